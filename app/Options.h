@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+// The command line of zorvane.
+struct Options {
+    bool headless = false;
+    std::int64_t frames = -1; // run this many frames, then exit 0; < 0 runs until quit
+    std::string dataDir;      // empty: $XDG_DATA_HOME/zorvane or ~/.local/share/zorvane
+    bool help = false;
+    bool version = false;
+};
+
+// Parses the arguments; on a bad one, returns nothing and sets the error text.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+// The data folder: the option's, else the XDG one.
+std::string ResolveDataDir(const Options& options);
+
+} // namespace App

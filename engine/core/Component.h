@@ -1,0 +1,68 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+struct RoutineEntry;
+
+// A behaviour on a game object. The runtime calls the hooks: wake once when the object is first
+// active, enable/disable as it switches, start once before its first update, then update,
+// late update and fixed step while active and enabled, destroy once at the end.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* GetGameObject() const { return _gameObject; }
+    Engine::Transform& Transform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool HasStarted() const { return _started; }
+
+    // Runs the routine at once up to its first wait; it stops when this component is disabled,
+    // its object switched off or destroyed. An exception escaping the routine is logged with the
+    // object's path and handed to onError when given.
+    RoutineHandle StartRoutine(Routine routine, std::function<void(std::exception_ptr)> onError = {});
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+protected:
+    Component();
+
+    virtual void OnWake() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Runtime;
+    friend class GameObject;
+    friend class RoutineScheduler;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _live = false; // enabled hook delivered and not yet disabled
+    size_t _registryIndex = 0;
+    std::vector<std::shared_ptr<RoutineEntry>> _routines;
+};
+
+} // namespace Engine

@@ -1,0 +1,199 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneInstance.h"
+
+namespace Engine {
+
+class Component;
+class RoutineScheduler;
+
+enum class LoadSceneMode { Single, Additive };
+
+// Builds a scene's hierarchy; objects created while it runs belong to the scene.
+using SceneBuilder = std::function<void(SceneInstance&)>;
+
+// The clocks. Game time is scaled; real and UTC time are not.
+struct Clock {
+    double gameTime = 0.0;
+    double deltaTime = 0.0;
+    double unscaledTime = 0.0;
+    double unscaledDeltaTime = 0.0;
+    double realTime = 0.0;
+    double fixedTime = 0.0;
+    double fixedDeltaTime = 0.02;
+    double timeScale = 1.0;
+    double fixedAccumulator = 0.0;
+    std::int64_t frameCount = 0;
+    std::int64_t utcTicks = 0;
+    bool inFixedStep = false;
+};
+
+// The engine: every object, the scenes, the clocks and the main loop's frame. One exists at a
+// time (Current); tests make their own, so every test starts clean.
+class Runtime final {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* TryCurrent();
+
+    // One frame of dt seconds: fixed steps, start, update, routines, posted work, late update,
+    // the before-render notification, deferred destroys, then queued scene loads.
+    void Frame(double dt);
+    bool InFrame() const { return _inFrame; }
+    Clock& Clocks() { return _clock; }
+    int TargetFrameRate = 60;
+    bool ScreenNeverSleep = false;
+    // Where the game keeps its files (saves, preferences); set by the executable or a test.
+    std::string PersistentDataPath;
+    // Asks the main loop to end after the current frame.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    // The length of a headless frame: 1 / TargetFrameRate, or 1/60 when that is unset.
+    double FrameLength() const;
+
+    // Work for the main loop, run during the frame (or by Pump); continuations use it.
+    void Post(std::function<void()> work);
+    void Pump();
+
+    Event<> OnFrameBegin;  // input and network backends poll here
+    Event<> OnBeforeRender;
+    Event<SceneInstance*, SceneInstance*> OnActiveSceneChanged; // previous, new
+    Event<SceneInstance*> OnSceneLoaded;
+    Event<SceneInstance*> OnSceneUnloaded;
+
+    // Scenes.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // Outside a frame the load happens at once; inside one it happens at the end of the frame.
+    // Returns the loaded scene when done at once, else nullptr. Unknown names are logged.
+    SceneInstance* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(SceneInstance* scene);
+    SceneInstance* ActiveScene() const { return _activeScene; }
+    bool SetActiveScene(SceneInstance* scene);
+    std::vector<SceneInstance*> LoadedScenes() const;
+    SceneInstance* GetSceneByName(const std::string& name) const;
+    SceneInstance* PersistentScene() { return _persistent.get(); }
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Objects.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
+    {
+        std::vector<T*> result;
+        for (Component* c : _components)
+            if (c && !c->IsDestroying() && (includeInactive || c->IsActiveAndEnabled()))
+                if (auto* t = dynamic_cast<T*>(c)) result.push_back(t);
+        return result;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const
+    {
+        for (Component* c : _components)
+            if (c && !c->IsDestroying() && (includeInactive || c->IsActiveAndEnabled()))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    size_t ObjectCount() const { return _objects.size(); }
+
+    // Application notifications, delivered to every active component.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+    bool IsQuitting() const { return _quitting; }
+
+    // Per-runtime state keyed by type (singleton bookkeeping, the process-wide locator).
+    template <class T>
+    T& Global()
+    {
+        auto& slot = _globals[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+    Random& SharedRandom() { return _random; }
+    RoutineScheduler& Routines() { return *_routines; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Object;
+
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> operation;
+        SceneInstance* unload = nullptr;
+    };
+
+    // Objects and components.
+    void Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+    void Register(Component* component);
+    void WakeComponent(Component* component);
+    void EnableComponent(Component* component);
+    void DisableComponent(Component* component);
+    void Activate(GameObject* object, bool active);
+    void RequestDestroy(Object* object);
+    void DestroyNow(Object* object);
+    void DestroyObject(GameObject* object);
+    void DestroyComponent(Component* component, bool detach);
+    void ProcessDestroys();
+    void Compact();
+
+    // Hooks, each guarded so one failing component doesn't stop the frame.
+    template <class F>
+    void Guard(Component* component, F&& call);
+    void StartPending();
+    void ForEachLive(void (Component::*hook)());
+
+    // Scenes.
+    SceneInstance* DoLoad(const std::string& name, LoadSceneMode mode);
+    void DoUnload(SceneInstance* scene);
+    void ProcessLoads();
+    void RemoveRoot(GameObject* object);
+    void AddRoot(GameObject* object, SceneInstance* scene);
+    SceneInstance* DefaultScene();
+
+    Clock _clock;
+    bool _inFrame = false;
+    bool _quitting = false;
+    bool _quitRequested = false;
+    std::unordered_map<int, std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;
+    size_t _liveComponents = 0;
+    std::vector<std::weak_ptr<ObjectHandle>> _destroyQueue;
+    std::vector<GameObject*>* _building = nullptr;
+    SceneInstance* _buildingScene = nullptr;
+
+    std::map<std::string, SceneBuilder> _builders;
+    std::vector<std::unique_ptr<SceneInstance>> _scenes;
+    std::unique_ptr<SceneInstance> _persistent;
+    SceneInstance* _activeScene = nullptr;
+    int _lastSceneHandle = 0;
+    std::vector<PendingLoad> _pendingLoads;
+
+    std::deque<std::function<void()>> _posted;
+    std::unique_ptr<RoutineScheduler> _routines;
+    Random _random;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _globals;
+};
+
+} // namespace Engine
