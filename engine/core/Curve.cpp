@@ -69,7 +69,9 @@ int Curve::AddKey(const Keyframe& key)
     const auto at = std::lower_bound(_keys.begin(), _keys.end(), key, EarlierKey);
     if (at != _keys.end() && at->time == key.time)
         return -1;
-    return static_cast<int>(_keys.insert(at, key) - _keys.begin());
+    const auto index = at - _keys.begin(); // before the insert, which may reallocate
+    _keys.insert(at, key);
+    return static_cast<int>(index);
 }
 
 } // namespace Engine

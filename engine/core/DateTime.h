@@ -72,8 +72,8 @@ public:
     bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
 
     // Conversions through the process time zone (TZ). An unmarked time counts as local when
-    // going to UTC and as UTC when going to local, as the original runtime did. Results that
-    // would leave the range are clamped to it.
+    // going to UTC and as UTC when going to local. Results that would leave the range are
+    // clamped to it.
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;
     // The local time's offset from UTC at this moment (zero for a UTC time).

@@ -36,6 +36,8 @@ public:
             return FormatArg(Value(std::in_place_type<float>, value));
         } else if constexpr (std::is_floating_point_v<U>) {
             return FormatArg(Value(std::in_place_type<double>, static_cast<double>(value)));
+        } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
+            return FormatArg(Value(std::in_place_type<std::string_view>, value ? std::string_view(value) : std::string_view()));
         } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {
             return FormatArg(Value(std::in_place_type<std::string_view>, std::string_view(value)));
         } else if constexpr (requires { { value.ToString() } -> std::convertible_to<std::string>; }) {

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-// Float helpers with the semantics the game's maths was written against (Unity's Mathf).
+// Float helpers with the semantics the game's maths was written against.
 struct Mathf final {
     static constexpr float Pi = 3.14159265358979f;
     static constexpr float Deg2Rad = Pi * 2.0f / 360.0f;
@@ -65,7 +65,7 @@ struct Mathf final {
         return delta;
     }
 
-    // Rounding as the original runtime did: halves go to the even neighbour. The int forms
+    // Halves go to the even neighbour, as the game's rounding expects. The int forms
     // saturate at the int range and give 0 for NaN, so outside input cannot overflow them.
     static float Round(float f) { return std::nearbyint(f); }
     static int RoundToInt(float f) { return ToInt(std::nearbyint(f)); }

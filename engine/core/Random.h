@@ -23,7 +23,7 @@ namespace Engine {
 //                     (differences taken in uint32, so the full int range works)
 //   Range(float a, b): t = Value(); (1 - t) * a + t * b, kept within [min(a,b), max(a,b)]
 //
-// Every operation takes exactly one NextUInt() except Range(a, a), which takes none.
+// Every operation takes exactly one NextUInt(), except the int Range(a, a), which takes none.
 // There is no shared instance here: the runtime owns the one the game draws from.
 class Random final {
 public:

@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 // Copies UTF-8, putting U+FFFD for each maximal ill-formed subsequence (the Unicode
-// recommendation, which is what .NET's decoder does).
+// recommendation, which common UTF-8 decoders follow).
 std::string SanitizeUtf8(std::span<const std::uint8_t> bytes)
 {
     static constexpr char Replacement[] = "\xEF\xBF\xBD";

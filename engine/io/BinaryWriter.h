@@ -8,7 +8,7 @@
 namespace Engine {
 
 // Appends little-endian values to a byte buffer it owns, in the layout the saves use (the
-// same as .NET's BinaryWriter): bool as one byte 0/1, IEEE floats, strings as their UTF-8
+// common BinaryWriter layout): bool as one byte 0/1, IEEE floats, strings as their UTF-8
 // byte count in a 7-bit variable-length number followed by the bytes.
 class BinaryWriter final {
 public:
