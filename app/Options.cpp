@@ -32,6 +32,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--data-dir");
             if (!v) return std::nullopt;
             options.dataDir = *v;
+        } else if (arg == "--server") {
+            auto v = value("--server");
+            if (!v) return std::nullopt;
+            options.server = *v;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
@@ -51,6 +55,8 @@ std::string UsageText()
            "  --frames N        run N frames, then exit\n"
            "  --data-dir DIR    keep saves and settings in DIR\n"
            "                    (default: $XDG_DATA_HOME/zorvane or ~/.local/share/zorvane)\n"
+           "  --server URL      the backend's address (e.g. http://127.0.0.1:PORT/redeem);\n"
+           "                    without it the game runs offline\n"
            "  --help            show this help\n"
            "  --version         show the version\n";
 }

@@ -12,6 +12,7 @@ struct Options {
     bool headless = false;
     std::int64_t frames = -1; // run this many frames, then exit 0; < 0 runs until quit
     std::string dataDir;      // empty: $XDG_DATA_HOME/zorvane or ~/.local/share/zorvane
+    std::string server;       // the backend's address; empty: offline
     bool help = false;
     bool version = false;
 };

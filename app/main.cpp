@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     runtime.OnFrameBegin.Subscribe([&runtime] {
         if (g_interrupted) runtime.RequestQuit();
     });
-    DragRacing::Scenes::RegisterGameScenes(runtime);
+    DragRacing::Scenes::RegisterGameScenes(runtime, options->server);
 
     // There is no window backend yet, so the game always runs headless.
     bool headless = true;

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class CloneMap;
+class Collider;
 class GameObject;
 class Transform;
 struct RoutineEntry;
@@ -50,11 +52,23 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // Trigger notifications (PhysicsWorld), after a fixed step: another collider began or ended
+    // touching a collider of this object, where one of the two is a trigger.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+
+    // Cloning (GameObject::Instantiate). A component that can be cloned adds a copy of its set-up
+    // to the clone's object and returns it; the default can't, and the clone goes without it.
+    // Every class that adds set-up fields overrides it (a clone of another class is refused).
+    virtual Component* CloneTo(GameObject& /*clone*/) const { return nullptr; }
+    // After the whole tree is cloned: point references at template objects to their clones.
+    virtual void RemapAfterClone(const CloneMap& /*map*/) {}
 
 private:
     friend class Runtime;
     friend class GameObject;
     friend class RoutineScheduler;
+    friend class PhysicsWorld;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

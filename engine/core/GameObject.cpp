@@ -18,6 +18,13 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
     return raw;
 }
 
+GameObject* GameObject::Instantiate(const GameObject* original, GameObject* parent, CloneMap* map)
+{
+    if (!original) return nullptr;
+    CloneMap local;
+    return Runtime::Current().Instantiate(original, parent, map ? *map : local);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component)
 {
     Component* raw = component.get();

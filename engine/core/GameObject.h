@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -22,6 +23,21 @@ public:
     // Creates the object under the parent, or as a root of the scene being built (else the
     // active scene).
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // Clones the object with its children and the components that can be cloned, under the parent
+    // (nullptr: a root of the active scene). Everything cloned wakes once the whole clone exists.
+    // The map, when given, is filled with template object -> clone.
+    static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr, CloneMap* map = nullptr);
+    // Clones the component's object and returns the clone of the component (nothing when it
+    // can't be cloned).
+    template <class T>
+    static T* Instantiate(const T* original, GameObject* parent = nullptr)
+    {
+        if (!original || !original->GetGameObject()) return nullptr;
+        CloneMap map;
+        if (!Instantiate(original->GetGameObject(), parent, &map)) return nullptr;
+        T* clone = map.Map(const_cast<T*>(original));
+        return clone == original ? nullptr : clone;
+    }
     ~GameObject() override;
 
     template <class T, class... A>

@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/TypeName.h"
 
 namespace Engine {
 
@@ -93,6 +94,7 @@ void Runtime::Frame(double dt)
         _clock.fixedTime += _clock.fixedDeltaTime;
         _clock.inFixedStep = true;
         ForEachLive(&Component::OnFixedUpdate);
+        OnAfterFixedStep.Raise();
         _clock.inFixedStep = false;
     }
     if (_clock.fixedAccumulator < 0) _clock.fixedAccumulator = 0;
@@ -325,6 +327,74 @@ void Runtime::Compact()
         _components[out++] = c;
     }
     _components.resize(out);
+}
+
+// ---- cloning ----
+
+GameObject* Runtime::Instantiate(const GameObject* original, GameObject* parent, CloneMap& map)
+{
+    if (!original || !_objects.contains(original->InstanceId())) return nullptr;
+    // While a scene is built its end wakes everything; otherwise the clone wakes here, whole.
+    bool nested = _building != nullptr;
+    std::vector<GameObject*> built;
+    if (!nested) _building = &built;
+    std::vector<Component*> made;
+    GameObject* clone = nullptr;
+    try {
+        clone = CloneTree(original, parent, map, made);
+        for (Component* c : made) Guard(c, [c, &map] { c->RemapAfterClone(map); });
+    } catch (...) {
+        Log::Exception(std::current_exception(), "Cloning " + original->Path());
+    }
+    if (nested) return clone;
+    _building = nullptr;
+    for (GameObject* object : built) {
+        if (!_objects.contains(object->InstanceId()) || !object->ActiveInHierarchy()) continue;
+        std::vector<Component*> components;
+        for (auto& c : object->_components) components.push_back(c.get());
+        for (Component* c : components) {
+            if (c->IsDestroying()) continue;
+            WakeComponent(c);
+            if (c->_enabled) EnableComponent(c);
+        }
+    }
+    return clone;
+}
+
+GameObject* Runtime::CloneTree(const GameObject* original, GameObject* parent, CloneMap& map, std::vector<Component*>& made)
+{
+    GameObject* clone = GameObject::Create(original->Name(), parent);
+    map.Add(original, clone);
+    clone->_activeSelf = original->_activeSelf;
+    clone->Layer = original->Layer;
+    clone->Tag = original->Tag;
+    clone->_transform.SetLocalPosition(original->_transform.LocalPosition());
+    clone->_transform.SetLocalRotation(original->_transform.LocalRotation());
+    clone->_transform.SetLocalScale(original->_transform.LocalScale());
+    std::vector<Component*> components;
+    for (auto& c : original->_components) components.push_back(c.get());
+    for (Component* c : components) {
+        if (c->IsDestroying()) continue;
+        Component* copy = c->CloneTo(*clone);
+        if (!copy) {
+            Log::Warning(Describe(c) + ": a " + ShortTypeName(typeid(*c)) + " can't be cloned; the clone goes without it.");
+            continue;
+        }
+        if (typeid(*copy) != typeid(*c)) {
+            // An inherited clone hook made the base class: refuse rather than clone the wrong thing.
+            Log::Error(Describe(c) + ": " + ShortTypeName(typeid(*c)) + " doesn't clone itself; the clone goes without it.");
+            DestroyComponent(copy, true);
+            continue;
+        }
+        copy->_enabled = c->_enabled;
+        copy->SetName(clone->Name());
+        map.Add(c, copy);
+        made.push_back(copy);
+    }
+    auto children = original->_children;
+    for (GameObject* child : children)
+        if (!child->IsDestroying()) CloneTree(child, clone, map, made);
+    return clone;
 }
 
 // ---- application notifications ----

@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RuntimePlatform.h"
 #include "engine/core/SceneInstance.h"
 
 namespace Engine {
@@ -61,6 +62,7 @@ public:
     Clock& Clocks() { return _clock; }
     int TargetFrameRate = 60;
     bool ScreenNeverSleep = false;
+    RuntimePlatform Platform = RuntimePlatform::LinuxPlayer;
     // Where the game keeps its files (saves, preferences); set by the executable or a test.
     std::string PersistentDataPath;
     // Asks the main loop to end after the current frame.
@@ -74,6 +76,7 @@ public:
     void Pump();
 
     Event<> OnFrameBegin;  // input and network backends poll here
+    Event<> OnAfterFixedStep; // after each fixed step's updates: the physics stand-in runs here
     Event<> OnBeforeRender;
     Event<SceneInstance*, SceneInstance*> OnActiveSceneChanged; // previous, new
     Event<SceneInstance*> OnSceneLoaded;
@@ -113,6 +116,9 @@ public:
         return nullptr;
     }
     size_t ObjectCount() const { return _objects.size(); }
+    // GameObject::Instantiate: clones the tree, then wakes it (unless a scene is being built,
+    // whose end wakes everything).
+    GameObject* Instantiate(const GameObject* original, GameObject* parent, CloneMap& map);
 
     // Application notifications, delivered to every active component.
     void SendApplicationPause(bool paused);
@@ -157,6 +163,7 @@ private:
     void DestroyComponent(Component* component, bool detach);
     void ProcessDestroys();
     void Compact();
+    GameObject* CloneTree(const GameObject* original, GameObject* parent, CloneMap& map, std::vector<Component*>& made);
 
     // Hooks, each guarded so one failing component doesn't stop the frame.
     template <class F>

@@ -1,12 +1,141 @@
 #include "game/Scenes/GameScenes.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/Architecture/AppServiceLocator.h"
+#include "framework/Core/ContentFiles.h"
+#include "framework/Core/PrepareGameDatabase.h"
+#include "framework/Core/Scene.h"
+#include "framework/RPG/AccountActor.h"
+#include "framework/RPG/InitializeItemFactory.h"
+#include "framework/RPG/InventoryComponent.h"
+#include "framework/RPG/ItemsGameDatabase.h"
+#include "framework/RPG/RPGAttributesComponent.h"
+#include "framework/RPG/RPGGameDatabase.h"
+#include "framework/RPG/RPGTagsComponent.h"
+#include "framework/Saves/SaveSystem.h"
+#include "framework/Tasks/SerialTasks.h"
+#include "framework/Worlds/WorldsGameDatabase.h"
+#include "game/Cars/InitializeCarsService.h"
+#include "game/Core/ZorvaneItemInfoMetaData.h"
+#include "game/Database/CarPacksJson.h"
+#include "game/Database/ZorvaneDatabase.h"
+#include "game/Saves/InitializeSaveDataManager.h"
+#include "game/Saves/SetSaveSystemDisabledState.h"
+#include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/SceneNames.h"
+#include "game/Services/Online/InitializeOnlineService.h"
+#include "game/Tasks/InitializeGarageService.h"
+#include "game/Tasks/PrepareAccountActor.h"
 
 namespace DragRacing::Scenes {
 
-void RegisterGameScenes(Engine::Runtime& runtime)
+namespace {
+
+template <class T>
+T* AddTask(Engine::GameObject* group, const char* name)
 {
-    runtime.RegisterScene(LoaderScene, [](Engine::SceneInstance&) {});
+    return Engine::GameObject::Create(name, group)->AddComponent<T>();
+}
+
+// A content database read from its file; none (and a logged error) when the file is bad, so
+// start-up goes on and the step registers nothing.
+template <class Load>
+auto ReadContent(const char* fileName, Load load) -> decltype(load())
+{
+    try {
+        return load();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("[Loader] ") + fileName + ": " + error.what());
+        return nullptr;
+    }
+}
+
+// The car database with each car's pack and step prices, which name items and tags of the
+// databases read before it; none (and a logged error) when any of them is bad.
+std::shared_ptr<ZorvaneDatabase> ReadCars(Engine::GameObject* group)
+{
+    const auto prepared = [group](const char* name) -> std::shared_ptr<Korrin::Core::GameDatabase> {
+        for (auto* child : group->Children())
+            if (child->Name() == name)
+                if (auto* task = child->GetComponent<Korrin::Core::PrepareGameDatabase>()) return task->_gameDatabase;
+        return nullptr;
+    };
+    auto items = std::dynamic_pointer_cast<Korrin::RPG::Items::ItemsGameDatabase>(prepared("PrepareItemsGameDatabase"));
+    auto rpg = std::dynamic_pointer_cast<Korrin::RPG::RPGGameDatabase>(prepared("PrepareRPGGameDatabase"));
+    if (!items || !rpg) return nullptr;
+    return ReadContent(ZorvaneDatabase::ContentFile, [&] {
+        auto cars = ZorvaneDatabase::LoadFromContent();
+        CarPacksJson::ApplyFromContent(*cars, {items.get(), rpg.get()});
+        return cars;
+    });
+}
+
+// The account actor's template: the wallet, the progress flags and the counters of every
+// attribute set the content has.
+Korrin::RPG::AccountActor* CreateAccountActor()
+{
+    auto* object = Engine::GameObject::Create("AccountActor");
+    auto* actor = object->AddComponent<Korrin::RPG::AccountActor>();
+    auto* inventory = object->AddComponent<Korrin::RPG::Items::InventoryComponent>();
+    auto* tags = object->AddComponent<Korrin::RPG::RPGTagsComponent>();
+    auto* attributes = object->AddComponent<Korrin::RPG::RPGAttributesComponent>();
+    auto database = Korrin::Architecture::AppServiceLocator::Instance().Get<Korrin::RPG::RPGGameDatabase>(
+        Korrin::Architecture::ServiceLocatorScope::Application);
+    if (database)
+        attributes->_attributeSets =
+            std::make_unique<std::vector<std::shared_ptr<Korrin::RPG::RPGAttributeSetEntity>>>(database->AttributeSets);
+    actor->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(inventory),
+                               Engine::Ref<Korrin::Core::BaseActorComponent>(tags),
+                               Engine::Ref<Korrin::Core::BaseActorComponent>(attributes)};
+    return actor;
+}
+
+// The first scene. Its start-up runs in this order: content databases and the item factory,
+// saving switched on, the save manager (which loads the saved state), the account restored
+// from it, then every service that reads its section of the save.
+void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
+{
+    // The save system outlives the Loader: every later scene saves through it.
+    if (!Korrin::Saves::SaveSystem::IsCreated()) {
+        auto* saveSystem = Engine::GameObject::Create("SaveSystem");
+        saveSystem->AddComponent<Korrin::Saves::SaveSystem>()->SaveOnAppLostFocus = true;
+        Engine::Runtime::Current().DontDestroyOnLoad(saveSystem);
+    }
+
+    auto* sceneObject = Engine::GameObject::Create("Scene");
+    auto* scene = sceneObject->AddComponent<Korrin::Core::Scene>();
+    auto* startUp = Engine::GameObject::Create("StartUp", sceneObject);
+    scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();
+
+    AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareItemsGameDatabase")->_gameDatabase =
+        ReadContent(Korrin::RPG::Items::ItemsGameDatabase::ContentFile, [] {
+            Korrin::RPG::Items::ItemInfoMetaDataTypes types;
+            Items::ZorvaneItemInfoMetaData::Register(types);
+            return Korrin::RPG::Items::ItemsGameDatabase::LoadFromContent(types);
+        });
+    AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareRPGGameDatabase")->_gameDatabase =
+        ReadContent(Korrin::RPG::RPGGameDatabase::ContentFile, [] { return Korrin::RPG::RPGGameDatabase::LoadFromContent(); });
+    AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareWorldsGameDatabase")->_gameDatabase =
+        ReadContent(Korrin::Worlds::WorldsGameDatabase::ContentFile, [] { return Korrin::Worlds::WorldsGameDatabase::LoadFromContent(); });
+    AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareZorvaneDatabase")->_gameDatabase = ReadCars(startUp);
+    AddTask<Korrin::RPG::Items::InitializeItemFactory>(startUp, "InitializeItemFactory");
+    AddTask<Saves::SetSaveSystemDisabledState>(startUp, "SetSaveSystemDisabledState")->Disabled = false;
+    AddTask<Saves::InitializeSaveDataManager>(startUp, "InitializeSaveDataManager")->LoadSaveData = true;
+    AddTask<Actors::PrepareAccountActor>(startUp, "PrepareAccountActor")->_accountActorTemplate = CreateAccountActor;
+    // After the save manager (the device id in the save), before the users service.
+    AddTask<Services::Online::InitializeOnlineService>(startUp, "InitializeOnlineService")->_prodServerUrl = serverUrl;
+    // After the saved state is loaded and the account restored; the cars shop follows them.
+    AddTask<Services::InitializeCarsService>(startUp, "InitializeCarsService");
+    AddTask<Services::InitializeGarageService>(startUp, "InitializeGarageService");
+}
+
+} // namespace
+
+void RegisterGameScenes(Engine::Runtime& runtime, std::string serverUrl)
+{
+    runtime.RegisterScene(LoaderScene, [serverUrl](Engine::SceneInstance& scene) { BuildLoader(scene, serverUrl); });
+    RegisterRaceScenes(runtime);
 }
 
 } // namespace DragRacing::Scenes

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "framework/Animations/AnimationEventsHandler.h"
+#include "framework/Core/BaseActorComponent.h"
+
+namespace Korrin::Animations::Playback {
+
+// The actor's side of the animation-playback player: relays its named events to the actor's
+// listeners between the actor's Initialize and Deinitialize.
+class AnimationPlayerActorComponent : public Core::BaseActorComponent {
+public:
+    AnimationEventsHandler* AnimationPlayer() const { return _animationEventsHandler.Get(); }
+    virtual IAnimationEventsHandler::AnimationEventNameVantorEvent& OnAnimationEventInvoked() { return _onAnimationEventInvoked; }
+    virtual void InvokeAnimationEvent(std::string eventName);
+
+    void Initialize() override;
+    void Deinitialize() override;
+
+    // Set by the scene builder (editor values in the original design): the player whose named
+    // events are relayed.
+    Engine::Ref<AnimationEventsHandler> _animationEventsHandler;
+
+private:
+    void Relay(std::string eventName) { InvokeAnimationEvent(std::move(eventName)); }
+
+    IAnimationEventsHandler::AnimationEventNameVantorEvent _onAnimationEventInvoked;
+};
+
+} // namespace Korrin::Animations::Playback

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Korrin::Core {
+
+class PlayerState {
+public:
+    virtual ~PlayerState() = default;
+};
+
+} // namespace Korrin::Core

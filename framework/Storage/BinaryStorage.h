@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/Storage/IBinaryData.h"
+
+namespace Korrin::Storage {
+
+// Files in one folder. No file-system failure escapes: each is logged as an error with its
+// own text and reported as false. Saves replace a file atomically, so a failed save leaves the
+// previous file as it was.
+class BinaryStorage final {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    explicit BinaryStorage(std::string storagePath) : StoragePath(std::move(storagePath)) {}
+
+    const std::string StoragePath;
+    // The bytes of the last file written or read through this object.
+    const std::shared_ptr<const Bytes>& CachedRawData() const { return _cachedRawData; }
+
+    bool Exists(const std::string& fileName) const;
+    // Absent bytes write nothing and answer true.
+    bool Save(const std::string& fileName, const std::optional<Bytes>& bytes);
+    bool Save(const std::string& fileName, const IBinaryData& data);
+    // Reads the file into a new T; false (output and data empty) when it is missing or
+    // can't be read, and then the file is left as it is.
+    template <class T>
+    bool TryLoad(const std::string& fileName, std::unique_ptr<T>& output, std::shared_ptr<const Bytes>& data);
+    void Delete(const std::string& fileName);
+    void Copy(const std::string& sourceFileName, const std::string& copyFileName);
+
+    std::filesystem::path PathOf(const std::string& fileName) const;
+
+private:
+    // Reads the whole file into CachedRawData; false and logged on failure.
+    bool ReadInto(const std::string& fileName);
+    static void LogFailure(const std::string& operation, const std::string& fileName, const std::exception& error);
+
+    std::shared_ptr<const Bytes> _cachedRawData;
+};
+
+template <class T>
+bool BinaryStorage::TryLoad(const std::string& fileName, std::unique_ptr<T>& output, std::shared_ptr<const Bytes>& data)
+{
+    _cachedRawData.reset();
+    output.reset();
+    data.reset();
+    if (!Exists(fileName)) return false;
+    if (!ReadInto(fileName)) return false;
+    try {
+        auto record = std::make_unique<T>();
+        record->Load(*_cachedRawData);
+        output = std::move(record);
+        data = _cachedRawData;
+        return true;
+    } catch (const std::exception& error) {
+        // The bytes read stay cached so the caller can keep the damaged copy aside.
+        LogFailure("load", fileName, error);
+        return false;
+    }
+}
+
+} // namespace Korrin::Storage

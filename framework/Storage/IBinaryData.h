@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Korrin::Storage {
+
+// A record with its own binary form. Made empty by its default constructor, filled by Load;
+// Load throws on damaged bytes and the storage that owns the file decides what that means.
+class IBinaryData {
+public:
+    virtual ~IBinaryData() = default;
+    virtual std::int32_t SerializeVersion() const = 0;
+    virtual std::vector<std::uint8_t> Serialize() const = 0;
+    virtual void Load(const std::vector<std::uint8_t>& bytes) = 0;
+};
+
+} // namespace Korrin::Storage

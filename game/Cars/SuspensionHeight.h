@@ -1,0 +1,14 @@
+#pragma once
+
+namespace DragRacing {
+
+// One entry of the customisation screen's ride heights.
+class SuspensionHeight {
+public:
+    static constexpr float STEP = 0.25f;
+    static constexpr float DEFAULT = 0.75f;
+
+    float HeightRatio = DEFAULT;
+};
+
+} // namespace DragRacing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "framework/Core/GameDatabase.h"
+#include "game/Cars/CarEntity.h"
+
+namespace DragRacing {
+
+// Every car model of the game.
+class ZorvaneDatabase : public Korrin::Core::GameDatabase {
+public:
+    static constexpr const char* ContentFile = "Cars.json";
+
+    void InitializeCache() override;
+    // The first car with the id, or none.
+    std::shared_ptr<CarEntity> GetCar(std::int32_t id) const;
+
+    // The explicit loader: each car with its spec, upgrade table and pack. Malformed or
+    // implausible values (non-finite numbers, no gears, a redline below idle) are content errors.
+    static std::shared_ptr<ZorvaneDatabase> Load(const nlohmann::json& json);
+    static std::shared_ptr<ZorvaneDatabase> LoadFromContent();
+
+    EntityList<CarEntity> Cars;
+    EntityCache<CarEntity> CarsCache;
+};
+
+} // namespace DragRacing

@@ -1,0 +1,28 @@
+#include "game/Quests/PeriodicQuestsServiceSaveData.h"
+
+namespace DragRacing::Quests {
+
+void PeriodicQuestsServiceSaveData::SerializeInternal(Engine::BinaryWriter& writer) const
+{
+    writer.WriteInt32(SerializeVersion);
+    writer.WriteInt64(PeriodStartTicks);
+    writer.WriteInt64(PeriodEndTicks);
+    writer.WriteInt32(UsedAds);
+    writer.WriteInt32(static_cast<std::int32_t>(QuestRecords.size()));
+    for (const auto& record : QuestRecords) record.Serialize(writer);
+}
+
+void PeriodicQuestsServiceSaveData::LoadInternal(Engine::BinaryReader& reader)
+{
+    Version = reader.ReadInt32();
+    PeriodStartTicks = reader.ReadInt64();
+    PeriodEndTicks = reader.ReadInt64();
+    UsedAds = Version >= 3 ? reader.ReadInt32() : 0;
+    // The smallest record: a quest id and an int32 state, or an id and an empty string.
+    auto count = reader.ReadCount(Version <= 0 ? 8 : 5);
+    QuestRecords.clear();
+    QuestRecords.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) QuestRecords.push_back(PeriodicQuestRecordSaveData::Load(reader, Version));
+}
+
+} // namespace DragRacing::Quests

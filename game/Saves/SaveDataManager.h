@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "framework/Saves/AppSaveDataManager.h"
+#include "framework/Saves/SaveDataBinaryRepository.h"
+#include "game/Saves/CarriedAccountEntries.h"
+#include "game/Saves/IZorvaneISettingsSaveProvider.h"
+#include "game/Saves/PreparedSharedSlotSnapshot.h"
+#include "game/Saves/SlotSaveData.h"
+#include "game/Saves/SlotSharedSaveData.h"
+#include "game/Settings/ZorvaneSettingsSaveData.h"
+
+namespace DragRacing::Saves {
+
+// The record types under names that the manager's inherited fields don't hide.
+using SharedRecord = SlotSharedSaveData;
+using SlotRecord = SlotSaveData;
+using SettingsRecord = Settings::ZorvaneSettingsSaveData;
+
+// The game's save manager: the settings as JSON in the preferences store, the shared record as
+// "Save/Shared.data" with its copy "Shared_backup.data", and "Save/SLOT_0.data". One save
+// builds a fresh shared record from every registered service and writes the three records.
+//
+// Progress is never written over a file that could not be read: a damaged "Shared.data" is
+// moved aside and the backup tried, and a file of a newer version is left alone for the run.
+class SaveDataManager final
+    : public Korrin::Saves::AppSaveDataManager<SettingsRecord, SharedRecord, SlotRecord>,
+      public IZorvaneISettingsSaveProvider {
+public:
+    using SharedRepository = Korrin::Saves::SaveDataBinaryRepository<SharedRecord>;
+
+    // Under the runtime's persistent data folder.
+    SaveDataManager();
+    explicit SaveDataManager(std::filesystem::path folder);
+
+    // Set when the cloud save connects: its upload (sync, ignoreUser).
+    std::function<void(bool, bool)> CloudSaveHandler;
+
+    std::shared_ptr<SharedRecord> CachedSharedSlotData() const;
+    std::shared_ptr<const std::vector<std::uint8_t>> CachedSharedSlotRawData() const;
+
+    bool Save(bool invokeCloudSave) override;
+    void Load(Callback callback, bool loadSlotData) override;
+    // The bytes as they are to "Shared.data" (cloud data stored locally).
+    bool Save(const std::vector<std::uint8_t>& bytes);
+    void Delete();
+    void DeleteBackup();
+
+    bool EnsureWorkingSnapshot();
+    void AdvanceWorkingSnapshot(const std::string& confirmedCloudSnapshotId);
+    PreparedSharedSlotSnapshot PrepareSharedSlotSnapshot(const std::string& snapshotId,
+                                                         const std::string& baseCloudSnapshotId,
+                                                         std::optional<Engine::DateTime> saveCreated);
+    std::vector<std::uint8_t> NormalizeSnapshot(const std::vector<std::uint8_t>& bytes, const std::string& snapshotId,
+                                                 const std::optional<std::string>& baseCloudSnapshotId,
+                                                 std::optional<Engine::DateTime> saveCreated);
+
+    std::shared_ptr<SettingsRecord> GetSettingsSaveData() override;
+    std::shared_ptr<SharedRecord> GetSlotSharedSaveData() override;
+    std::shared_ptr<SlotRecord> GetSlotSaveData() override;
+    std::shared_ptr<SharedRecord> CreateSlotSharedSaveData(const std::optional<std::string>& snapshotId,
+                                                                 const std::optional<std::string>& baseCloudSnapshotId,
+                                                                 std::optional<Engine::DateTime> saveCreated);
+
+    void LoadSlotSharedData(Callback callback) override;
+
+    // True while "Shared.data" must not be replaced this run: it is of a newer version, or it
+    // could be neither read nor moved aside.
+    bool SharedSaveProtected() const { return _sharedSaveProtected; }
+    // Account entries the restore could not apply; written back at every save.
+    void CarryForward(CarriedAccountEntries entries) { _carried = std::move(entries); }
+    const CarriedAccountEntries& Carried() const { return _carried; }
+
+    static std::string NewSnapshotId();
+
+protected:
+    bool SharedWritesAllowed() const override { return !_sharedSaveProtected; }
+
+private:
+    enum class LoadOutcome { Missing, Loaded, Damaged, Newer, Unreadable };
+    struct Candidate {
+        LoadOutcome outcome = LoadOutcome::Missing;
+        std::shared_ptr<SharedRecord> record;
+    };
+
+    Candidate LoadCandidate(bool backup);
+    bool MoveAside(const std::string& fileName);
+    void SaveNormalizedSharedSnapshot(const std::shared_ptr<SharedRecord>& record,
+                                      const std::vector<std::uint8_t>& bytes, const std::string& snapshotId,
+                                      const std::string& baseCloudSnapshotId);
+    void FillAccountSections(SharedRecord& record) const;
+
+    std::filesystem::path _folder;
+    std::shared_ptr<SharedRepository> _sharedRepository;
+    std::optional<std::string> _pendingSnapshotId;
+    std::optional<std::string> _pendingBaseCloudSnapshotId;
+    std::optional<Engine::DateTime> _pendingSaveCreated;
+    bool _sharedSaveProtected = false;
+    bool _loadedFromMain = false;
+    CarriedAccountEntries _carried;
+};
+
+} // namespace DragRacing::Saves

@@ -1,0 +1,145 @@
+#include "game/Scenes/RaceScenes.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ScopedSubscription.h"
+#include "engine/input/InputActions.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/Core/Scene.h"
+#include "framework/Tasks/SerialTasks.h"
+#include "framework/Tasks/SimpleTask.h"
+#include "framework/Worlds/AdditiveSceneMapHandler.h"
+#include "game/Cars/CarPawn.h"
+#include "game/ControlSkin/ThrottleStartCountdown.h"
+#include "game/Game/CarSimulation.h"
+#include "game/Game/DragRaceAIController.h"
+#include "game/Game/DragRacePlayerController.h"
+#include "game/Maps/InitializeMapHandler.h"
+#include "game/Races/CreateAI.h"
+#include "game/Races/CreatePlayer.h"
+#include "game/Races/DragRaceGameMode.h"
+#include "game/Torvik/CountdownStartUI.h"
+
+namespace DragRacing::Scenes {
+
+namespace {
+
+// Stands in for the control skin's binding: a press of the throttle action (key, touch or the
+// on-screen button) reaches the throttle button's start hook.
+class ThrottleStartBinding final : public Engine::Component {
+protected:
+    void OnEnable() override
+    {
+        auto throttle = Engine::InputActions::Current().ThrottleAction;
+        if (!throttle) return;
+        _pressed = throttle->OnStarted.SubscribeScoped([this] {
+            if (auto* start = GetGameObject()->GetComponent<ThrottleStartCountdown>()) start->StartCountdown();
+        });
+    }
+    void OnDisable() override { _pressed.Reset(); }
+
+private:
+    Engine::ScopedSubscription _pressed;
+};
+
+template <class T>
+T* AddTask(Engine::GameObject* group, const char* name)
+{
+    return Engine::GameObject::Create(name, group)->AddComponent<T>();
+}
+
+struct Car {
+    Actors::CarPawn* pawn = nullptr;
+    CarSimulation* simulation = nullptr;
+};
+
+Car CreateCar(const char* name, bool player)
+{
+    auto* object = Engine::GameObject::Create(name);
+    Car car;
+    car.pawn = object->AddComponent<Actors::CarPawn>();
+    car.simulation = object->AddComponent<CarSimulation>();
+    car.simulation->IsControlledByPlayer = player;
+    car.simulation->SetActor(car.pawn);
+    car.pawn->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(car.simulation)};
+    return car;
+}
+
+Torvik::CountdownStartUI* CreateCountdown(Engine::GameObject* canvas)
+{
+    auto* object = Engine::GameObject::Create("Countdown", canvas);
+    auto* label = Engine::GameObject::Create("Number", object)->AddComponent<Engine::TextLabel>();
+    auto* ring = Engine::GameObject::Create("Ring", object)->AddComponent<Engine::Image>();
+    auto* countdown = object->AddComponent<Torvik::CountdownStartUI>();
+    countdown->centerLabel = label;
+    countdown->ring = ring;
+    return countdown;
+}
+
+// The race: two car pawns, the game mode with its session and state, the countdown, the
+// throttle's start hook and the map handler. Start-up gives the pawns their drivers and cars
+// first, so the map load (which initialises every pawn it finds) meets pawns that are ready,
+// then loads the map and stages both cars.
+void BuildRace(Engine::SceneInstance&)
+{
+    auto* sceneObject = Engine::GameObject::Create("Scene");
+    auto* scene = sceneObject->AddComponent<Korrin::Core::Scene>();
+
+    auto* modeObject = Engine::GameObject::Create("GameMode");
+    auto* mode = modeObject->AddComponent<DragRaceGameMode>();
+    auto* playerTemplate = Engine::GameObject::Create("PlayerControllerTemplate", modeObject)->AddComponent<DragRacePlayerController>();
+    auto& actions = Engine::InputActions::Current();
+    playerTemplate->ThrottleAction = actions.ThrottleAction;
+    playerTemplate->ShiftUpAction = actions.ShiftUpAction;
+    playerTemplate->ShiftDownAction = actions.ShiftDownAction;
+    playerTemplate->NitroAction = actions.NitroAction;
+    mode->_playerController = playerTemplate;
+
+    const Car player = CreateCar("PlayerCar", true);
+    const Car opponent = CreateCar("OpponentCar", false);
+    auto* ai = Engine::GameObject::Create("AIController")->AddComponent<DragRaceAIController>();
+    mode->_pawn = player.pawn;
+
+    auto* state = Engine::GameObject::Create("GameState")->AddComponent<DragRaceGameState>();
+    auto* session = Engine::GameObject::Create("GameSession")->AddComponent<DragRaceGameSession>();
+    session->GameState = state;
+    session->CarSimulations = {player.simulation, opponent.simulation};
+    mode->_gameSession = session;
+    mode->_gameState = state;
+    scene->_gameMode = mode;
+
+    auto* canvas = Engine::GameObject::Create("Canvas");
+    session->Countdown = CreateCountdown(canvas);
+    auto* throttle = Engine::GameObject::Create("Throttle", canvas);
+    throttle->AddComponent<ThrottleStartCountdown>();
+    throttle->AddComponent<ThrottleStartBinding>();
+
+    auto* mapHandler = Engine::GameObject::Create("MapHandler")->AddComponent<Korrin::Worlds::AdditiveSceneMapHandler>();
+
+    auto* startUp = Engine::GameObject::Create("StartUp", sceneObject);
+    scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();
+    AddTask<Tasks::CreatePlayer>(startUp, "CreatePlayer")->CarPawn = player.pawn;
+    auto* createAI = AddTask<Tasks::CreateAI>(startUp, "CreateAI");
+    createAI->CarPawn = opponent.pawn;
+    createAI->AIController = ai;
+    AddTask<InitializeMapHandler>(startUp, "InitializeMapHandler")->_mapHandler = mapHandler;
+    auto* initializeSession = AddTask<Korrin::Tasks::SimpleTask>(startUp, "InitializeSession");
+    initializeSession->OnActivate.Subscribe([session = Engine::Ref<DragRaceGameSession>(session)] {
+        if (session) session->Initialize();
+    });
+}
+
+// A track: the road's scenery comes with the track work; for now only the place.
+void BuildTrackMap(Engine::SceneInstance&) { Engine::GameObject::Create("Track"); }
+
+} // namespace
+
+void RegisterRaceScenes(Engine::Runtime& runtime)
+{
+    runtime.RegisterScene(RaceScene, BuildRace);
+    for (const char* track : TrackMapScenes) runtime.RegisterScene(track, BuildTrackMap);
+}
+
+} // namespace DragRacing::Scenes

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Runtime.h"
+
+namespace DragRacing::Scenes {
+
+inline constexpr const char* RaceScene = "Race";
+// The track scenes the worlds content's maps name; each is loaded on top of the race scene.
+inline constexpr std::array<const char*, 3> TrackMapScenes = {"Map_Harbor", "Map_Desert", "Map_Airfield"};
+
+// Registers the race scene and the track map scenes.
+void RegisterRaceScenes(Engine::Runtime& runtime);
+
+} // namespace DragRacing::Scenes

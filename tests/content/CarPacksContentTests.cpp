@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "framework/RPG/ItemsGameDatabase.h"
+#include "framework/RPG/RPGGameDatabase.h"
+#include "game/Cars/CarData.h"
+#include "game/Cars/CarsService.h"
+#include "game/Core/ZorvaneItemInfoMetaData.h"
+#include "game/Database/CarPacksJson.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace DragRacing;
+using Korrin::RPG::Items::PaymentPriceType;
+
+namespace {
+
+// The shipped cars with their packs and step prices, read against the shipped databases.
+class CarPacksContent : public Testing::EngineFixture {
+protected:
+    CarPacksContent()
+    {
+        Korrin::RPG::Items::ItemInfoMetaDataTypes types;
+        Items::ZorvaneItemInfoMetaData::Register(types);
+        items = Korrin::RPG::Items::ItemsGameDatabase::LoadFromContent(types);
+        rpg = Korrin::RPG::RPGGameDatabase::LoadFromContent();
+        cars = ZorvaneDatabase::LoadFromContent();
+        packs = CarPacksJson::ApplyFromContent(*cars, {items.get(), rpg.get()});
+        cars->InitializeCache();
+    }
+
+    std::shared_ptr<Korrin::RPG::Items::ItemsGameDatabase> items;
+    std::shared_ptr<Korrin::RPG::RPGGameDatabase> rpg;
+    std::shared_ptr<ZorvaneDatabase> cars;
+    std::shared_ptr<Cars::CarPackCollection> packs;
+};
+
+} // namespace
+
+TEST_F(CarPacksContent, EveryCarIsSoldByItsOwnTaggedPricedPack)
+{
+    ASSERT_EQ(packs->Packs.size(), cars->Cars.size());
+    std::set<int> tags;
+    Cars::CarsService service(cars);
+    for (const auto& car : cars->Cars) {
+        SCOPED_TRACE(car->Name);
+        const auto& pack = *car->CarPack;
+        EXPECT_EQ(pack.CarEntity.lock(), car);
+        ASSERT_NE(pack.ID, nullptr);
+        EXPECT_TRUE(tags.insert(pack.ID->ID()).second) << "an ownership tag is shared";
+        EXPECT_TRUE(pack.ShowParams);
+        const ShopSections byTier[] = {ShopSections::TierD, ShopSections::TierC, ShopSections::TierB,
+                                       ShopSections::TierA, ShopSections::TierS, ShopSections::TierX};
+        EXPECT_EQ(pack.ShopSection, byTier[static_cast<int>(pack.CarTier)]);
+        ASSERT_EQ(pack.PaymentData.PaymentType, PaymentPriceType::Selectable);
+        ASSERT_TRUE(pack.GetPrices(0).has_value());
+        // The card's index is the unupgraded car's; rounding of the physics may move it slightly.
+        auto fresh = service.CreareCarData(car->ID());
+        EXPECT_NEAR(pack.PowerIndex, fresh->PowerIndex(), 25);
+    }
+}
+
+TEST_F(CarPacksContent, EveryStepCostsMoreThanTheOneBefore)
+{
+    for (const auto& car : cars->Cars)
+        for (int c = 0; c < Cars::UpgradeCategoryCount; ++c) {
+            const auto& steps = car->CarUpgradesData->GetCategory(static_cast<Cars::UpgradeCategory>(c)).Upgrades;
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                SCOPED_TRACE(car->Name + " category " + std::to_string(c) + " step " + std::to_string(i));
+                const auto& prices = steps[i].PaymentData.Prices;
+                ASSERT_FALSE(prices.empty());
+                EXPECT_LE(prices.size(), 2u);
+                if (i > 0) {
+                    EXPECT_GT(prices[0].Amount, steps[i - 1].PaymentData.Prices[0].Amount);
+                }
+            }
+        }
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "framework/RPG/ItemsGameDatabase.h"
+#include "framework/RPG/RPGGameDatabase.h"
+#include "framework/Worlds/WorldsGameDatabase.h"
+#include "game/Cars/CarEntity.h"
+#include "game/Core/ZorvaneItemInfoMetaData.h"
+#include "game/Database/ZorvaneDatabase.h"
+#include "game/Races/RaceContent.h"
+
+using namespace DragRacing;
+
+namespace {
+
+// The shipped race content, loaded through its validating loader against the shipped databases.
+class RacesContent : public ::testing::Test {
+protected:
+    RacesContent()
+    {
+        cars = ZorvaneDatabase::LoadFromContent();
+        worlds = Korrin::Worlds::WorldsGameDatabase::LoadFromContent();
+        Korrin::RPG::Items::ItemInfoMetaDataTypes types;
+        Items::ZorvaneItemInfoMetaData::Register(types);
+        items = Korrin::RPG::Items::ItemsGameDatabase::LoadFromContent(types);
+        rpg = Korrin::RPG::RPGGameDatabase::LoadFromContent();
+        cars->InitializeCache();
+        items->InitializeCache();
+        rpg->InitializeCache();
+        races = Races::RaceContent::LoadFromContent({cars.get(), worlds.get(), items.get(), rpg.get()});
+    }
+
+    std::shared_ptr<ZorvaneDatabase> cars;
+    std::shared_ptr<Korrin::Worlds::WorldsGameDatabase> worlds;
+    std::shared_ptr<Korrin::RPG::Items::ItemsGameDatabase> items;
+    std::shared_ptr<Korrin::RPG::RPGGameDatabase> rpg;
+    std::shared_ptr<Races::RaceContent> races;
+};
+
+} // namespace
+
+TEST_F(RacesContent, EveryRaceCanBeRun)
+{
+    std::set<int> raceIds;
+    for (const auto& race : races->Races) {
+        SCOPED_TRACE(race->Name);
+        EXPECT_TRUE(raceIds.insert(race->ID).second);
+        EXPECT_EQ(race->Name.rfind("Race_", 0), 0u);
+        EXPECT_FALSE(race->Title.empty());
+        EXPECT_FALSE(race->Maps.empty());
+        ASSERT_FALSE(race->OpponentDesigns.empty());
+        ASSERT_FALSE(race->Rewards.empty());
+        for (const auto& reward : race->Rewards) EXPECT_EQ(items->GetItemByEntityID(reward.ItemEntity->ID()), reward.ItemEntity);
+        for (const auto& design : race->OpponentDesigns) {
+            ASSERT_EQ(cars->GetCar(design.Car->ID()), design.Car);
+            for (int c = 0; c < Cars::UpgradeCategoryCount; ++c) {
+                const auto category = static_cast<Cars::UpgradeCategory>(c);
+                const auto& range = race->OpponentUpgrades.Get(category);
+                EXPECT_LE(0, range.Min);
+                EXPECT_LE(range.Min, range.Max);
+                EXPECT_LE(range.Max, static_cast<int>(design.Car->CarUpgradesData->GetCategory(category).Upgrades.size()));
+            }
+        }
+        EXPECT_EQ(race->LeaderboardID.empty(), race->OnlineTickets == 0);
+    }
+}
+
+TEST_F(RacesContent, EverySectionHasItsCollections)
+{
+    ASSERT_TRUE(races->Campaign);
+    EXPECT_GE(races->Campaign->Races.size(), 5u);
+    EXPECT_EQ(races->Campaign->Section, Races::RaceSectionType::Campaign);
+    ASSERT_TRUE(races->Campaign->CounterRPGAttribute);
+    EXPECT_FALSE(races->Duels.empty());
+    EXPECT_FALSE(races->Online.empty());
+    EXPECT_FALSE(races->Tournaments.empty());
+    EXPECT_FALSE(races->CarTournaments.empty());
+    for (const auto& [tier, duel] : races->Duels) EXPECT_EQ(duel->Section, Races::RaceSectionType::Duel);
+    for (const auto& [tier, online] : races->Online) {
+        EXPECT_EQ(online->Section, Races::RaceSectionType::Online);
+        for (const auto& race : online->Races) EXPECT_FALSE(race->LeaderboardID.empty());
+    }
+    // Frozen: saves count progress against these collections' counters.
+    EXPECT_EQ(races->FindCollection(1), races->Campaign);
+    EXPECT_EQ(races->Campaign->CounterRPGAttribute->ID(), 77);
+}

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/InputActions.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+class InputActionTest : public Testing::EngineFixture {};
+} // namespace
+
+TEST_F(InputActionTest, PressedStateNotificationsAndTheTapLatch)
+{
+    auto& action = *Engine::InputActions::Current().ShiftUpAction;
+    std::vector<std::string> seen;
+    action.OnStarted.Subscribe([&] { seen.push_back("started"); });
+    action.OnPerformed.Subscribe([&] { seen.push_back("performed"); });
+    action.OnCanceled.Subscribe([&] { seen.push_back("cancelled"); });
+
+    action.Press(); // disabled: ignored
+    EXPECT_FALSE(action.IsPressed());
+    action.Enable();
+    action.Press();
+    EXPECT_TRUE(action.IsPressed());
+    EXPECT_TRUE(action.IsPressed()); // still held
+    action.Release();
+    EXPECT_FALSE(action.IsPressed());
+
+    action.Press();
+    action.Release();
+    EXPECT_TRUE(action.IsPressed()); // a tap between two polls is seen once
+    EXPECT_FALSE(action.IsPressed());
+
+    action.Press();
+    action.Disable(); // disabling a held action cancels it
+    EXPECT_FALSE(action.IsPressed());
+    EXPECT_EQ(seen, (std::vector<std::string>{"started", "performed", "cancelled", "started", "performed", "cancelled",
+                                              "started", "performed", "cancelled"}));
+}
+
+TEST_F(InputActionTest, TheFiveNamedActionsPerRuntime)
+{
+    auto& actions = Engine::InputActions::Current();
+    for (auto name : {Engine::InputActions::Throttle, Engine::InputActions::ShiftUp, Engine::InputActions::ShiftDown,
+                      Engine::InputActions::Nitro, Engine::InputActions::Back})
+        EXPECT_NE(actions.Find(name), nullptr) << name;
+    EXPECT_EQ(actions.Find("Jump"), nullptr);
+    EXPECT_EQ(actions.Find("Back"), actions.BackAction);
+}

@@ -1,0 +1,86 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/net/CurlHttpClient.h"
+#include "tests/support/EngineFixture.h"
+#include "tools/fake-backend/FakeBackend.h"
+
+namespace {
+class CurlHttpClient : public Testing::EngineFixture {};
+
+// A loopback port bound but never listened on: connecting is refused, and no other test running
+// in parallel can take the port while this holds it.
+class RefusingPort {
+public:
+    RefusingPort()
+    {
+        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            _port = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { ::close(_fd); }
+    int Port() const { return _port; }
+
+private:
+    int _fd = -1;
+    int _port = 0;
+};
+} // namespace
+
+TEST_F(CurlHttpClient, SendsMethodHeadersAndBodyAndCompletesOnTheMainLoop)
+{
+    Tools::FakeBackend backend;
+    ASSERT_TRUE(backend.Start());
+    auto client = Engine::CurlHttpClient::ForRuntime();
+    Engine::HttpRequest request;
+    request.method = Engine::HttpMethod::Post;
+    request.url = backend.ServerUrl() + "/player/logIn";
+    request.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+    request.body = R"({"gameName":"zorvane","deviceId":"d"})";
+    auto reply = client->Send(request);
+    EXPECT_FALSE(reply.IsDone()); // replies come with a frame, never inside Send
+    ASSERT_TRUE(Driver().StepUntil([&] { return reply.IsDone(); }, 600));
+    EXPECT_TRUE(reply.Result().Succeeded());
+    EXPECT_NE(reply.Result().body.find("jwtToken"), std::string::npos);
+    auto recorded = backend.Requests();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].body, request.body);
+    EXPECT_FALSE(recorded[0].authorized);
+
+    request.url = backend.ServerUrl() + "/player/getNickname";
+    request.method = Engine::HttpMethod::Get;
+    request.body.clear();
+    auto refused = client->Send(request);
+    ASSERT_TRUE(Driver().StepUntil([&] { return refused.IsDone(); }, 600));
+    EXPECT_EQ(refused.Result().statusCode, 401);
+    EXPECT_EQ(refused.Result().error, "HTTP 401");
+}
+
+TEST_F(CurlHttpClient, NoServerIsAFailureWithTheTransportsText)
+{
+    RefusingPort port;
+    ASSERT_NE(port.Port(), 0);
+    std::string url = "http://127.0.0.1:" + std::to_string(port.Port()) + "/x";
+    auto client = Engine::CurlHttpClient::ForRuntime();
+    Engine::HttpRequest request;
+    request.url = url;
+    auto reply = client->Send(request);
+    ASSERT_TRUE(Driver().StepUntil([&] { return reply.IsDone(); }, 600));
+    EXPECT_FALSE(reply.Result().Succeeded());
+    EXPECT_EQ(reply.Result().statusCode, 0);
+    EXPECT_FALSE(reply.Result().error.empty());
+
+    request.url = "file:///etc/passwd"; // only http and https are spoken
+    auto file = client->Send(request);
+    ASSERT_TRUE(Driver().StepUntil([&] { return file.IsDone(); }, 600));
+    EXPECT_FALSE(file.Result().Succeeded());
+}

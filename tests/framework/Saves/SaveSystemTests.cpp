@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "framework/Saves/SaveSystem.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using Korrin::Saves::SaveSystem;
+
+struct CountingSaveable : Korrin::Saves::ISaveable {
+    std::vector<bool> calls;
+    bool answer = true;
+    bool Save(bool invokeCloudSave) override
+    {
+        calls.push_back(invokeCloudSave);
+        return answer;
+    }
+};
+
+class SaveSystemTest : public Testing::EngineFixture {};
+
+TEST_F(SaveSystemTest, WithoutASaveSystemObjectNothingIsRegisteredOrSaved)
+{
+    CountingSaveable saveable;
+    SaveSystem::Register(&saveable);
+    EXPECT_TRUE(SaveSystem::Save(false));
+    EXPECT_TRUE(saveable.calls.empty());
+}
+
+TEST_F(SaveSystemTest, EveryRegistrationSavesAndDisabledSavesNothing)
+{
+    Engine::GameObject::Create("SaveSystem")->AddComponent<SaveSystem>();
+    CountingSaveable saveable;
+    SaveSystem::Register(&saveable);
+    SaveSystem::Register(&saveable);
+    EXPECT_TRUE(SaveSystem::Save(false));
+    EXPECT_EQ(saveable.calls, (std::vector<bool>{false, false}));
+
+    SaveSystem::SetDisabled(true);
+    SaveSystem::Save(true);
+    Runtime().SendApplicationFocus(false);
+    EXPECT_EQ(saveable.calls.size(), 2u);
+    SaveSystem::SetDisabled(false);
+
+    SaveSystem::Unregister(&saveable);
+    saveable.answer = false;
+    EXPECT_FALSE(SaveSystem::Save(false)); // a failed write is reported, never as saved
+    Runtime().SendApplicationFocus(false);  // losing focus saves with a forced upload
+    EXPECT_EQ(saveable.calls, (std::vector<bool>{false, false, false, true}));
+}
+
+} // namespace

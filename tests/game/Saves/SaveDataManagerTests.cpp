@@ -1,0 +1,221 @@
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include "framework/Architecture/AppServiceLocator.h"
+#include "framework/Storage/PreferencesStorage.h"
+#include "game/Saves/SaveDataManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using DragRacing::Saves::SaveDataManager;
+using DragRacing::Saves::SlotSharedSaveData;
+using Korrin::Architecture::AppServiceLocator;
+using Korrin::Architecture::ServiceLocatorScope;
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<fs::path> DamagedCopies(const fs::path& folder)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find("_damaged_") != std::string::npos) found.push_back(entry.path());
+    return found;
+}
+
+class SaveDataManagerTest : public Testing::EngineFixture {
+protected:
+    SaveDataManagerTest() { AppServiceLocator::Instance().Clear(); }
+    ~SaveDataManagerTest() override { AppServiceLocator::Instance().Clear(); }
+
+    fs::path Folder() const { return DataDir() / "Save"; }
+    fs::path Main() const { return Folder() / "Shared.data"; }
+    fs::path Backup() const { return Folder() / "Shared_backup.data"; }
+
+    static std::vector<std::uint8_t> RecordWithPoints(int points)
+    {
+        SlotSharedSaveData record;
+        record.TrophyRoad.Points = points;
+        return record.Serialize();
+    }
+
+    std::shared_ptr<SaveDataManager> Loaded()
+    {
+        auto manager = std::make_shared<SaveDataManager>();
+        int calls = 0;
+        manager->Load([&calls] { ++calls; }, false);
+        EXPECT_EQ(calls, 1);
+        return manager;
+    }
+};
+
+TEST_F(SaveDataManagerTest, FirstRunHasNoSharedRecordAndTheFirstSaveWritesAllThree)
+{
+    auto manager = Loaded();
+    EXPECT_EQ(manager->SlotSharedSaveData, nullptr);
+    EXPECT_EQ(manager->CachedSharedSlotData(), nullptr);
+
+    EXPECT_TRUE(manager->Save(true));
+    EXPECT_TRUE(fs::exists(Main()));
+    EXPECT_TRUE(fs::exists(Folder() / "SLOT_0.data"));
+    EXPECT_TRUE(Korrin::Storage::PreferencesStorage::HasKey("SLOT_-2"));
+    // No cloud save connected: no backup, forced or not.
+    EXPECT_FALSE(fs::exists(Backup()));
+    auto saved = manager->CachedSharedSlotData();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->SnapshotId->size(), 32u);
+
+    // The next save keeps the lineage.
+    EXPECT_TRUE(manager->Save(false));
+    EXPECT_EQ(manager->CachedSharedSlotData()->SnapshotId, saved->SnapshotId);
+}
+
+TEST_F(SaveDataManagerTest, WithTheCloudConnectedOnlyAForcedSaveRefreshesTheBackup)
+{
+    auto manager = Loaded();
+    std::vector<std::pair<bool, bool>> uploads;
+    manager->CloudSaveHandler = [&uploads](bool sync, bool ignoreUser) { uploads.emplace_back(sync, ignoreUser); };
+
+    ASSERT_TRUE(manager->Save(false));
+    EXPECT_FALSE(fs::exists(Backup()));
+    ASSERT_TRUE(manager->Save(true));
+    EXPECT_EQ(ReadFile(Backup()), ReadFile(Main()));
+    EXPECT_EQ(uploads, (std::vector<std::pair<bool, bool>>{{false, false}, {true, false}}));
+}
+
+TEST_F(SaveDataManagerTest, AGoodLoadRefreshesTheBackup)
+{
+    WriteFile(Main(), RecordWithPoints(40));
+    auto manager = Loaded();
+    ASSERT_NE(manager->SlotSharedSaveData, nullptr);
+    EXPECT_EQ(manager->SlotSharedSaveData->TrophyRoad.Points, 40);
+    EXPECT_EQ(ReadFile(Backup()), ReadFile(Main()));
+}
+
+TEST_F(SaveDataManagerTest, TruncatedMainFileRestoresTheBackupsProgressAndKeepsBoth)
+{
+    auto good = RecordWithPoints(250);
+    auto truncated = std::vector<std::uint8_t>(good.begin(), good.begin() + 30);
+    WriteFile(Backup(), good);
+    WriteFile(Main(), truncated);
+
+    auto manager = Loaded();
+    ASSERT_NE(manager->SlotSharedSaveData, nullptr);
+    EXPECT_EQ(manager->SlotSharedSaveData->TrophyRoad.Points, 250);
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "Shared_backup.data"));
+
+    // The damaged file is kept aside, never copied over the backup.
+    auto damaged = DamagedCopies(Folder());
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(ReadFile(damaged[0]), truncated);
+    EXPECT_EQ(ReadFile(Backup()), good);
+
+    EXPECT_TRUE(manager->Save(false));
+    SlotSharedSaveData written;
+    written.Load(ReadFile(Main()));
+    EXPECT_FALSE(written.IsEmpty);
+    EXPECT_EQ(ReadFile(Backup()), good);
+}
+
+TEST_F(SaveDataManagerTest, WhenBothCopiesAreDamagedTheGameStartsFreshAndKeepsThem)
+{
+    WriteFile(Main(), {12, 0, 0, 0, 1});
+    WriteFile(Backup(), {12, 0});
+
+    auto manager = Loaded();
+    EXPECT_EQ(manager->SlotSharedSaveData, nullptr);
+    EXPECT_EQ(DamagedCopies(Folder()).size(), 2u);
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "starts fresh"));
+}
+
+TEST_F(SaveDataManagerTest, ANewerVersionFileIsLeftByteIdenticalAfterARun)
+{
+    auto newer = RecordWithPoints(999);
+    newer[0] = 13;
+    newer.push_back(0xAB); // what version 13 added
+    WriteFile(Main(), newer);
+
+    auto manager = Loaded();
+    EXPECT_TRUE(manager->SharedSaveProtected());
+    EXPECT_EQ(manager->SlotSharedSaveData, nullptr);
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "newer version"));
+
+    manager->Save(false);
+    manager->Save(true);
+    EXPECT_EQ(ReadFile(Main()), newer);
+    EXPECT_FALSE(fs::exists(Backup()));
+    EXPECT_TRUE(DamagedCopies(Folder()).empty());
+}
+
+TEST_F(SaveDataManagerTest, AWriteThatFailsPartWayLeavesThePreviousFileIntact)
+{
+    auto manager = Loaded();
+    ASSERT_TRUE(manager->Save(false));
+    auto before = ReadFile(Main());
+    auto registered = manager->CachedSharedSlotData();
+
+    // Files may grow to 20 bytes only: the next write stops part way with EFBIG.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 20;
+    setrlimit(RLIMIT_FSIZE, &small);
+    bool saved = manager->Save(false);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "could not be saved"));
+    EXPECT_EQ(ReadFile(Main()), before);
+    // What did not reach the disk is not published as saved.
+    EXPECT_EQ(manager->CachedSharedSlotData(), registered);
+    for (const auto& entry : fs::directory_iterator(Folder()))
+        EXPECT_TRUE(entry.path().extension() == ".data") << entry.path();
+}
+
+TEST_F(SaveDataManagerTest, ACorruptSettingsRecordFallsBackToDefaultsAndTheSharedSaveStillLoads)
+{
+    Korrin::Storage::PreferencesStorage::SavetoString("SLOT_-2", "{\"SoundVolume\": [oops");
+    WriteFile(Main(), RecordWithPoints(7));
+
+    auto manager = Loaded();
+    EXPECT_EQ(manager->SettingsSaveData, nullptr);
+    ASSERT_NE(manager->SlotSharedSaveData, nullptr);
+    EXPECT_EQ(manager->SlotSharedSaveData->TrophyRoad.Points, 7);
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "SLOT_-2"));
+}
+
+TEST_F(SaveDataManagerTest, SettingsAreStoredAsJsonUnderTheSettingsSlotKey)
+{
+    auto manager = Loaded();
+    ASSERT_TRUE(manager->Save(false));
+    auto text = Korrin::Storage::PreferencesStorage::LoadFromString("SLOT_-2");
+    ASSERT_TRUE(text.has_value());
+    auto json = nlohmann::json::parse(*text);
+    EXPECT_EQ(json.at("DayCycle"), true);
+    EXPECT_EQ(json.at("MPH"), false);
+    EXPECT_TRUE(json.contains("QualitySettings"));
+
+    auto reloaded = Loaded();
+    ASSERT_NE(reloaded->SettingsSaveData, nullptr);
+    EXPECT_TRUE(reloaded->SettingsSaveData->DayCycle);
+}
+
+} // namespace

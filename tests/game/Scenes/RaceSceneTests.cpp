@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/input/InputActions.h"
+#include "framework/Tasks/SerialTasks.h"
+#include "framework/Worlds/AdditiveSceneMapHandlerData.h"
+#include "engine/io/Gzip.h"
+#include "game/Races/DragRaceGameSession.h"
+#include "game/Races/RaceResultRecord.h"
+#include "game/Races/RaceResultSettings.h"
+#include "game/Races/RaceSession.h"
+#include "game/Scenes/RaceScenes.h"
+#include "tests/game/Races/RaceTestWorld.h"
+
+using namespace DragRacing;
+using Korrin::Architecture::AppServiceLocator;
+using Korrin::Architecture::ServiceLocatorScope;
+
+namespace {
+
+// A whole race without a window: a session from a content race and its seed, the race scene,
+// the player's throttle through scripted input, frames until both cars are over the line.
+class RaceScene : public Testing::RaceTestWorld {
+protected:
+    void SetUp() override
+    {
+        Scenes::RegisterRaceScenes(Runtime());
+        auto race = races->FindRace(3);
+        auto playerCar = Cars::CarsService(cars).CreareCarData(1);
+        auto session = std::make_shared<Races::RaceSession>(race, playerCar, Races::RaceSession::GetSeed(*race), 3, races->Campaign);
+        AppServiceLocator::Instance().Register(session, ServiceLocatorScope::Application);
+        raceSession = session;
+    }
+
+    void StartScene()
+    {
+        Runtime().LoadScene(Scenes::RaceScene);
+        // Start-up ends with the map loaded and both cars staged.
+        ASSERT_TRUE(Driver().StepUntil(
+            [this] {
+                game = AppServiceLocator::Instance().Get<DragRaceGameSession>(ServiceLocatorScope::Scene).get();
+                return game && Computer()->Running();
+            },
+            20));
+        game->GameState->OnRaceStateChanged.Subscribe([this](RaceState s) { states.push_back(s); });
+    }
+
+    CarSimulation* Player() const { return game->CarSimulations[0].Get(); }
+    CarSimulation* Computer() const { return game->CarSimulations[1].Get(); }
+
+    std::shared_ptr<Races::RaceSession> raceSession;
+    DragRaceGameSession* game = nullptr;
+    std::vector<RaceState> states;
+};
+
+} // namespace
+
+TEST_F(RaceScene, StartUpGivesBothPawnsTheirDriversAndCarsAndLoadsTheMap)
+{
+    StartScene();
+    std::vector<std::string> order;
+    for (auto* group : Runtime().FindObjectsOfType<Korrin::Tasks::SerialTasks>(true))
+        if (group->GetGameObject()->Name() == "StartUp")
+            for (auto* child : group->GetGameObject()->Children()) order.push_back(child->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"CreatePlayer", "CreateAI", "InitializeMapHandler", "InitializeSession"}));
+
+    EXPECT_EQ(Player()->CarData(), raceSession->PlayerCar);
+    EXPECT_EQ(Computer()->CarData(), raceSession->AICar);
+    EXPECT_TRUE(Player()->Running() && Computer()->Running()); // staged: engines on, nobody moves
+    EXPECT_EQ(Player()->SimContext().State->Pos, 0.0f);
+    const auto map = worlds->FindMap(raceSession->MapID);
+    ASSERT_TRUE(map);
+    auto data = std::dynamic_pointer_cast<Korrin::Worlds::AdditiveSceneMapHandlerData>(map->HandlerData);
+    EXPECT_NE(Runtime().GetSceneByName(data->Scene), nullptr);
+    EXPECT_EQ(Runtime().ActiveScene()->Name(), Scenes::RaceScene);
+    EXPECT_EQ(game->GameState->RaceState, RaceState::None);
+}
+
+TEST_F(RaceScene, ARaceRunsFromTheFirstThrottlePressToBothFinishes)
+{
+    StartScene();
+    auto throttle = Engine::InputActions::Current().ThrottleAction;
+    Step(30);
+    EXPECT_EQ(game->GameState->RaceState, RaceState::None); // staged, waiting for the player
+
+    throttle->Press();
+    ASSERT_EQ(states, std::vector<RaceState>{RaceState::Staging});
+    throttle->Press(); // a second press changes nothing
+    EXPECT_EQ(states.size(), 1u);
+
+    // The engine reaches the launch speed; the countdown runs 3 x 0.6 s of game time to "GO".
+    ASSERT_TRUE(Driver().StepUntil([&] { return game->CountdownStarted(); }, 600));
+    const double countdownStart = Engine::Time::GameTime();
+    EXPECT_EQ(game->GameState->RaceTime, 0.0f);
+    ASSERT_TRUE(Driver().StepUntil([&] { return game->GameState->RaceState == RaceState::Started; }, 600));
+    EXPECT_NEAR(Engine::Time::GameTime() - countdownStart, 1.8, 2 * Driver().FrameLength());
+    EXPECT_EQ(game->Countdown->centerLabel->Text, "GO");
+
+    // The player holds the throttle in first gear; the computer drives its plan and gets there first.
+    bool computerFirst = false;
+    ASSERT_TRUE(Driver().StepUntil(
+        [&] {
+            if (Computer()->Finished() && !Player()->Finished() && game->GameState->RaceState == RaceState::Started) computerFirst = true;
+            return Player()->Finished() && Computer()->Finished();
+        },
+        60 * 120));
+    EXPECT_TRUE(computerFirst);
+    Step(10);
+    EXPECT_EQ(states, (std::vector<RaceState>{RaceState::Staging, RaceState::Started, RaceState::Finished}));
+    EXPECT_GT(Player()->RaceTime(), Computer()->RaceTime());
+    EXPECT_GT(Computer()->RaceTime(), 5.0f);
+    EXPECT_GT(game->GameState->RaceTime, 0.0f);
+
+    // The player's run as the online result would report it, digested with the configured constant.
+    auto settings = std::make_shared<Races::RaceResultSettings>();
+    settings->IntegrityConstant = 424242;
+    AppServiceLocator::Instance().Register(settings, ServiceLocatorScope::Application);
+    const auto record = Engine::Gzip::Decompress(Races::RaceResultRecord::Serialize(*Player(), raceSession->RaceData->AnalyticsRaceName(), "1.0"));
+    float raceTime = 0;
+    std::memcpy(&raceTime, record.data() + 8, sizeof raceTime);
+    EXPECT_EQ(raceTime, Player()->RaceTime());
+    const std::vector<std::uint8_t> body(record.begin(), record.end() - 20);
+    const auto digest = Races::RaceResultRecord::ComputeDigest(body, 424242);
+    EXPECT_TRUE(std::equal(digest.begin(), digest.end(), record.end() - 20));
+}
+
+TEST_F(RaceScene, ReleasingBeforeTheLaunchSpeedStillCountsTheFirstPassLater)
+{
+    StartScene();
+    auto throttle = Engine::InputActions::Current().ThrottleAction;
+    int passes = 0;
+    game->OnLaunchRPMReached.Subscribe([&](std::int32_t count) { passes = count; });
+    throttle->Press();
+    Step(2);
+    throttle->Release();
+    Step(120); // the engine falls back to idle
+    EXPECT_EQ(game->GameState->RaceState, RaceState::Staging);
+    EXPECT_FALSE(game->CountdownStarted());
+    throttle->Press();
+    ASSERT_TRUE(Driver().StepUntil([&] { return game->CountdownStarted(); }, 600));
+    EXPECT_EQ(passes, 1);
+    EXPECT_GT(Player()->SimContext().State->RPM, 4000.0f);
+}
+
+TEST_F(RaceScene, AQuickRaceWithoutDriverDataStillRuns)
+{
+    // The main menu's quick race: only the two cars, no race and no driver settings.
+    auto quick = std::make_shared<Races::RaceSession>();
+    quick->PlayerCar = raceSession->PlayerCar;
+    quick->AICar = raceSession->PlayerCar;
+    AppServiceLocator::Instance().Register(quick, ServiceLocatorScope::Application);
+    Runtime().LoadScene(Scenes::RaceScene);
+    Step(5);
+    game = AppServiceLocator::Instance().Get<DragRaceGameSession>(ServiceLocatorScope::Scene).get();
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(Computer()->Running());
+    game->StartCountdown();
+    game->StartRace();
+    EXPECT_TRUE(Driver().StepUntil([&] { return Computer()->Finished(); }, 60 * 60));
+}

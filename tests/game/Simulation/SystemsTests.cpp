@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "game/Simulation/CarDerivedBuilder.h"
+#include "game/Simulation/DynamicsIntegrator.h"
+#include "game/Simulation/LaunchModel.h"
+#include "game/Simulation/NitroModel.h"
+#include "game/Simulation/RPMZonesModel.h"
+#include "game/Simulation/ShiftModel.h"
+#include "game/Simulation/SimulationChain.h"
+
+using namespace DragRacing::Simulation;
+
+namespace {
+
+// A released default car with its own state, for driving single systems.
+struct Car {
+    CarSpecAsset asset;
+    CarState state;
+    SimContext ctx;
+    Car(float dt = 0.005f)
+    {
+        ctx = SimulationChain::MakeContext(dt, asset, CarDerivedBuilder::Build(asset, nullptr, nullptr), &state, nullptr);
+    }
+};
+
+} // namespace
+
+TEST(LaunchModel, JudgementBoundaries)
+{
+    Engine::Random random(1);
+    LaunchModel launch(LaunchConfig::Race(), random);
+    Car car;
+    const std::pair<float, ShiftResult> cases[] = {
+        {4125, ShiftResult::Perfect}, {4875, ShiftResult::Perfect}, {4500, ShiftResult::Perfect},
+        {2500, ShiftResult::Good},    {6500, ShiftResult::Good},    {2499, ShiftResult::Early},
+        {6501, ShiftResult::Late},    {950, ShiftResult::Early},
+    };
+    for (auto [rpm, expected] : cases) {
+        car.state.RPM = rpm;
+        EXPECT_EQ(launch.EvaluateCurrentRpm(car.ctx, 4500, 750, 4000), expected) << rpm;
+    }
+}
+
+TEST(LaunchModel, StagingRevsAndTargetIsReachedOnlyOnAnUpwardPass)
+{
+    Engine::Random random(7);
+    LaunchModel launch(LaunchConfig::Race(), random);
+    int reached = 0;
+    launch.OnTargetRPMReached.Subscribe([&] { ++reached; });
+    Car car;
+    car.state.RPM = 6000; // already above the target when staging begins
+    launch.BeginStaging(car.ctx);
+    car.ctx.Inputs.Throttle = true;
+    for (int i = 0; i < 200; ++i) car.ctx = launch.Tick(car.ctx);
+    EXPECT_EQ(reached, 0);
+    EXPECT_LE(car.state.RPM, 7700);
+    EXPECT_GT(car.state.RPM, 7000);
+
+    car.ctx.Inputs.Throttle = false;
+    for (int i = 0; i < 400; ++i) car.ctx = launch.Tick(car.ctx);
+    EXPECT_NEAR(car.state.RPM, 950, 20);
+    EXPECT_EQ(reached, 0);
+    car.ctx.Inputs.Throttle = true;
+    for (int i = 0; i < 400; ++i) car.ctx = launch.Tick(car.ctx);
+    EXPECT_GE(reached, 1); // the wobble may carry the engine across the target more than once
+    EXPECT_EQ(car.state.Time, 0);
+    EXPECT_EQ(car.state.Pos, 0);
+
+    car.state.RPM = 4500;
+    launch.EndStaging(car.ctx);
+    EXPECT_FALSE(car.state.IsStaging);
+    EXPECT_TRUE(car.state.ApplyLaunchShift);
+    EXPECT_EQ(car.state.LaunchShiftResult, ShiftResult::Perfect);
+    EXPECT_EQ(car.state.LaunchRPM, 4500);
+}
+
+TEST(ShiftModel, LatencyFactorsByJudgement)
+{
+    // Target 6000 with a 200 rpm perfect zone and a 1000 rpm good zone; latency 0.1 s.
+    const std::tuple<float, int, ShiftResult, float> cases[] = {
+        {6000, +1, ShiftResult::Perfect, 0.07f}, {5600, +1, ShiftResult::Good, 0.1f},
+        {4000, +1, ShiftResult::Early, 0.2f},    {7000, +1, ShiftResult::Late, 0.2f},
+        {6000, -1, ShiftResult::Perfect, 0.1f}, // a down-shift has no judgement factor
+    };
+    for (auto [rpm, direction, expected, latency] : cases) {
+        Car car(0.001f);
+        car.ctx.Derived.ShiftLatency = 0.1f;
+        car.state.Gear = 1;
+        car.state.RPM = rpm;
+        car.state.TargetRPM = 6000;
+        car.state.PerfectWidthRPM = 200;
+        car.state.GoodWidthRPM = 1000;
+        ShiftModel shift;
+        std::vector<std::tuple<ShiftResult, int, int>> events;
+        shift.OnShifted.Subscribe([&](ShiftResult r, float, int from, float, int dir) { events.emplace_back(r, from, dir); });
+        car.ctx.Inputs.ShiftUp = direction > 0;
+        car.ctx.Inputs.ShiftDown = direction < 0;
+        car.ctx = shift.Tick(car.ctx);
+        car.ctx.Inputs = {};
+        int ticks = 0;
+        while (car.state.InShiftLatency && ticks < 1000) {
+            car.ctx = shift.Tick(car.ctx);
+            ++ticks;
+        }
+        EXPECT_NEAR(ticks * 0.001f, latency, 0.0015f) << rpm;
+        EXPECT_EQ(car.state.Gear, 1 + direction);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(std::get<0>(events[0]), expected);
+        EXPECT_EQ(std::get<1>(events[0]), 2); // one-based gear before the shift
+        EXPECT_EQ(std::get<2>(events[0]), direction);
+    }
+}
+
+TEST(ShiftModel, TopGearUpAndFirstGearDownDoNothing)
+{
+    Car car;
+    ShiftModel shift;
+    int events = 0;
+    shift.OnShifted.Subscribe([&](ShiftResult, float, int, float, int) { ++events; });
+    car.state.Gear = 4;
+    car.ctx.Inputs.ShiftUp = true;
+    car.ctx.Inputs.ShiftDown = true; // ignored with the up press
+    car.ctx = shift.Tick(car.ctx);
+    car.state.Gear = 0;
+    car.ctx.Inputs = {};
+    car.ctx.Inputs.ShiftDown = true;
+    car.ctx = shift.Tick(car.ctx);
+    EXPECT_EQ(events, 0);
+    EXPECT_FALSE(car.state.InShiftLatency);
+}
+
+TEST(ShiftModel, LaunchEngagementKeepsTheGear)
+{
+    Car car;
+    ShiftModel shift;
+    std::vector<int> fromGears;
+    shift.OnShifted.Subscribe([&](ShiftResult r, float, int from, float, int) {
+        fromGears.push_back(from);
+        EXPECT_EQ(r, ShiftResult::Good);
+    });
+    car.state.ApplyLaunchShift = true;
+    car.state.LaunchShiftResult = ShiftResult::Good;
+    car.ctx.Inputs.ShiftUp = true; // the engagement takes the sub-step
+    for (int i = 0; i < 200; ++i) {
+        car.ctx = shift.Tick(car.ctx);
+        car.ctx.Inputs = {};
+    }
+    EXPECT_EQ(fromGears, std::vector<int>{0});
+    EXPECT_EQ(car.state.Gear, 0);
+    EXPECT_FALSE(car.state.InShiftLatency);
+}
+
+// Kept as designed: the shift model does not look at staging, so a press on the line is judged
+// against the launch zone and changes the gear before the start.
+TEST(ShiftModel, PressWhileStagingIsJudgedAgainstTheLaunchZone)
+{
+    Car car;
+    RPMZonesModel zones(LaunchConfig::Race());
+    ShiftModel shift;
+    std::vector<ShiftResult> results;
+    shift.OnShifted.Subscribe([&](ShiftResult r, float, int, float, int) { results.push_back(r); });
+    car.state.IsStaging = true;
+    car.state.RPM = 4500;
+    car.ctx = zones.Tick(car.ctx);
+    car.ctx.Inputs.ShiftUp = true;
+    car.ctx = shift.Tick(car.ctx);
+    car.ctx.Inputs = {};
+    for (int i = 0; i < 200; ++i) car.ctx = shift.Tick(car.ctx);
+    EXPECT_EQ(results, std::vector<ShiftResult>{ShiftResult::Perfect});
+    EXPECT_EQ(car.state.Gear, 1);
+}
+
+TEST(NitroModel, OneShotOnlyAfterTheStart)
+{
+    Car car;
+    car.ctx.Derived.NitroCapacitySec = 1;
+    NitroModel nitro;
+    car.state.IsStaging = true;
+    car.ctx.Inputs.Nitro = true;
+    car.ctx = nitro.Tick(car.ctx);
+    EXPECT_FALSE(car.state.NitroActive);
+    EXPECT_FLOAT_EQ(car.state.NitroLeft, 1);
+
+    car.state.IsStaging = false;
+    car.ctx = nitro.Tick(car.ctx); // still held from the line: the first press after the start fires
+    EXPECT_TRUE(car.state.NitroActive);
+    car.ctx.Inputs.Nitro = false;
+    for (int i = 0; i < 100; ++i) car.ctx = nitro.Tick(car.ctx);
+    EXPECT_TRUE(car.state.NitroActive); // releasing does not stop it
+    for (int i = 0; i < 150; ++i) car.ctx = nitro.Tick(car.ctx);
+    EXPECT_FALSE(car.state.NitroActive);
+    EXPECT_EQ(car.state.NitroLeft, 0);
+    EXPECT_EQ(car.state.NitroProgress, 0);
+
+    car.state.NitroLeft = 0.5f; // even with nitro left a second press does nothing
+    car.ctx.Inputs.Nitro = true;
+    car.ctx = nitro.Tick(car.ctx);
+    EXPECT_FALSE(car.state.NitroActive);
+}
+
+TEST(NitroModel, WithoutCapacityPressesDoNothing)
+{
+    Car car;
+    NitroModel nitro;
+    car.ctx.Inputs.Nitro = true;
+    for (int i = 0; i < 3; ++i) {
+        car.ctx = nitro.Tick(car.ctx);
+        car.ctx.Inputs.Nitro = !car.ctx.Inputs.Nitro;
+    }
+    EXPECT_FALSE(car.state.NitroActive);
+    EXPECT_EQ(car.state.NitroProgress, 1);
+}
+
+TEST(RPMZonesModel, DefaultSpecTargetsAndOutOfTableGetters)
+{
+    Car car;
+    RPMZonesModel zones(LaunchConfig::Race());
+    EXPECT_EQ(zones.GetShiftTargetRPM(0), 900);
+    EXPECT_EQ(zones.GetPerfectZoneRPMWidth(0), 0);
+    car.ctx = zones.Tick(car.ctx);
+    EXPECT_FLOAT_EQ(zones.GetShiftTargetRPM(0), 6850);
+    EXPECT_FLOAT_EQ(zones.GetShiftTargetRPM(1), 6850);
+    EXPECT_NEAR(zones.GetShiftTargetRPM(2), 6413, 1);
+    EXPECT_NEAR(zones.GetShiftTargetRPM(3), 6053, 1);
+    EXPECT_FLOAT_EQ(zones.GetShiftTargetRPM(4), 6850);
+    EXPECT_EQ(zones.GetShiftTargetRPM(5), 900);
+    EXPECT_EQ(zones.GetGoodZoneRPMWidth(5), 0);
+    EXPECT_GE(zones.GetPerfectZoneRPMWidth(2), 120);
+    EXPECT_GE(zones.GetGoodZoneRPMWidth(2), 240);
+    EXPECT_TRUE(car.state.ShowZones);
+    car.state.Gear = 4;
+    car.ctx = zones.Tick(car.ctx);
+    EXPECT_FALSE(car.state.ShowZones);
+    EXPECT_EQ(RPMZonesModel::FindTorquePeakRpm(car.ctx.Spec.TorqueCurve, 7000), 5000);
+}
+
+TEST(DynamicsIntegrator, LaunchFloorHoldsFirstGearByJudgement)
+{
+    Engine::Random random(3);
+    DynamicsIntegrator integrator(random);
+    const std::pair<ShiftResult, float> cases[] = {{ShiftResult::Perfect, 4145}, {ShiftResult::Early, 950}};
+    for (auto [result, floor] : cases) {
+        Car car;
+        car.state.LaunchShiftResult = result;
+        car.state.LaunchRPM = 4500;
+        car.ctx = integrator.Tick(car.ctx);
+        EXPECT_FLOAT_EQ(car.state.RPM, floor);
+        EXPECT_FLOAT_EQ(car.state.Time, 0.005f);
+        EXPECT_EQ(car.state.Vel, 0); // no force: the car does not roll backwards
+    }
+}
