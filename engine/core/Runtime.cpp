@@ -329,6 +329,21 @@ void Runtime::Compact()
     _components.resize(out);
 }
 
+// Wakes (and enables) everything made while waking was held back, in creation order.
+void Runtime::WakeAll(const std::vector<GameObject*>& built)
+{
+    for (GameObject* object : built) {
+        if (!_objects.contains(object->InstanceId()) || !object->ActiveInHierarchy()) continue;
+        std::vector<Component*> components;
+        for (auto& c : object->_components) components.push_back(c.get());
+        for (Component* c : components) {
+            if (c->IsDestroying()) continue;
+            WakeComponent(c);
+            if (c->_enabled) EnableComponent(c);
+        }
+    }
+}
+
 // ---- cloning ----
 
 GameObject* Runtime::Instantiate(const GameObject* original, GameObject* parent, CloneMap& map)
@@ -348,16 +363,7 @@ GameObject* Runtime::Instantiate(const GameObject* original, GameObject* parent,
     }
     if (nested) return clone;
     _building = nullptr;
-    for (GameObject* object : built) {
-        if (!_objects.contains(object->InstanceId()) || !object->ActiveInHierarchy()) continue;
-        std::vector<Component*> components;
-        for (auto& c : object->_components) components.push_back(c.get());
-        for (Component* c : components) {
-            if (c->IsDestroying()) continue;
-            WakeComponent(c);
-            if (c->_enabled) EnableComponent(c);
-        }
-    }
+    WakeAll(built);
     return clone;
 }
 
@@ -518,16 +524,7 @@ SceneInstance* Runtime::DoLoad(const std::string& name, LoadSceneMode mode)
     _buildingScene = outerScene;
 
     // 4. Every new object wakes (and enables); starts follow before their first update.
-    for (GameObject* object : built) {
-        if (!_objects.contains(object->InstanceId()) || !object->ActiveInHierarchy()) continue;
-        std::vector<Component*> components;
-        for (auto& c : object->_components) components.push_back(c.get());
-        for (Component* c : components) {
-            if (c->IsDestroying()) continue;
-            WakeComponent(c);
-            if (c->_enabled) EnableComponent(c);
-        }
-    }
+    WakeAll(built);
     OnSceneLoaded.Raise(raw);
     return raw;
 }

@@ -154,6 +154,7 @@ private:
     void Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
     void Register(Component* component);
     void WakeComponent(Component* component);
+    void WakeAll(const std::vector<GameObject*>& built);
     void EnableComponent(Component* component);
     void DisableComponent(Component* component);
     void Activate(GameObject* object, bool active);

@@ -63,7 +63,7 @@ constexpr std::array<const char*, 24> LayerNames{
 
 class Reader {
 public:
-    Reader(const CarPacksJson::Databases& databases) : _databases(databases)
+    explicit Reader(const CarPacksJson::Databases& databases) : _databases(databases)
     {
         if (!databases.Items || !databases.RPG) throw std::invalid_argument("the item and RPG databases are needed to read packs");
     }

@@ -127,6 +127,7 @@ Engine::HttpRequest OnlineService::BuildRequest(HttpMethod method, const std::st
                            Engine::PercentEncoding::Encode((*urlParameters)[i].second);
         }
     }
+    if (_serverUrl.empty()) throw MakeError("Request error: no server address is set (offline).", -1);
     if (_loggedIn || carriesCredentials) {
         auto target = Engine::Uri::TryParse(request.url);
         if (!target || !target->IsSecureForSecrets())
