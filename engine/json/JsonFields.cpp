@@ -7,7 +7,16 @@
 namespace Engine {
 
 namespace {
-std::string Quote(std::string_view name) { return "'" + std::string(name) + "'"; }
+// Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+std::string Quote(std::string_view name)
+{
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '\'';
+    quoted += name;
+    quoted += '\'';
+    return quoted;
+}
 
 [[noreturn]] void Mismatch(std::string_view what, const char* expected)
 {

@@ -254,7 +254,14 @@ bool SaveDataManager::MoveAside(const std::string& fileName)
     auto stamp = Engine::Time::UtcNow().ToString("yyyyMMdd_HHmmss");
     std::error_code error;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        auto name = stem + "_damaged_" + stamp + (attempt ? "_" + std::to_string(attempt) : std::string()) + ".data";
+        std::string name = stem;
+        name += "_damaged_";
+        name += stamp;
+        if (attempt) {
+            name += '_';
+            name += std::to_string(attempt);
+        }
+        name += ".data";
         auto target = _folder / name;
         if (std::filesystem::exists(target, error)) continue;
         std::filesystem::rename(source, target, error);
