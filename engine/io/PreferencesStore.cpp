@@ -21,6 +21,9 @@ std::optional<std::int32_t> PreferencesStore::GetInt(const std::string& key) con
 {
     auto it = _entries.find(key);
     if (it == _entries.end() || !it->is_number_integer()) return std::nullopt;
+    // A damaged file may hold a number beyond the signed range, which would wrap when read.
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int32_t>::max()})
+        return std::nullopt;
     auto value = it->get<std::int64_t>();
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;

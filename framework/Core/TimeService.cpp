@@ -77,10 +77,12 @@ void TimeService::StartWait(const InvokeAtKey& key)
 // clock moves on its own (device clock changes, time spent asleep).
 Engine::Routine TimeService::Countdown(Engine::Ref<TimeService> self)
 {
-    // The routine stops with its owner, so the wait may read the service directly.
+    // It waits for the moment it started with, so a GetNextDailyReset call that moves the stored
+    // reset on once it has passed (before this routine's turn in the frame) can't swallow it.
     TimeService* service = self.Get();
     while (self) {
-        co_await Engine::WaitUntil{[service] { return Engine::Time::UtcNow() >= service->_nextDailyReset; }};
+        Engine::DateTime moment = service->_nextDailyReset;
+        co_await Engine::WaitUntil{[moment] { return Engine::Time::UtcNow() >= moment; }};
         if (!self) co_return;
         self->OnCountdownOver();
     }

@@ -1,5 +1,8 @@
 #include "framework/RPG/RPGTagsComponent.h"
 
+#include <limits>
+
+#include "engine/core/Log.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/RPG/RPGGameDatabase.h"
 
@@ -19,6 +22,11 @@ void RPGTagsComponent::AddTag(const std::shared_ptr<RPGTagEntity>& tag)
 {
     if (!tag) return;
     const std::int32_t* current = _tags.Find(*tag);
+    // A restored count may already sit at the 32-bit limit: keep it there instead of wrapping.
+    if (current && *current == std::numeric_limits<std::int32_t>::max()) {
+        Engine::Log::Warning("[RPGTagsComponent] Count of tag " + tag->TagPath + " is at its limit: not raised.");
+        return;
+    }
     const std::int32_t count = (current ? *current : 0) + 1;
     _tags.Set(tag, count);
     RaiseValue(tag, count);

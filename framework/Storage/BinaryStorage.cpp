@@ -44,6 +44,9 @@ bool BinaryStorage::Save(const std::string& fileName, const IBinaryData& data)
     } catch (const std::exception& error) {
         LogFailure("save", fileName, error);
         return false;
+    } catch (...) {
+        LogFailure("save", fileName, UnknownFailure());
+        return false;
     }
     return Save(fileName, bytes);
 }

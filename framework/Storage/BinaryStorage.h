@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ private:
     // Reads the whole file into CachedRawData; false and logged on failure.
     bool ReadInto(const std::string& fileName);
     static void LogFailure(const std::string& operation, const std::string& fileName, const std::exception& error);
+    // For a record that throws something other than an exception object.
+    static std::runtime_error UnknownFailure() { return std::runtime_error("an unknown failure"); }
 
     std::shared_ptr<const Bytes> _cachedRawData;
 };
@@ -62,6 +65,9 @@ bool BinaryStorage::TryLoad(const std::string& fileName, std::unique_ptr<T>& out
     } catch (const std::exception& error) {
         // The bytes read stay cached so the caller can keep the damaged copy aside.
         LogFailure("load", fileName, error);
+        return false;
+    } catch (...) {
+        LogFailure("load", fileName, UnknownFailure());
         return false;
     }
 }

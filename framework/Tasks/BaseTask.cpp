@@ -13,7 +13,10 @@ void BaseTask::Activate()
     SetState(Tasks::State::Inprogress);
     if (!InvokeAsync()) return;
     if (!IsActiveAndEnabled()) {
-        Engine::Log::Warning("[Tasks] " + GetGameObject()->Path() + " can't run its activation while switched off.");
+        // No routine runs on a switched-off object; failing lets the group go on instead of
+        // waiting for ever.
+        Engine::Log::Error("[Tasks] " + GetGameObject()->Path() + " can't run its activation while switched off.");
+        Done(false);
         return;
     }
     _activation = StartRoutine(IE_ActivationAsync(), [this](std::exception_ptr) { OnRoutineFailed(); });

@@ -2,11 +2,21 @@
 
 #include <stdexcept>
 
+#include "framework/Saves/SaveSystem.h"
 #include "game/Cars/CarEntity.h"
+#include "game/Cars/CarSaveData.h"
+#include "game/Database/ZorvaneDatabase.h"
 
 namespace DragRacing::Cars {
 
 CarData::CarData() : Upgrades(std::make_shared<CarUpgradeLevels>()) {}
+
+CarData::CarData(const CarSaveData& saveData, const ZorvaneDatabase& database)
+    : CarEntity(database.GetCar(saveData.CarEntityID)),
+      Upgrades(saveData.Upgrades ? saveData.Upgrades : std::make_shared<CarUpgradeLevels>()),
+      CarDesigns(saveData.Designs), _selectedDesignSlot(saveData.SelectedDesign)
+{
+}
 
 void CarData::SetPowerIndex(std::int32_t value)
 {
@@ -44,6 +54,8 @@ bool CarData::SetDesignPart(CarDesignLayers layer, std::int32_t partIndex, std::
     const CarPartDesign next{partIndex, colorIndex};
     (*design->Parts)[layer] = next;
     OnDesignChanged.Raise();
+    // A part choice is kept at once; the cloud copy follows with the next forced upload.
+    Korrin::Saves::SaveSystem::Save(false);
     return !(previous == next);
 }
 

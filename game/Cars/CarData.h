@@ -12,14 +12,20 @@
 
 namespace DragRacing {
 class CarEntity;
+class ZorvaneDatabase;
 }
 
 namespace DragRacing::Cars {
+
+class CarSaveData;
 
 // The runtime car: the player's cars, a race's opponent and the cars shown on cards.
 class CarData {
 public:
     CarData();
+    // A saved car: the database's model of the saved id (none when the content lacks it), and
+    // the saved levels, designs and slot as they are (no copies, no events).
+    CarData(const CarSaveData& saveData, const ZorvaneDatabase& database);
 
     Engine::Event<> OnDesignChanged;
     Engine::Event<std::int32_t> OnSelectedDesignSlotChanged;
@@ -41,7 +47,8 @@ public:
 
     // The design at the selected slot, or none when the slot does not index the list.
     std::shared_ptr<CarDesign> GetCurrendDesign() const;
-    // True when the layer's part or colour changed; raises OnDesignChanged either way.
+    // True when the layer's part or colour changed; raises OnDesignChanged and requests a
+    // global save (no cloud upload) either way.
     bool SetDesignPart(CarDesignLayers layer, std::int32_t partIndex, std::int32_t colorIndex);
     void SetSuspensionHeight(float height);
     void SetWindowTransparency(std::int32_t transparency);

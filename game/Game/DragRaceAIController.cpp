@@ -1,6 +1,7 @@
 #include "game/Game/DragRaceAIController.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Runtime.h"
 #include "game/Simulation/RPMZonesModel.h"
@@ -62,8 +63,12 @@ void DragRaceAIController::UpdateController(float dt, Simulation::SimContext& la
 
     PlanShiftIfNeeded(lastCtx);
     PlanNitroIfNeeded(lastCtx);
-    _out.ShiftUp = ConsumeTimedPress(_pressTimerShift, dt);
-    _out.Nitro = ConsumeTimedPress(_pressTimerNitro, dt);
+    Simulation::CarInputs out;
+    out.ShiftUp = ConsumeTimedPress(_pressTimerShift, dt);
+    out.Nitro = ConsumeTimedPress(_pressTimerNitro, dt);
+    // One store of the whole record: GetInputs reads it back at once, and a read that spans
+    // several narrow stores still in flight stalls every sub-step.
+    std::memcpy(&_out, &out, sizeof out);
 }
 
 void DragRaceAIController::PlanShiftIfNeeded(const Simulation::SimContext& ctx)

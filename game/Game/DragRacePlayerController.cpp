@@ -1,5 +1,7 @@
 #include "game/Game/DragRacePlayerController.h"
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "game/Analytics/AnalyticsService.h"
@@ -47,7 +49,9 @@ void DragRacePlayerController::UpdateController(float /*dt*/, Simulation::SimCon
     _shiftDownEdge.Update(Pressed(ShiftDownAction));
     _nitroEdge.Update(Pressed(NitroAction));
 
-    _current = Simulation::CarInputs{throttle, _shiftUpEdge.WentDown, _shiftDownEdge.WentDown, _nitroEdge.WentDown};
+    const Simulation::CarInputs current{throttle, _shiftUpEdge.WentDown, _shiftDownEdge.WentDown, _nitroEdge.WentDown};
+    // One store of the whole record: GetInputs reads it back at once (see the computer's controller).
+    std::memcpy(&_current, &current, sizeof current);
 
     if (_shiftUpEdge.WentDown) LogOnboarding("ShiftTried", ShiftTutorialView::shiftHandShown() ? "Tutorial" : "Regular");
     if (_nitroEdge.WentDown) LogOnboarding("NitroTried", "");

@@ -45,7 +45,8 @@ std::int32_t PowerIndexSimulation::ComputePowerIndex(const Cars::CarData& carDat
 
     debug = "Starting simulation...\n";
     int lastGear = -1;
-    while (state.Pos <= RACE_DISTANCE && state.Time < MAX_SIMULATED_SECONDS) {
+    // Written as "not past" so a position gone NaN (a broken spec) never counts as covered.
+    while (!(state.Pos > RACE_DISTANCE) && state.Time < MAX_SIMULATED_SECONDS) {
         const float rpmBefore = state.RPM;
         runner.StepInPlace(ctx);
         if (state.Gear != lastGear) {
@@ -56,7 +57,7 @@ std::int32_t PowerIndexSimulation::ComputePowerIndex(const Cars::CarData& carDat
         }
     }
     float t = state.Time;
-    if (state.Pos <= RACE_DISTANCE || !std::isfinite(t)) {
+    if (!(state.Pos > RACE_DISTANCE) || !std::isfinite(t)) {
         t = MAX_SIMULATED_SECONDS;
         debug += Engine::Format("Stopped at {0:F2}s without covering the distance\n", t);
     } else {

@@ -1,5 +1,7 @@
 #include "game/Game/PowerIndexSimulationInputController.h"
 
+#include <cstring>
+
 #include "game/Simulation/RPMZonesModel.h"
 
 namespace DragRacing {
@@ -17,7 +19,11 @@ void PowerIndexSimulationInputController::UpdateController(float dt, Simulation:
         return;
     }
     PlanShiftIfNeeded(lastCtx);
-    _out.ShiftUp = ConsumeTimedPress(_pressTimerShift, dt);
+    Simulation::CarInputs out;
+    out.ShiftUp = ConsumeTimedPress(_pressTimerShift, dt);
+    // One store of the whole record: GetInputs reads it back at once, and a read that spans
+    // several narrow stores still in flight stalls every sub-step.
+    std::memcpy(&_out, &out, sizeof out);
 }
 
 void PowerIndexSimulationInputController::PlanShiftIfNeeded(const Simulation::SimContext& ctx)

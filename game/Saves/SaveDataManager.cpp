@@ -131,12 +131,31 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
                                                                             : std::string();
     if (saveCreated) record->SaveCreated = *saveCreated;
 
-    // Each section from its owner when the owner is registered; otherwise its default. The
-    // other sections' owners join here as their services are built.
-    FillAccountSections(*record);
-    if (auto online = AppServiceLocator::Instance().Get<Services::Online::OnlineService>(ServiceLocatorScope::Application))
+    // Each section from its owner when the owner is registered. A section whose owner is absent
+    // (a save during start-up, before the owner has read it back, or an owner this build does
+    // not have yet) keeps what the record last loaded or saved held, never a default over the
+    // player's progress. The analytics counters, reward tracks, fuel, users, tickets, redeem
+    // codes, quests and featured shop have no owner here yet.
+    if (current) {
+        record->AnalyticsCounters = std::make_shared<SharedRecord::CounterMap>(
+            current->AnalyticsCounters ? *current->AnalyticsCounters : SharedRecord::CounterMap());
+        record->TrophyRoad = current->TrophyRoad;
+        record->DailyLogin = current->DailyLogin;
+        record->Season = current->Season;
+        record->FuelService = current->FuelService;
+        record->UsersService = current->UsersService;
+        record->OnlineTicketService = current->OnlineTicketService;
+        record->RedeemCode = current->RedeemCode;
+        record->DailySeasonQuests = current->DailySeasonQuests;
+        record->WeeklySeasonQuests = current->WeeklySeasonQuests;
+        record->FeaturedShop = current->FeaturedShop;
+    }
+    FillAccountSections(*record, current.get());
+    if (auto online = AppServiceLocator::Instance().Get<Services::Online::OnlineService>(ServiceLocatorScope::Application)) {
         if (auto data = online->GetSaveData()) record->OnlineService = *data;
-    // Without a garage (its start-up failed) the loaded cars go back as they came, never an empty garage.
+    } else if (current) {
+        record->OnlineService = current->OnlineService;
+    }
     if (auto garage = AppServiceLocator::Instance().Get<Services::GarageService>(ServiceLocatorScope::Application))
         record->Garage = garage->GetSaveData();
     else if (current)
@@ -144,10 +163,18 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
     return record;
 }
 
-void SaveDataManager::FillAccountSections(SharedRecord& record) const
+void SaveDataManager::FillAccountSections(SharedRecord& record, const SharedRecord* current) const
 {
     auto actor = AppServiceLocator::Instance().Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application);
-    if (!actor) return;
+    if (!actor) {
+        // Not restored yet: the saved wallet, flags and counters (unknown entries included) go back as they came.
+        if (current) {
+            record.AccountInventory = current->AccountInventory;
+            record.AccountTags = current->AccountTags;
+            record.AccountAttributes = current->AccountAttributes;
+        }
+        return;
+    }
     if (auto* inventory = actor->GetComponentFromLocator<Korrin::RPG::Items::InventoryComponent>())
         record.AccountInventory = inventory->GetSaveData();
     if (auto* tags = actor->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>())
@@ -181,6 +208,8 @@ void SaveDataManager::LoadSlotSharedData(Callback callback)
 {
     _loadedFromMain = false;
     _sharedSaveProtected = false;
+    // What the last restore could not apply belongs to the record it came from, not to this one.
+    _carried = {};
 
     auto main = LoadCandidate(false);
     std::shared_ptr<SharedRecord> loaded;

@@ -27,7 +27,8 @@ using SettingsRecord = Settings::ZorvaneSettingsSaveData;
 
 // The game's save manager: the settings as JSON in the preferences store, the shared record as
 // "Save/Shared.data" with its copy "Shared_backup.data", and "Save/SLOT_0.data". One save
-// builds a fresh shared record from every registered service and writes the three records.
+// builds a fresh shared record from every registered service and writes the three records; a
+// section whose owner is not registered keeps what the last loaded or saved record held.
 //
 // Progress is never written over a file that could not be read: a damaged "Shared.data" is
 // moved aside and the backup tried, and a file of a newer version is left alone for the run.
@@ -96,7 +97,7 @@ private:
     void SaveNormalizedSharedSnapshot(const std::shared_ptr<SharedRecord>& record,
                                       const std::vector<std::uint8_t>& bytes, const std::string& snapshotId,
                                       const std::string& baseCloudSnapshotId);
-    void FillAccountSections(SharedRecord& record) const;
+    void FillAccountSections(SharedRecord& record, const SharedRecord* current) const;
 
     std::filesystem::path _folder;
     std::shared_ptr<SharedRepository> _sharedRepository;

@@ -89,6 +89,8 @@ void SlotSharedSaveData::Load(Engine::BinaryReader& reader)
 {
     auto version = reader.ReadInt32();
     if (version > SERIALIZE_VERSION) throw NewerSaveVersionError(version, SERIALIZE_VERSION);
+    // No build ever wrote one: damage, not a very old save to be read with every section missing.
+    if (version < 0) throw Engine::InvalidDataError("The save has the negative version " + std::to_string(version) + ".");
     Version = version;
     CurrentSlot = reader.ReadInt32();
 

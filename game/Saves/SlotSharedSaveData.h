@@ -64,8 +64,8 @@ public:
     std::int32_t SerializeVersion() const override { return SERIALIZE_VERSION; }
     // The newest format; stamps SaveCreated with the current UTC time when it is unset.
     std::vector<std::uint8_t> Serialize() const override;
-    // Any version from 0 to 12. A short or malformed stream throws EndOfStream; a newer
-    // version throws NewerSaveVersionError.
+    // Any version from 0 to 12. A short or malformed stream (a negative version included)
+    // throws EndOfStream; a newer version throws NewerSaveVersionError.
     void Load(const std::vector<std::uint8_t>& bytes) override;
 
     void Serialize(Engine::BinaryWriter& writer);

@@ -25,6 +25,10 @@ void DynamicsIntegrator::TickInPlace(SimContext& ctx)
     CarState& s = *ctx.State;
     if (s.IsStaging) return;
     const CarSpec& spec = ctx.Spec;
+    // Drawn first (nothing else here draws, so the sequence is the same): the call then overlaps
+    // the forces still being worked out instead of holding up the engine speed the next sub-step
+    // waits for.
+    const float ceiling = spec.RedlineRpm + static_cast<float>(_random.Range(500, 600));
 
     const float a = (ctx.T.RealDriveForce - ctx.T.AeroForce) / std::max(1.0f, ctx.Derived.MassEffKg);
     s.Vel += ctx.Dt * a;
@@ -37,7 +41,6 @@ void DynamicsIntegrator::TickInPlace(SimContext& ctx)
     float floor = spec.IdleRpm;
     if (s.Gear == 0)
         floor = spec.IdleRpm + LaunchFloorFactor(s.LaunchShiftResult) * (std::min(s.LaunchRPM, spec.RedlineRpm) - spec.IdleRpm);
-    const float ceiling = spec.RedlineRpm + static_cast<float>(_random.Range(500, 600));
 
     s.Time += ctx.Dt;
     if (w < floor) s.RPM = floor;

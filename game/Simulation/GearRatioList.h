@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 
 namespace DragRacing::Simulation {
@@ -31,6 +32,12 @@ public:
         if (gear < 0) gear = 0;
         if (gear > _count - 1) gear = _count - 1;
         return _values[static_cast<std::size_t>(gear)];
+    }
+
+    // The same ratios bit for bit (a NaN matches itself). Slots past the count are always zero.
+    bool SameBits(const GearRatioList& other) const
+    {
+        return _count == other._count && std::memcmp(_values.data(), other._values.data(), sizeof(_values)) == 0;
     }
 
 private:

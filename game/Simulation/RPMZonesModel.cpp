@@ -95,10 +95,7 @@ bool RPMZonesModel::SameInputs(const SimContext& ctx) const
     // Bytes, not values: a NaN compares unequal to itself and would rebuild every sub-step.
     const std::array<float, 8> values = Values(ctx);
     if (std::memcmp(values.data(), _inputs.values.data(), sizeof(values)) != 0) return false;
-    const GearRatioList& gears = ctx.Spec.GearRatios;
-    if (gears.Count() != _inputs.gearRatios.Count()) return false;
-    for (int i = 0; i < gears.Count(); ++i)
-        if (std::bit_cast<std::uint32_t>(gears[i]) != std::bit_cast<std::uint32_t>(_inputs.gearRatios[i])) return false;
+    if (!ctx.Spec.GearRatios.SameBits(_inputs.gearRatios)) return false;
     const Engine::Curve* curve = ctx.Spec.TorqueCurve;
     const size_t keys = curve ? curve->Keys().size() : 0;
     if (keys != _inputs.torqueKeys.size()) return false;

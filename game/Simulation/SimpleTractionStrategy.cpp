@@ -21,9 +21,10 @@ float SimpleTractionStrategy::GetMaxDriveForce(const SimContext& ctx)
     const CarState& s = *ctx.State;
     if (ctx.Derived.DrivelineEfficiency != _eForEfficiency) {
         _eForEfficiency = ctx.Derived.DrivelineEfficiency;
-        _e = std::pow(std::clamp((_eForEfficiency - 0.7f) / 0.3f, 0.0f, 1.0f), 0.9f);
+        const float e = std::pow(std::clamp((_eForEfficiency - 0.7f) / 0.3f, 0.0f, 1.0f), 0.9f);
+        _base = _muBase * (_muFromDragMin + (_muFromDragMax - _muFromDragMin) * e);
     }
-    const float base = _muBase * (_muFromDragMin + (_muFromDragMax - _muFromDragMin) * _e);
+    const float base = _base;
 
     // A late launch loses 80 % of its grip at standstill, fading out by about 4 m/s.
     const float loss = s.LaunchShiftResult == ShiftResult::Late ? 0.8f * (1.0f - std::min(1.0f, s.Vel * s.Vel / 16.6f)) : 0.0f;

@@ -25,9 +25,9 @@ private:
     float _speedFalloffStart;
     float _speedFalloffEnd;
     float _speedFalloffAmount;
-    // The driveline's grip share depends only on its efficiency: kept until that changes.
+    // The base grip depends only on the driveline's efficiency: kept until that changes.
     float _eForEfficiency = std::numeric_limits<float>::quiet_NaN();
-    float _e = 0;
+    float _base = 0;
 };
 
 } // namespace DragRacing::Simulation

@@ -28,15 +28,12 @@ private:
     std::weak_ptr<GarageService> _garage;
 };
 
-std::shared_ptr<Cars::CarData> CarFromSave(const Cars::CarSaveData& saved, std::shared_ptr<CarEntity> entity)
+std::shared_ptr<Cars::CarData> CarFromSave(const Cars::CarSaveData& saved, const ZorvaneDatabase& database)
 {
-    auto car = std::make_shared<Cars::CarData>();
-    car->CarEntity = std::move(entity);
-    car->Upgrades = saved.Upgrades ? saved.Upgrades : std::make_shared<CarUpgradeLevels>();
-    car->CarDesigns = saved.Designs;
-    const auto designs = saved.Designs ? static_cast<std::int32_t>(saved.Designs->size()) : 0;
-    // Nobody listens yet, so setting the slot raises nothing; a slot outside the list reads as 0.
-    car->SetSelectedDesignSlot(saved.SelectedDesign >= 0 && saved.SelectedDesign < designs ? saved.SelectedDesign : 0);
+    auto car = std::make_shared<Cars::CarData>(saved, database);
+    const auto designs = car->CarDesigns ? static_cast<std::int32_t>(car->CarDesigns->size()) : 0;
+    // Nobody listens yet, so the correction raises nothing; a slot outside the list reads as 0.
+    if (car->SelectedDesignSlot() < 0 || car->SelectedDesignSlot() >= designs) car->SetSelectedDesignSlot(0);
     return car;
 }
 
@@ -67,7 +64,7 @@ std::shared_ptr<GarageService> InitializeGarageService::CreateGarage(const Cars:
             continue;
         }
         if (static_cast<std::int32_t>(i) == saved.SelectedCar) selected = static_cast<std::int32_t>(cars.size());
-        cars.push_back(CarFromSave(record, std::move(entity)));
+        cars.push_back(CarFromSave(record, database));
     }
     return std::make_shared<GarageService>(std::move(carsService), std::move(cars), selected, FilterFromSave(saved.Filter),
                                            accountActor, std::move(kept));

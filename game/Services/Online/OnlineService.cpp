@@ -149,6 +149,9 @@ std::optional<T> OnlineService::ParseResponse(const std::string& body, bool pars
         Json json = Json::parse(body);
         if (json.is_null()) return std::nullopt;
         return json.get<T>();
+    } catch (const nlohmann::json::parse_error& error) {
+        // The reader's own text quotes the bytes it choked on, which may be a token: say where only.
+        throw MakeError("Failed to parse response: syntax error at byte " + std::to_string(error.byte), -1);
     } catch (const std::exception& error) {
         throw MakeError(std::string("Failed to parse response: ") + error.what(), -1);
     }
@@ -162,7 +165,13 @@ Async<std::optional<T>> OnlineService::HandleHttpRequest(HttpMethod method, std:
 {
     auto self = shared_from_this(); // the request keeps its client alive until it ends
     Engine::HttpRequest request = BuildRequest(method, url, urlParameters, jsonObject, carriesCredentials);
-    Engine::HttpResponse response = co_await _http->Send(std::move(request));
+    Engine::HttpResponse response;
+    try {
+        response = co_await _http->Send(std::move(request));
+    } catch (const std::exception& error) {
+        // The HTTP client itself went away (it closed with the runtime): still a request error.
+        response = Engine::HttpResponse::Failure(error.what());
+    }
     if (response.Succeeded()) {
         std::optional<T> result = ParseResponse<T>(response.body, parseResponse);
         co_return result;

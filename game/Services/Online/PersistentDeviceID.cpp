@@ -9,8 +9,13 @@ using Korrin::Storage::PreferencesStorage;
 
 std::string PersistentDeviceID::GetID()
 {
-    if (!PreferencesStorage::HasKey(Key)) PreferencesStorage::SavetoString(Key, Engine::Guid::NewGuidText());
-    return PreferencesStorage::LoadFromString(Key).value_or("");
+    auto stored = PreferencesStorage::LoadFromString(Key);
+    if (stored && !stored->empty()) return *stored;
+    // No entry, or a damaged one (not a text, or empty): an empty id would sign in as whoever
+    // else sent one, so a new id is made instead.
+    std::string id = Engine::Guid::NewGuidText();
+    PreferencesStorage::SavetoString(Key, id);
+    return id;
 }
 
 void PersistentDeviceID::SetID(const std::string& deviceId)

@@ -10,7 +10,7 @@ class PersistentDeviceID final {
 public:
     static constexpr const char* Key = "ServerFunctions_PersistentDeviceID";
 
-    // The stored id, made and stored first when there is none.
+    // The stored id, made and stored first when there is none (or only a damaged entry).
     static std::string GetID();
     // Stores the id; an empty one is ignored.
     static void SetID(const std::string& deviceId);

@@ -97,6 +97,16 @@ TEST_F(FileStorageTest, DamagedPreferencesAreKeptAsideAndStartEmpty)
     EXPECT_TRUE(std::filesystem::exists(DataDir() / "Preferences.json.damaged"));
 }
 
+TEST_F(FileStorageTest, AnIntegerOutOfRangeInTheFileReadsAsNothing)
+{
+    const std::string text = R"({"huge":18446744073709551615,"low":-2147483649,"top":2147483647})";
+    FileStorage::WriteAtomic(DataDir() / Engine::PreferencesStore::FileName, Bytes(text.begin(), text.end()));
+    auto& store = Engine::PreferencesStore::Current();
+    EXPECT_FALSE(store.GetInt("huge"));
+    EXPECT_FALSE(store.GetInt("low"));
+    EXPECT_EQ(store.GetInt("top"), 2147483647);
+}
+
 TEST_F(FileStorageTest, AFailedPreferencesFlushIsLoggedAndKeepsTheFile)
 {
     auto& store = Engine::PreferencesStore::Current();

@@ -99,6 +99,18 @@ TEST_F(TimeServiceTest, ResetFiresAtItsMomentOnceNeverEarlyAndMovesToTheNextDay)
     EXPECT_EQ(seenByListener, Utc(12, 0));
 }
 
+TEST_F(TimeServiceTest, AResetPassedIsStillRaisedWhenGetNextDailyResetMovedItOnFirst)
+{
+    TimeService* service = MakeService(Utc(10, 23, 59, 59), 0);
+    CountResets(service);
+    // Game code asks for the next reset after midnight, before the countdown's turn.
+    Driver().SetUtcNow(Utc(11, 0, 0, 1));
+    EXPECT_EQ(service->GetNextDailyReset(), Utc(12, 0));
+    Step(3);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(service->GetDayResetTime(), Utc(12, 0));
+}
+
 TEST_F(TimeServiceTest, ResetsMissedInTheBackgroundFireOnceOnResume)
 {
     TimeService* service = MakeService(Utc(10, 12), 0);

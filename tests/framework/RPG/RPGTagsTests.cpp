@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +166,17 @@ TEST_F(RPGTagsComponentTest, AddAndRemoveTwiceNeverGoesBelowZero)
     ASSERT_NE(_tags->GetAllTags().Find(*_tree.S), nullptr);
     EXPECT_EQ(*_tags->GetAllTags().Find(*_tree.S), 0); // the zero stays listed, for the save
     EXPECT_FALSE(_tags->HasTag(_tree.R.get()));
+}
+
+TEST_F(RPGTagsComponentTest, AddTagAtTheCountLimitKeepsTheCount)
+{
+    _tags->SetTag(_tree.S, std::numeric_limits<std::int32_t>::max()); // as a damaged save could restore it
+    _events.clear();
+    _tags->AddTag(_tree.S);
+    EXPECT_TRUE(_events.empty());
+    EXPECT_EQ(*_tags->GetAllTags().Find(*_tree.S), std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "at its limit"));
+    EXPECT_TRUE(_tags->HasTag(_tree.R.get()));
 }
 
 TEST_F(RPGTagsComponentTest, SetTagRaisesStateOnlyWhereItChanges)

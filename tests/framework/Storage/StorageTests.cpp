@@ -34,7 +34,28 @@ struct OneByte final : Korrin::Storage::IBinaryData {
     }
 };
 
+// A record that fails with something other than an exception object.
+struct ThrowsAnything final : Korrin::Storage::IBinaryData {
+    std::int32_t SerializeVersion() const override { return 0; }
+    Bytes Serialize() const override { throw 7; }
+    void Load(const Bytes&) override { throw 7; }
+};
+
 } // namespace
+
+TEST_F(StorageTest, ARecordThatThrowsAnythingIsAFalseResultAndOneError)
+{
+    BinaryStorage storage(DataDir().string());
+    EXPECT_FALSE(storage.Save("odd.data", ThrowsAnything()));
+    EXPECT_FALSE(storage.Exists("odd.data"));
+    ASSERT_TRUE(storage.Save("odd.data", Bytes{1}));
+    std::unique_ptr<ThrowsAnything> loaded;
+    std::shared_ptr<const Bytes> data;
+    EXPECT_FALSE(storage.TryLoad("odd.data", loaded, data));
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(data);
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 2u);
+}
 
 TEST_F(StorageTest, PreferencesTellAStoredZeroFromAMissingKey)
 {

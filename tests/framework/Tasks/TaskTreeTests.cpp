@@ -217,6 +217,16 @@ TEST_F(TaskTreeTest, AThrowingStepIsLoggedWithItsPathAndFailsSoTheSequenceGoesOn
     EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Exception, "Tasks/throws later: async step failed"));
 }
 
+TEST_F(TaskTreeTest, AnAsynchronousStepOnASwitchedOffObjectFailsWithAMessage)
+{
+    auto* step = GameObject::Create("Off")->AddComponent<FramesStep>();
+    step->GetGameObject()->SetActive(false);
+    step->Initialize();
+    step->Activate();
+    EXPECT_EQ(step->State(), State::Failure);
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "Off can't run its activation while switched off"));
+}
+
 TEST_F(TaskTreeTest, WaitForSecondsHoldsAtTimeScaleZero)
 {
     auto* group = MakeGroup<SerialTasks>();

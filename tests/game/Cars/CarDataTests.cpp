@@ -4,6 +4,9 @@
 #include "game/Cars/CarData.h"
 #include "game/Cars/CarDesignData.h"
 #include "game/Cars/CarUpgradeLevels.h"
+#include "engine/core/GameObject.h"
+#include "framework/Saves/SaveSystem.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace DragRacing;
 using namespace DragRacing::Cars;
@@ -90,4 +93,33 @@ TEST(CarColorPalette, OutOfRangeIsOpaqueWhite)
     EXPECT_EQ(color.g, 0);
     EXPECT_FALSE(palette.TryGet(1, color));
     EXPECT_FALSE(palette.TryGet(-1, color));
+}
+
+namespace {
+
+struct RecordingSaveable : Korrin::Saves::ISaveable {
+    std::vector<bool> calls;
+    bool Save(bool invokeCloudSave) override
+    {
+        calls.push_back(invokeCloudSave);
+        return true;
+    }
+};
+
+class CarDataSaveTest : public Testing::EngineFixture {};
+
+} // namespace
+
+TEST_F(CarDataSaveTest, SetDesignPartRequestsALocalSaveEvenWithoutAChange)
+{
+    Engine::GameObject::Create("SaveSystem")->AddComponent<Korrin::Saves::SaveSystem>();
+    RecordingSaveable saveable;
+    Korrin::Saves::SaveSystem::Register(&saveable);
+    CarData car;
+    car.CarDesigns = std::make_shared<std::vector<std::shared_ptr<CarDesign>>>(1, std::make_shared<CarDesign>());
+    car.SetDesignPart(CarDesignLayers::body, 2, 1);
+    car.SetDesignPart(CarDesignLayers::body, 2, 1);
+    car.SetSuspensionHeight(0.5f); // the caller saves
+    EXPECT_EQ(saveable.calls, (std::vector<bool>{false, false}));
+    Korrin::Saves::SaveSystem::Unregister(&saveable);
 }

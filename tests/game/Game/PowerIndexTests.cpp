@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "game/Cars/CarEntity.h"
@@ -64,7 +66,9 @@ TEST_F(PowerIndexTest, CarThatNeverCoversTheDistanceIsRatedAtTheTimeBound)
     noTorque->torqueCurve = Engine::Curve();
     auto noGears = std::make_shared<Simulation::CarSpecAsset>();
     noGears->gearRatios.clear();
-    for (const auto& spec : {noTorque, noGears}) {
+    auto nanDrag = std::make_shared<Simulation::CarSpecAsset>(); // its position goes NaN at once
+    nanDrag->aeroCoefficient = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& spec : {noTorque, noGears, nanDrag}) {
         std::string debug;
         EXPECT_EQ(PowerIndexSimulation().ComputePowerIndex(*Car(spec), debug),
                   PowerIndexSimulation::IndexForTime(PowerIndexSimulation::MAX_SIMULATED_SECONDS));

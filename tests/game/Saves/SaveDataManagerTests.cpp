@@ -190,6 +190,33 @@ TEST_F(SaveDataManagerTest, AWriteThatFailsPartWayLeavesThePreviousFileIntact)
         EXPECT_TRUE(entry.path().extension() == ".data") << entry.path();
 }
 
+// A save before the owners have read their sections back (or with owners this build lacks)
+// must not put defaults over the player's progress.
+TEST_F(SaveDataManagerTest, SectionsWhoseOwnerIsAbsentAreWrittenBackAsLoaded)
+{
+    Driver().SetUtcNow(Engine::DateTime(2026, 12, 26, 8, 30, 0, 0, Engine::DateTimeKind::Utc));
+    SlotSharedSaveData record;
+    record.SnapshotId = "0123456789abcdef0123456789abcdef";
+    record.BaseCloudSnapshotId = "cloud-1";
+    record.AnalyticsCounters->emplace(DragRacing::Analytics::CounterID::RacesWon, 3);
+    record.AccountInventory.push_back({7, 4, 0, 5.0f});
+    record.AccountTags = {{12, 1}, {9999, 2}};
+    record.AccountAttributes = {{140, 2.0f}};
+    record.TrophyRoad.Points = 250;
+    record.DailyLogin.LastLogin = Engine::DateTime(2026, 12, 25, 0, 0, 0, 0, Engine::DateTimeKind::Utc);
+    record.FuelService.LastRefill = record.DailyLogin.LastLogin;
+    record.UsersService.FriendIds = {3, 9};
+    record.RedeemCode.UsedCodes->push_back("WELCOME");
+    record.OnlineService.DeviceId = "device-id";
+    record.Season.SeasonId = "S1";
+    auto stream = record.Serialize();
+    WriteFile(Main(), stream);
+
+    auto manager = Loaded();
+    ASSERT_TRUE(manager->Save(false));
+    EXPECT_EQ(ReadFile(Main()), stream);
+}
+
 TEST_F(SaveDataManagerTest, ACorruptSettingsRecordFallsBackToDefaultsAndTheSharedSaveStillLoads)
 {
     Korrin::Storage::PreferencesStorage::SavetoString("SLOT_-2", "{\"SoundVolume\": [oops");

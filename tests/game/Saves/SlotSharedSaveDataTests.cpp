@@ -197,6 +197,10 @@ TEST_F(SlotSharedSaveDataTest, NewerVersionIsRefusedNotReadAs12)
     stream[0] = 13;
     SlotSharedSaveData record;
     EXPECT_THROW(record.Load(stream), DragRacing::Saves::NewerSaveVersionError);
+
+    // A negative version is damage, never read as a very old save.
+    stream[0] = stream[1] = stream[2] = stream[3] = 0xFF;
+    EXPECT_THROW(record.Load(stream), Engine::EndOfStream);
 }
 
 } // namespace

@@ -178,6 +178,11 @@ TEST_F(PrepareAccountActorTest, EntriesTheContentNoLongerKnowsAreWrittenBackUnch
     EXPECT_EQ(written->AccountTags.at(500), 3);
     EXPECT_EQ(written->AccountTags.at(_savedTag->ID()), 1);
     EXPECT_EQ(written->AccountAttributes.at(600), 8.5f);
+
+    // A later load (a restart that keeps the manager) starts from its own record only.
+    Manager()->Delete();
+    Manager()->Load(nullptr, false);
+    EXPECT_TRUE(Manager()->Carried().Empty());
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/Architecture/AppServiceLocator.h"
+#include "game/Saves/SlotSharedSaveData.h"
 #include "game/Services/Online/AsyncTaskExtensions.h"
 #include "game/Services/Online/InitializeOnlineService.h"
+#include "game/Services/Online/PersistentDeviceID.h"
 #include "tests/game/Services/Online/OnlineTestSupport.h"
 
 using namespace OnlineTesting;
@@ -50,6 +52,26 @@ TEST_F(Lifetime, AReplacedClientFinishesItsRequestsAndThenGoes)
     EXPECT_TRUE(first.expired());
     http->Release();
     Step(3);
+}
+
+TEST_F(Lifetime, TheStartUpTaskSignsInWithTheDeviceIdOfTheLoadedSharedSave)
+{
+    const std::string saved = "6ba7b810-9dad-11d1-80b4-00c04fd430c8";
+    auto& locator = AppServiceLocator::Instance();
+    locator.Register<Engine::IHttpClient>(std::shared_ptr<Engine::IHttpClient>(http), ServiceLocatorScope::Application);
+    auto shared = std::make_shared<DragRacing::Saves::SlotSharedSaveData>();
+    shared->OnlineService.DeviceId = saved;
+    locator.Register<DragRacing::Saves::SlotSharedSaveData>(shared, ServiceLocatorScope::Application);
+
+    auto* task = Engine::GameObject::Create("InitializeOnlineService")->AddComponent<InitializeOnlineService>();
+    task->_prodServerUrl = Server;
+    task->Initialize();
+    task->Activate();
+
+    EXPECT_EQ(DragRacing::Services::Online::PersistentDeviceID::GetID(), saved);
+    ASSERT_EQ(http->Requests().size(), 1u);
+    EXPECT_NE(http->Requests()[0].body.find(saved), std::string::npos);
+    ASSERT_TRUE(Driver().StepUntil([&] { return http->Pending() == 0; }));
 }
 
 TEST_F(Lifetime, CallbacksGetTheValueOrTheError)

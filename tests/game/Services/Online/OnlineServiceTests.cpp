@@ -219,6 +219,22 @@ TEST_F(OnlineService_, OtherFailuresCarryTheStatusAndAreNotRetried)
     EXPECT_EQ(http->Requests().size(), 2u);
 }
 
+TEST_F(OnlineService_, AnAbandonedExchangeStillFailsWithTheClientsError)
+{
+    // An HTTP client that goes away mid-request (it closes with the runtime).
+    struct Abandoning final : Engine::IHttpClient {
+        Engine::Async<HttpResponse> Send(Engine::HttpRequest) override
+        {
+            return Engine::Async<HttpResponse>::FromException(std::make_exception_ptr(Engine::BrokenPromise()));
+        }
+    };
+    auto service = OnlineService::Create(Server, "zorvane", std::nullopt, std::make_shared<Abandoning>());
+    auto info = service->LeaderboardGetInfo("weekly");
+    ASSERT_TRUE(Finish(info));
+    EXPECT_EQ(ErrorOf(info).Message(), std::string("Request error: ") + Engine::BrokenPromise().what());
+    EXPECT_EQ(ErrorOf(info).StatusCode, 0);
+}
+
 TEST_F(OnlineService_, ANonJsonReplyFailsOnlyWhenTheCallParsesIt)
 {
     auto service = SignedIn();
@@ -239,6 +255,18 @@ TEST_F(OnlineService_, ANonJsonReplyFailsOnlyWhenTheCallParsesIt)
 }
 
 // ---- sign-in ----
+
+TEST_F(OnlineService_, AMalformedSignInReplyIsLoggedWithoutQuotingItsBytes)
+{
+    // A reply cut short in the middle of its token: the reader's own message would quote it.
+    replies["player/logIn"] = [](const Engine::HttpRequest&) {
+        return HttpResponse::FromStatus(200, R"({"jwtToken":"secret-token-fragment)");
+    };
+    auto service = Make();
+    Driver().StepUntil([&] { return Logs().Contains("Login failed"); }, 100);
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "Login failed: -1 - Failed to parse response: syntax error at byte"));
+    EXPECT_FALSE(Logs().Contains("secret-token-fragment"));
+}
 
 TEST_F(OnlineService_, ASignInAnswered401FailsAtOnceAndLaterCallsFailInsteadOfHanging)
 {
@@ -345,6 +373,20 @@ TEST_F(OnlineService_, TheFirstStartMakesAndKeepsADeviceId)
     EXPECT_NE(*id, DeviceId);
     EXPECT_EQ(service->GetSaveData()->DeviceId, *id);
     EXPECT_EQ(service->GetSaveData()->Version, 0);
+}
+
+TEST_F(OnlineService_, ADamagedStoredDeviceIdIsReplacedByANewOne)
+{
+    using Korrin::Storage::PreferencesStorage;
+    for (const std::function<void()>& damage : std::vector<std::function<void()>>{
+             [] { PreferencesStorage::SaveToInt(PersistentDeviceID::Key, 5); },
+             [] { PreferencesStorage::SavetoString(PersistentDeviceID::Key, ""); }}) {
+        damage();
+        std::string id = PersistentDeviceID::GetID();
+        EXPECT_TRUE(Engine::Guid::IsGuidText(id)) << id;
+        EXPECT_EQ(PreferencesStorage::LoadFromString(PersistentDeviceID::Key), id);
+        EXPECT_EQ(PersistentDeviceID::GetID(), id);
+    }
 }
 
 TEST_F(OnlineService_, ASavedDeviceIdReplacesTheStoredOneOnlyInGuidForm)
