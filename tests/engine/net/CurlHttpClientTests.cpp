@@ -3,7 +3,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "engine/net/CurlHttpClient.h"
 #include "tests/support/EngineFixture.h"
@@ -83,4 +87,34 @@ TEST_F(CurlHttpClient, NoServerIsAFailureWithTheTransportsText)
     auto file = client->Send(request);
     ASSERT_TRUE(Driver().StepUntil([&] { return file.IsDone(); }, 600));
     EXPECT_FALSE(file.Result().Succeeded());
+}
+
+TEST_F(CurlHttpClient, ARedirectIsReturnedAsItIsAndNeverFollowed)
+{
+    httplib::Server server;
+    std::atomic<int> followed{0};
+    server.Get("/old", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 302;
+        response.set_header("Location", "/new");
+    });
+    server.Get("/new", [&](const httplib::Request&, httplib::Response& response) {
+        ++followed;
+        response.set_content("{}", "application/json");
+    });
+    server.set_keep_alive_max_count(1); // close after the reply, so stopping doesn't wait on it
+    int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread listener([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    auto client = Engine::CurlHttpClient::ForRuntime();
+    Engine::HttpRequest request;
+    request.url = "http://127.0.0.1:" + std::to_string(port) + "/old";
+    auto reply = client->Send(request);
+    bool done = Driver().StepUntil([&] { return reply.IsDone(); }, 600);
+    server.stop();
+    listener.join();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(reply.Result().statusCode, 302);
+    EXPECT_EQ(followed.load(), 0);
 }
