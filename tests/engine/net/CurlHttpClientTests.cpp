@@ -6,8 +6,14 @@
 #include <atomic>
 #include <thread>
 
+#include <cstdio>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include "engine/net/CurlHttpClient.h"
 #include "tests/support/EngineFixture.h"
@@ -117,4 +123,64 @@ TEST_F(CurlHttpClient, ARedirectIsReturnedAsItIsAndNeverFollowed)
     ASSERT_TRUE(done);
     EXPECT_EQ(reply.Result().statusCode, 302);
     EXPECT_EQ(followed.load(), 0);
+}
+
+namespace {
+// Writes a throwaway self-signed certificate for 127.0.0.1 and its key: a server no client
+// should trust.
+bool WriteSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key)
+{
+    EVP_PKEY* pkey = EVP_EC_gen("P-256");
+    X509* x509 = X509_new();
+    if (!pkey || !x509) return false;
+    ASN1_INTEGER_set(X509_get_serialNumber(x509), 1);
+    X509_gmtime_adj(X509_getm_notBefore(x509), 0);
+    X509_gmtime_adj(X509_getm_notAfter(x509), 3600);
+    X509_set_pubkey(x509, pkey);
+    X509_NAME* name = X509_get_subject_name(x509);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(x509, name);
+    bool ok = X509_sign(x509, pkey, EVP_sha256()) > 0;
+    FILE* certFile = std::fopen(certificate.c_str(), "wb");
+    FILE* keyFile = std::fopen(key.c_str(), "wb");
+    ok = ok && certFile && keyFile && PEM_write_X509(certFile, x509) &&
+         PEM_write_PrivateKey(keyFile, pkey, nullptr, nullptr, 0, nullptr, nullptr);
+    if (certFile) std::fclose(certFile);
+    if (keyFile) std::fclose(keyFile);
+    X509_free(x509);
+    EVP_PKEY_free(pkey);
+    return ok;
+}
+} // namespace
+
+TEST_F(CurlHttpClient, AServerWithAnUntrustedCertificateIsRefused)
+{
+    auto certificate = DataDir() / "cert.pem";
+    auto key = DataDir() / "key.pem";
+    ASSERT_TRUE(WriteSelfSignedCertificate(certificate, key));
+    httplib::SSLServer server(certificate.c_str(), key.c_str());
+    ASSERT_TRUE(server.is_valid());
+    std::atomic<int> served{0};
+    server.Get("/x", [&](const httplib::Request&, httplib::Response& response) {
+        ++served;
+        response.set_content("{}", "application/json");
+    });
+    server.set_keep_alive_max_count(1);
+    int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread listener([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    auto client = Engine::CurlHttpClient::ForRuntime();
+    Engine::HttpRequest request;
+    request.url = "https://127.0.0.1:" + std::to_string(port) + "/x";
+    auto reply = client->Send(request);
+    bool done = Driver().StepUntil([&] { return reply.IsDone(); }, 600);
+    server.stop();
+    listener.join();
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(reply.Result().Succeeded());
+    EXPECT_EQ(reply.Result().statusCode, 0);
+    EXPECT_FALSE(reply.Result().error.empty());
+    EXPECT_EQ(served.load(), 0);
 }
