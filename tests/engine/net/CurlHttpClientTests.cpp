@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <thread>
-
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -95,6 +94,43 @@ TEST_F(CurlHttpClient, NoServerIsAFailureWithTheTransportsText)
     EXPECT_FALSE(file.Result().Succeeded());
 }
 
+namespace {
+// Runs an httplib server on a free loopback port until it goes out of scope.
+class Listening {
+public:
+    explicit Listening(httplib::Server& server) : _server(server)
+    {
+        _server.set_keep_alive_max_count(1); // close after the reply, so stopping doesn't wait on it
+        _port = _server.bind_to_any_port("127.0.0.1");
+        if (_port <= 0) return;
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+    }
+    ~Listening()
+    {
+        _server.stop();
+        if (_thread.joinable()) _thread.join();
+    }
+    int Port() const { return _port; }
+
+private:
+    httplib::Server& _server;
+    std::thread _thread;
+    int _port = 0;
+};
+
+// Sends a GET through the engine's client and steps frames until the reply is in.
+Engine::HttpResponse GetThroughClient(Engine::TestDriver& driver, const std::string& url)
+{
+    auto client = Engine::CurlHttpClient::ForRuntime();
+    Engine::HttpRequest request;
+    request.url = url;
+    auto reply = client->Send(request);
+    EXPECT_TRUE(driver.StepUntil([&] { return reply.IsDone(); }, 600));
+    return reply.IsDone() ? reply.Result() : Engine::HttpResponse{};
+}
+} // namespace
+
 TEST_F(CurlHttpClient, ARedirectIsReturnedAsItIsAndNeverFollowed)
 {
     httplib::Server server;
@@ -107,21 +143,10 @@ TEST_F(CurlHttpClient, ARedirectIsReturnedAsItIsAndNeverFollowed)
         ++followed;
         response.set_content("{}", "application/json");
     });
-    server.set_keep_alive_max_count(1); // close after the reply, so stopping doesn't wait on it
-    int port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    std::thread listener([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-
-    auto client = Engine::CurlHttpClient::ForRuntime();
-    Engine::HttpRequest request;
-    request.url = "http://127.0.0.1:" + std::to_string(port) + "/old";
-    auto reply = client->Send(request);
-    bool done = Driver().StepUntil([&] { return reply.IsDone(); }, 600);
-    server.stop();
-    listener.join();
-    ASSERT_TRUE(done);
-    EXPECT_EQ(reply.Result().statusCode, 302);
+    Listening listening(server);
+    ASSERT_GT(listening.Port(), 0);
+    auto reply = GetThroughClient(Driver(), "http://127.0.0.1:" + std::to_string(listening.Port()) + "/old");
+    EXPECT_EQ(reply.statusCode, 302);
     EXPECT_EQ(followed.load(), 0);
 }
 
@@ -165,22 +190,11 @@ TEST_F(CurlHttpClient, AServerWithAnUntrustedCertificateIsRefused)
         ++served;
         response.set_content("{}", "application/json");
     });
-    server.set_keep_alive_max_count(1);
-    int port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    std::thread listener([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-
-    auto client = Engine::CurlHttpClient::ForRuntime();
-    Engine::HttpRequest request;
-    request.url = "https://127.0.0.1:" + std::to_string(port) + "/x";
-    auto reply = client->Send(request);
-    bool done = Driver().StepUntil([&] { return reply.IsDone(); }, 600);
-    server.stop();
-    listener.join();
-    ASSERT_TRUE(done);
-    EXPECT_FALSE(reply.Result().Succeeded());
-    EXPECT_EQ(reply.Result().statusCode, 0);
-    EXPECT_FALSE(reply.Result().error.empty());
+    Listening listening(server);
+    ASSERT_GT(listening.Port(), 0);
+    auto reply = GetThroughClient(Driver(), "https://127.0.0.1:" + std::to_string(listening.Port()) + "/x");
+    EXPECT_FALSE(reply.Succeeded());
+    EXPECT_EQ(reply.statusCode, 0);
+    EXPECT_FALSE(reply.error.empty());
     EXPECT_EQ(served.load(), 0);
 }
