@@ -1,6 +1,6 @@
 // The cost of saving and loading a 50-car shared save through the real save manager, in a
-// temporary folder. A save rewrites only the files whose bytes changed (the shared record, whose
-// save time moves); a load with nothing changed writes nothing, which the load benchmark checks.
+// temporary folder. A save rewrites only the files whose bytes changed; a load with nothing
+// changed writes nothing, which the load benchmark checks.
 #include <filesystem>
 #include <string>
 
@@ -66,14 +66,42 @@ struct SaveFolder {
     }
 };
 
+// Progress changed since the last save: the shared file is replaced (settings and slot are not).
 void BM_SaveFiftyCars(benchmark::State& state)
+{
+    SaveFolder folder;
+    auto manager = std::make_shared<SaveDataManager>();
+    manager->Load(nullptr, false);
+    for (auto _ : state) {
+        // With no trophy-road owner the section comes from the last saved record.
+        manager->CachedSharedSlotData()->TrophyRoad.Points++;
+        benchmark::DoNotOptimize(manager->Save(false));
+    }
+}
+BENCHMARK(BM_SaveFiftyCars)->Unit(benchmark::kMicrosecond);
+
+// Nothing changed (the engine clock stands still outside the main loop): every write is skipped.
+void BM_SaveFiftyCarsUnchanged(benchmark::State& state)
 {
     SaveFolder folder;
     auto manager = std::make_shared<SaveDataManager>();
     manager->Load(nullptr, false);
     for (auto _ : state) benchmark::DoNotOptimize(manager->Save(false));
 }
-BENCHMARK(BM_SaveFiftyCars)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFiftyCarsUnchanged)->Unit(benchmark::kMicrosecond);
+
+// The floor under a changed save: one durable atomic replace of the same file (two fsyncs).
+void BM_OneAtomicReplace(benchmark::State& state)
+{
+    SaveFolder folder;
+    auto path = folder.root / "Save" / "Shared.data";
+    auto bytes = Engine::FileStorage::ReadAll(path);
+    for (auto _ : state) {
+        bytes[8] ^= 1;
+        Engine::FileStorage::WriteAtomic(path, bytes);
+    }
+}
+BENCHMARK(BM_OneAtomicReplace)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFiftyCars(benchmark::State& state)
 {

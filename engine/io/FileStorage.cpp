@@ -153,8 +153,16 @@ namespace {
 std::filesystem::path AsideName(const std::filesystem::path& path, const std::string& tag, const std::string& stamp,
                                 int attempt)
 {
-    std::string name = path.stem().string() + "_" + tag + "_" + stamp;
-    if (attempt > 0) name += "_" + std::to_string(attempt + 1);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    std::string name = path.stem().string();
+    name += '_';
+    name += tag;
+    name += '_';
+    name += stamp;
+    if (attempt > 0) {
+        name += '_';
+        name += std::to_string(attempt + 1);
+    }
     name += path.extension().string();
     return path.parent_path() / name;
 }

@@ -1,7 +1,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <set>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -260,8 +259,10 @@ TEST_F(DamagedSaveFileTest, ASecondDamageNeverOverwritesTheFirstCopy)
     Loaded();
     auto aside = Named(Folder(), "Shared_damaged_");
     ASSERT_EQ(aside.size(), 2u);
-    std::set<Bytes> contents{ReadFile(aside[0]), ReadFile(aside[1])};
-    EXPECT_EQ(contents, (std::set<Bytes>{{1, 2, 3}, {4, 5, 6}}));
+    auto first = ReadFile(aside[0]), second = ReadFile(aside[1]);
+    if (first != Bytes{1, 2, 3}) std::swap(first, second);
+    EXPECT_EQ(first, (Bytes{1, 2, 3}));
+    EXPECT_EQ(second, (Bytes{4, 5, 6}));
 }
 
 TEST_F(DamagedSaveFileTest, AGoodLoadWritesNothingAndASaveWritesOnlyWhatChanged)
