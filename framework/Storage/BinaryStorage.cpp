@@ -65,7 +65,7 @@ void BinaryStorage::Delete(const std::string& fileName)
 {
     std::error_code ec;
     std::filesystem::path path = PathOf(fileName);
-    if (!std::filesystem::exists(path, ec)) return;
+    if (!Exists(fileName)) return; // a link to nowhere is removed too
     if (!std::filesystem::remove(path, ec) && ec)
         LogFailure("delete", fileName, std::system_error(ec));
 }
