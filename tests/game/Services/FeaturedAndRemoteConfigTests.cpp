@@ -1,4 +1,7 @@
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +26,31 @@ using RewardSystems::SeasonConfigData;
 using Comparer = ZorvaneRemoteConfig::SeasonConfigComparer;
 using OverridesComparer = ZorvaneRemoteConfig::FeaturedShopOfferOverridesConfigComparer;
 
+// A device an hour east of UTC, whatever zone the machine running the tests is in.
+class EastOfUtc {
+public:
+    EastOfUtc()
+    {
+        if (const char* tz = std::getenv("TZ")) _previous = tz;
+        ::setenv("TZ", "CET-1", 1);
+        ::tzset();
+    }
+    ~EastOfUtc()
+    {
+        if (_previous)
+            ::setenv("TZ", _previous->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> _previous;
+};
+
 TEST(SeasonConfigComparer, UnmarkedTimesReadAsUtcSoEveryDeviceAgrees)
 {
+    EastOfUtc zone;
     const Engine::DateTime start(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc);
     SeasonConfigData a{"s1", 4, start, start.AddDays(30)};
     SeasonConfigData b = a;
