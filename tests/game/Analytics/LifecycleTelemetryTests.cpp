@@ -22,7 +22,7 @@ public:
     void LogEvent(const std::string& eventName, Korrin::Analytics::Parameters parameters) override
     {
         std::string row = eventName;
-        for (const auto& p : *parameters) row += " " + p->ToString();
+        for (const auto& p : *parameters) row.append(" ").append(p->ToString());
         rows.push_back(row);
     }
     std::vector<std::string> rows;
@@ -97,14 +97,14 @@ TEST_F(LifecycleTelemetry, TheQueueIsCappedDroppingTheOldestWithOneWarning)
     RuntimeTelemetry::LogEvent("");
     EXPECT_EQ(RuntimeTelemetry::PendingCount(), 0u); // a nameless event is dropped
     const auto total = RuntimeTelemetry::MaxPendingEvents + 10;
-    for (size_t i = 0; i < total; ++i) RuntimeTelemetry::LogEvent("e" + std::to_string(i));
+    for (size_t i = 0; i < total; ++i) RuntimeTelemetry::LogEvent(std::string("e").append(std::to_string(i)));
     EXPECT_EQ(RuntimeTelemetry::PendingCount(), RuntimeTelemetry::MaxPendingEvents);
     EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning), 1u);
     RegisterService();
     RuntimeTelemetry::FlushPendingEvents();
     ASSERT_EQ(log->rows.size(), RuntimeTelemetry::MaxPendingEvents);
     EXPECT_EQ(log->rows.front(), "e10");
-    EXPECT_EQ(log->rows.back(), "e" + std::to_string(total - 1));
+    EXPECT_EQ(log->rows.back(), std::string("e").append(std::to_string(total - 1)));
     EXPECT_EQ(RuntimeTelemetry::PendingCount(), 0u);
 }
 
