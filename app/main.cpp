@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/PlatformServices.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SceneNames.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     runtime.OnFrameBegin.Subscribe([&runtime] {
         if (g_interrupted) runtime.RequestQuit();
     });
+    Engine::PlatformServices::Of(runtime).RemoteConfigFile = options->remoteConfig;
     DragRacing::Scenes::RegisterGameScenes(runtime, options->server);
 
     // There is no window backend yet, so the game always runs headless.
