@@ -16,7 +16,7 @@
 #include "framework/Saves/SaveSystem.h"
 #include "framework/Tasks/SerialTasks.h"
 #include "framework/Worlds/WorldsGameDatabase.h"
-#include "game/Cars/InitializeCarsService.h"
+#include "game/Tasks/InitializeCarsService.h"
 #include "game/Core/ZorvaneItemInfoMetaData.h"
 #include "game/Database/CarPacksJson.h"
 #include "game/Database/ZorvaneDatabase.h"
@@ -24,7 +24,7 @@
 #include "game/Saves/SetSaveSystemDisabledState.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/SceneNames.h"
-#include "game/Services/Online/InitializeOnlineService.h"
+#include "game/Tasks/InitializeOnlineService.h"
 #include "game/Tasks/InitializeGarageService.h"
 #include "game/Tasks/PrepareAccountActor.h"
 

@@ -3,7 +3,7 @@
 #include "engine/input/InputActions.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Game/DragRacePlayerController.h"
-#include "game/Simulation/CarDerivedBuilder.h"
+#include "game/Cars/CarDerivedBuilder.h"
 #include "game/Simulation/SimulationChain.h"
 #include "tests/game/Game/RaceRun.h"
 #include "tests/support/EngineFixture.h"

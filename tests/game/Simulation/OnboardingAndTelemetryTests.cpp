@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/Simulation/CarDerivedBuilder.h"
+#include "game/Cars/CarDerivedBuilder.h"
 #include "game/Simulation/OnboardingModel.h"
 #include "game/Simulation/SimulationChain.h"
 #include "game/Simulation/TelemetryHub.h"

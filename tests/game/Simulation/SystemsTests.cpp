@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/Simulation/CarDerivedBuilder.h"
+#include "game/Cars/CarDerivedBuilder.h"
 #include "game/Simulation/DynamicsIntegrator.h"
 #include "game/Simulation/LaunchModel.h"
 #include "game/Simulation/NitroModel.h"
