@@ -23,20 +23,6 @@ using DragRacing::Cars::UpgradeCategory;
 using Korrin::Architecture::AppServiceLocator;
 using Korrin::Architecture::ServiceLocatorScope;
 
-const char* CategoryName(UpgradeCategory category)
-{
-    switch (category) {
-    case UpgradeCategory::Engine: return "Engine";
-    case UpgradeCategory::Transmission: return "Transmission";
-    case UpgradeCategory::Clutch: return "Clutch";
-    case UpgradeCategory::Intake: return "Intake";
-    case UpgradeCategory::Suspension: return "Suspension";
-    case UpgradeCategory::Tires: return "Tires";
-    case UpgradeCategory::Nitro: return "Nitro";
-    }
-    return "Engine";
-}
-
 // The car's display title; a car without a pack sorts first.
 const std::string& TitleOf(const GarageService::CarPtr& car)
 {
@@ -204,7 +190,7 @@ bool GarageService::TryUpgrade(UpgradeCategory category, std::int32_t priceIndex
     _selectedCar->SetPowerIndex(_carsService->ComputePowerIndex(*_selectedCar));
     // 6.
     if (auto analytics = AppServiceLocator::Instance().Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application))
-        analytics->LogUpgradeBought(CategoryName(category), newLevel, priceIndex);
+        analytics->LogUpgradeBought(std::string(Cars::UpgradeCategoryName(category)), newLevel, priceIndex);
     // 7. The test driver's upgrade log joins with the test driver; until its logs are opened
     // it writes nothing.
     // 8.

@@ -48,13 +48,6 @@ constexpr std::array<std::pair<const char*, PaymentPriceType>, 4> PaymentTypeNam
     {"Free", PaymentPriceType::Free}, {"Unsellable", PaymentPriceType::Unsellable},
 }};
 
-constexpr std::array<std::pair<const char*, Cars::UpgradeCategory>, 7> CategoryNames{{
-    {"Engine", Cars::UpgradeCategory::Engine}, {"Transmission", Cars::UpgradeCategory::Transmission},
-    {"Clutch", Cars::UpgradeCategory::Clutch}, {"Intake", Cars::UpgradeCategory::Intake},
-    {"Suspension", Cars::UpgradeCategory::Suspension}, {"Tires", Cars::UpgradeCategory::Tires},
-    {"Nitro", Cars::UpgradeCategory::Nitro},
-}};
-
 constexpr std::array<const char*, 24> LayerNames{
     "shadow", "body", "chassis", "windows", "interior", "cage", "side_mirrors", "front_bumper",
     "rear_bumper", "front_arch", "rear_arch", "side_skirt", "front_lip", "rear_lip", "rear_wing", "extras",
@@ -145,7 +138,8 @@ public:
 
     void StepPrices(const Json& json, Cars::CarUpgradesData& table) const
     {
-        for (const auto& [name, category] : CategoryNames) {
+        for (const auto& [category, categoryName] : Cars::UpgradeCategories) {
+            const std::string name(categoryName);
             auto& steps = table.GetCategory(category).Upgrades;
             if (!json.contains(name)) {
                 if (!steps.empty()) throw std::invalid_argument(std::string(name) + " steps have no prices");

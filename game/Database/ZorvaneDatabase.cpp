@@ -99,13 +99,7 @@ void ReadCategory(const Json& json, const char* name, Cars::CategoryUpgrades& ca
 std::shared_ptr<Cars::CarUpgradesData> ReadUpgrades(const Json& json)
 {
     auto upgrades = std::make_shared<Cars::CarUpgradesData>();
-    ReadCategory(json, "Engine", upgrades->Engine);
-    ReadCategory(json, "Transmission", upgrades->Transmission);
-    ReadCategory(json, "Clutch", upgrades->Clutch);
-    ReadCategory(json, "Intake", upgrades->Intake);
-    ReadCategory(json, "Suspension", upgrades->Suspension);
-    ReadCategory(json, "Tires", upgrades->Tires);
-    ReadCategory(json, "Nitro", upgrades->Nitro);
+    for (const auto& [category, name] : Cars::UpgradeCategories) ReadCategory(json, std::string(name).c_str(), upgrades->GetCategory(category));
     return upgrades;
 }
 

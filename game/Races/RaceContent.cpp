@@ -85,23 +85,20 @@ Cars::CarDesign ReadDesign(const Json& json, const std::string& where)
 
 void ReadUpgradeRanges(const Json& json, RaceData& race, const std::string& where)
 {
-    Korrin::Core::MinMaxInt* ranges[] = {&race.OpponentUpgrades.Engine,     &race.OpponentUpgrades.Transmission,
-                                         &race.OpponentUpgrades.Clutch,     &race.OpponentUpgrades.Intake,
-                                         &race.OpponentUpgrades.Suspension, &race.OpponentUpgrades.Tires,
-                                         &race.OpponentUpgrades.Nitro};
-    static const char* Names[] = {"Engine", "Transmission", "Clutch", "Intake", "Suspension", "Tires", "Nitro"};
-    for (int i = 0; i < Cars::UpgradeCategoryCount; ++i) {
-        if (!json.contains(Names[i])) continue;
-        const auto pair = json.at(Names[i]).get<std::vector<std::int32_t>>();
-        Require(pair.size() == 2, where + ": " + Names[i] + " is not a [min, max] pair");
-        ranges[i]->Min = pair[0];
-        ranges[i]->Max = pair[1];
-        Require(pair[0] >= 0 && pair[0] <= pair[1], where + ": " + Names[i] + " range is not 0 <= min <= max");
+    for (const auto& [category, categoryName] : Cars::UpgradeCategories) {
+        const std::string name(categoryName);
+        if (!json.contains(name)) continue;
+        const auto pair = json.at(name).get<std::vector<std::int32_t>>();
+        Require(pair.size() == 2, where + ": " + name + " is not a [min, max] pair");
+        auto& range = Cars::ByCategory(race.OpponentUpgrades, category);
+        range.Min = pair[0];
+        range.Max = pair[1];
+        Require(pair[0] >= 0 && pair[0] <= pair[1], where + ": " + name + " range is not 0 <= min <= max");
         // Every car the computer may drive must have that many steps in the category.
         for (const auto& design : race.OpponentDesigns) {
             const auto& table = design.Car->CarUpgradesData;
-            const auto steps = table ? static_cast<std::int32_t>(table->GetCategory(static_cast<Cars::UpgradeCategory>(i)).Upgrades.size()) : 0;
-            Require(pair[1] <= steps, where + ": " + Names[i] + " level " + std::to_string(pair[1]) + " is beyond car "
+            const auto steps = table ? static_cast<std::int32_t>(table->GetCategory(category).Upgrades.size()) : 0;
+            Require(pair[1] <= steps, where + ": " + name + " level " + std::to_string(pair[1]) + " is beyond car "
                                           + design.Car->Name + "'s " + std::to_string(steps) + " steps");
         }
     }
