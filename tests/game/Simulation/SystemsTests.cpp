@@ -97,7 +97,7 @@ TEST(ShiftModel, LatencyFactorsByJudgement)
         car.state.GoodWidthRPM = 1000;
         ShiftModel shift;
         std::vector<std::tuple<ShiftResult, int, int>> events;
-        shift.OnShifted.Subscribe([&](ShiftResult r, float, int from, float, int dir) { events.emplace_back(r, from, dir); });
+        shift.OnShifted.Subscribe([&](const ShiftEventData& shift) { events.emplace_back(shift.Result, shift.FromGear, shift.Direction); });
         car.ctx.Inputs.ShiftUp = direction > 0;
         car.ctx.Inputs.ShiftDown = direction < 0;
         car.ctx = shift.Tick(car.ctx);
@@ -121,7 +121,7 @@ TEST(ShiftModel, TopGearUpAndFirstGearDownDoNothing)
     Car car;
     ShiftModel shift;
     int events = 0;
-    shift.OnShifted.Subscribe([&](ShiftResult, float, int, float, int) { ++events; });
+    shift.OnShifted.Subscribe([&](const ShiftEventData&) { ++events; });
     car.state.Gear = 4;
     car.ctx.Inputs.ShiftUp = true;
     car.ctx.Inputs.ShiftDown = true; // ignored with the up press
@@ -139,9 +139,9 @@ TEST(ShiftModel, LaunchEngagementKeepsTheGear)
     Car car;
     ShiftModel shift;
     std::vector<int> fromGears;
-    shift.OnShifted.Subscribe([&](ShiftResult r, float, int from, float, int) {
-        fromGears.push_back(from);
-        EXPECT_EQ(r, ShiftResult::Good);
+    shift.OnShifted.Subscribe([&](const ShiftEventData& shifted) {
+        fromGears.push_back(shifted.FromGear);
+        EXPECT_EQ(shifted.Result, ShiftResult::Good);
     });
     car.state.ApplyLaunchShift = true;
     car.state.LaunchShiftResult = ShiftResult::Good;
@@ -163,7 +163,7 @@ TEST(ShiftModel, PressWhileStagingIsJudgedAgainstTheLaunchZone)
     RPMZonesModel zones(LaunchConfig::Race());
     ShiftModel shift;
     std::vector<ShiftResult> results;
-    shift.OnShifted.Subscribe([&](ShiftResult r, float, int, float, int) { results.push_back(r); });
+    shift.OnShifted.Subscribe([&](const ShiftEventData& shift) { results.push_back(shift.Result); });
     car.state.IsStaging = true;
     car.state.RPM = 4500;
     car.ctx = zones.Tick(car.ctx);
