@@ -8,8 +8,7 @@ namespace Korrin::Core {
 
 ContentReader::ContentReader(std::string file, std::string list, std::string id)
     : _file(std::move(file)), _list(std::move(list)), _id(std::move(id))
-{
-}
+{}
 
 ContentReader ContentReader::List(std::string list) const { return ContentReader(_file, std::move(list)); }
 

@@ -29,9 +29,9 @@ SimulationRunner::SimulationRunner(std::vector<std::shared_ptr<ISimSystem>> syst
 bool SimulationRunner::FindStandardChain(const std::vector<std::shared_ptr<ISimSystem>>& systems, StandardChain& chain)
 {
     if (systems.size() < StandardChainLength) return false;
-    return As(systems[0], chain.input) && As(systems[1], chain.launch) && As(systems[2], chain.shift) &&
-           As(systems[3], chain.nitro) && As(systems[4], chain.engine) && As(systems[5], chain.traction) &&
-           As(systems[6], chain.aero) && As(systems[7], chain.integrator) && As(systems[8], chain.zones);
+    return As(systems[0], chain.input) && As(systems[1], chain.launch) && As(systems[2], chain.shift) && As(systems[3], chain.nitro) &&
+           As(systems[4], chain.engine) && As(systems[5], chain.traction) && As(systems[6], chain.aero) &&
+           As(systems[7], chain.integrator) && As(systems[8], chain.zones);
 }
 
 SimContext SimulationRunner::Step(SimContext ctx) const

@@ -14,8 +14,7 @@ namespace {
 float Mark(bool set, float time) { return set ? time : std::numeric_limits<float>::quiet_NaN(); }
 } // namespace
 
-std::array<std::string, TelemetryOverlay::LineCount> TelemetryOverlay::Lines(const TelemetryFrame& f,
-                                                                             const TelemetryMarkers& m)
+std::array<std::string, TelemetryOverlay::LineCount> TelemetryOverlay::Lines(const TelemetryFrame& f, const TelemetryMarkers& m)
 {
     using Engine::Format;
     return {
@@ -32,10 +31,9 @@ std::array<std::string, TelemetryOverlay::LineCount> TelemetryOverlay::Lines(con
 
 void TelemetryOverlay::OnEnable()
 {
-    _subscriptions += TelemetryHub::OnFrame().SubscribeScoped(
-        [this](TelemetryFrame frame, TelemetryMarkers markers) { OnFrame(frame, markers); });
-    _subscriptions += TelemetryHub::OnSessionEnd().SubscribeScoped(
-        [this](TelemetryMarkers markers) { OnSessionEnd(markers); });
+    _subscriptions +=
+        TelemetryHub::OnFrame().SubscribeScoped([this](TelemetryFrame frame, TelemetryMarkers markers) { OnFrame(frame, markers); });
+    _subscriptions += TelemetryHub::OnSessionEnd().SubscribeScoped([this](TelemetryMarkers markers) { OnSessionEnd(markers); });
     _subscriptions += Engine::Runtime::Current().OnBeforeRender.SubscribeScoped([this] { OnGui(); });
 }
 
