@@ -1,8 +1,51 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <cstdlib>
 
+#include "engine/io/Uri.h"
+
 namespace App {
+
+std::optional<std::string> CheckServerAddress(std::string& address)
+{
+    for (unsigned char c : address)
+        if (std::isspace(c) || std::iscntrl(c)) return "it holds a space or a control character";
+    auto schemeEnd = address.find("://");
+    if (schemeEnd == std::string::npos || schemeEnd == 0)
+        return "it is not an address of the form http(s)://host[:port][/path]";
+    // Request paths are joined with a "/" of their own.
+    while (address.size() > schemeEnd + 3 && address.back() == '/') address.pop_back();
+    std::string scheme = address.substr(0, schemeEnd);
+    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https") return "the scheme \"" + scheme + "\" is not supported; use http or https";
+    if (address.find_first_of("?#") != std::string::npos) return "it may not hold a query (?) or a fragment (#)";
+
+    std::string authority = address.substr(schemeEnd + 3);
+    authority = authority.substr(0, authority.find('/'));
+    if (auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
+    std::string::size_type colon = std::string::npos;
+    if (!authority.empty() && authority.front() == '[') {
+        auto close = authority.find(']');
+        if (close == std::string::npos) return "the host \"" + authority + "\" is not closed by \"]\"";
+        if (close + 1 < authority.size()) {
+            if (authority[close + 1] != ':') return "the host \"" + authority + "\" is malformed";
+            colon = close + 1;
+        }
+    } else {
+        colon = authority.rfind(':');
+    }
+    if ((colon == std::string::npos ? authority : authority.substr(0, colon)).empty()) return "it names no host";
+    if (colon != std::string::npos) {
+        std::string port = authority.substr(colon + 1);
+        bool digits = !port.empty() && port.size() <= 5;
+        for (unsigned char c : port) digits = digits && std::isdigit(c);
+        if (!digits || std::stoi(port) < 1 || std::stoi(port) > 65535)
+            return "the port \"" + port + "\" is not a number from 1 to 65535";
+    }
+    if (!Engine::Uri::TryParse(address)) return "it is not an address of the form http(s)://host[:port][/path]";
+    return std::nullopt;
+}
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error)
 {
@@ -36,6 +79,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--server");
             if (!v) return std::nullopt;
             options.server = *v;
+            if (auto problem = CheckServerAddress(options.server)) {
+                error = "--server '" + *v + "' is not usable: " + *problem;
+                return std::nullopt;
+            }
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {

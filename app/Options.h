@@ -20,6 +20,8 @@ struct Options {
 // Parses the arguments; on a bad one, returns nothing and sets the error text.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string UsageText();
+// Why the backend address can't be used, or nothing; a trailing "/" is dropped from it.
+std::optional<std::string> CheckServerAddress(std::string& address);
 // The data folder: the option's, else the XDG one.
 std::string ResolveDataDir(const Options& options);
 

@@ -1,8 +1,8 @@
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 
+#include "app/DataFolder.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -37,10 +37,8 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, OnSignal);
 
     std::string dataDir = App::ResolveDataDir(*options);
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        std::cerr << "zorvane: can't create the data folder " << dataDir << ": " << ec.message() << "\n";
+    if (auto problem = App::PrepareDataFolder(dataDir)) {
+        std::cerr << "zorvane: " << *problem << "\n";
         return 1;
     }
 

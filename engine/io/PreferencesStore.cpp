@@ -47,10 +47,12 @@ std::optional<std::string> PreferencesStore::GetString(const std::string& key) c
 bool PreferencesStore::Flush()
 {
     if (!_folder || _folder->empty()) return true;
+    // A file that could be neither read nor set aside is never written over.
+    if (_keepFileAsItIs) return false;
     std::string text = _entries.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace);
     try {
-        FileStorage::WriteAtomic(std::filesystem::path(*_folder) / FileName,
-                                 {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+        FileStorage::WriteIfChanged(std::filesystem::path(*_folder) / FileName,
+                                    {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
         return true;
     } catch (const std::exception& error) {
         Log::Error(std::string("[Preferences] Not saved: ") + error.what());
@@ -61,24 +63,37 @@ bool PreferencesStore::Flush()
 void PreferencesStore::LoadFrom(const std::string& folder)
 {
     _folder = folder;
+    _keepFileAsItIs = false;
     _entries = nlohmann::ordered_json::object();
     if (folder.empty()) return;
     std::filesystem::path path = std::filesystem::path(folder) / FileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    if (FileStorage::Probe(path).kind == FileStorage::Kind::Missing) return;
+    std::string reason;
     try {
-        auto bytes = FileStorage::ReadAll(path);
+        auto bytes = FileStorage::ReadAll(path, MaxFileSize);
         auto parsed = nlohmann::ordered_json::parse(bytes.begin(), bytes.end());
-        if (!parsed.is_object()) throw std::runtime_error("the file does not hold a JSON object");
+        if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
         _entries = std::move(parsed);
+        return;
+    } catch (const nlohmann::json::parse_error& error) {
+        // The reader's own message quotes the bytes around the fault; only say where it is.
+        reason = "not valid JSON: syntax error at byte " + std::to_string(error.byte);
+    } catch (const std::system_error& error) {
+        reason = error.code().message();
     } catch (const std::exception& error) {
-        // Keep the damaged file for inspection instead of overwriting the only copy.
-        std::filesystem::path aside = path;
-        aside += ".damaged";
-        std::filesystem::rename(path, aside, ec);
-        Log::Error(std::string("[Preferences] ") + path.string() + " could not be read (" + error.what() +
-                   "); starting with empty preferences" + (ec ? "." : ", the file was kept as " + aside.string() + "."));
+        reason = error.what();
     }
+    // Keep the damaged file for inspection instead of overwriting the only copy.
+    std::string outcome;
+    try {
+        auto aside = FileStorage::SetAside(path, "damaged");
+        outcome = "it is kept as \"" + aside.filename().string() + "\" and the game starts with empty preferences.";
+    } catch (const std::exception& error) {
+        _keepFileAsItIs = true;
+        outcome = std::string("it can't be moved aside (") + error.what() +
+                  "), so the game starts with empty preferences and won't write over it.";
+    }
+    Log::Error("[Preferences] \"" + std::string(FileName) + "\" is damaged (" + reason + "); " + outcome);
 }
 
 } // namespace Engine

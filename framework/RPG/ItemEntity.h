@@ -6,16 +6,19 @@
 #include <vector>
 
 #include "framework/Core/GameDatabaseEntity.h"
+#include "framework/RPG/IPoolableEntity.h"
 #include "framework/RPG/ItemInfoMetaData.h"
 #include "framework/RPG/ItemTagEntity.h"
 
 namespace Korrin::RPG::Items {
 
 // Anything the player can own or spend: currencies, consumables, reward goods.
-class ItemEntity final : public Core::GameDatabaseEntity {
+class ItemEntity final : public Core::GameDatabaseEntity, public IPoolableEntity {
 public:
     static constexpr const char* ASSET_FILE_NAME_PREFIX = "Item";
     std::string AssetFileNamePrefix() const override { return ASSET_FILE_NAME_PREFIX; }
+    // The world-object template comes with world-object metadata, which no item has yet.
+    Engine::GameObject* PoolableObjectTemplate() const override { return nullptr; }
 
     std::vector<std::shared_ptr<ItemTagEntity>> Tags;
     bool Stackable = false; // alone decides stacking

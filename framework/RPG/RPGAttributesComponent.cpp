@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "framework/RPG/RPGEffectSpecs.h"
 
 namespace Korrin::RPG {
 
@@ -82,6 +83,13 @@ void RPGAttributesComponent::RecalculateAttribute(std::int32_t id, const RPGEffe
 void RPGAttributesComponent::RecalculateAttribute(RPGAttribute* attribute, const RPGEffectSpecs* effectSpecs)
 {
     RecalculateAttribute(attribute, false, effectSpecs);
+}
+
+void RPGAttributesComponent::RecalculateAttributes(bool rpgEffectExecute, const RPGEffectSpecs* effectSpecs)
+{
+    if (!effectSpecs || !effectSpecs->EffectEntity) return;
+    for (const RPGAttributeModifier& modifier : effectSpecs->EffectEntity->Modifiers)
+        RecalculateAttribute(GetAttributeForEntity(modifier.Attribute.get()), rpgEffectExecute, effectSpecs);
 }
 
 std::string RPGAttributesComponent::LogPrefix() const

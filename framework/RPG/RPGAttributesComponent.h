@@ -38,6 +38,8 @@ public:
     // Outside an effect execution; nothing for an attribute the component lacks.
     void RecalculateAttribute(std::int32_t id, const RPGEffectSpecs* effectSpecs = nullptr);
     void RecalculateAttribute(RPGAttribute* attribute, const RPGEffectSpecs* effectSpecs = nullptr);
+    // Every attribute the effect's modifiers name, in their order (a repeated one twice).
+    void RecalculateAttributes(bool rpgEffectExecute, const RPGEffectSpecs* effectSpecs);
 
     RPGAttributeChangeDataEvent OnAttributeBaseValueChanged;
     RPGAttributeChangeDataEvent OnAttributeCurrentValueChanged;

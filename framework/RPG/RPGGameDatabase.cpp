@@ -1,5 +1,10 @@
 #include "framework/RPG/RPGGameDatabase.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/Core/ContentFiles.h"
@@ -12,6 +17,11 @@ void RPGGameDatabase::InitializeCache()
     _tagsIndex = std::make_shared<RPGTagEntityCache>(Tags);
     InitializeEntitiesCache(Tags, _tagsCache);
     InitializeEntitiesCache(Attributes, _attributesCache);
+    InitializeEntitiesCache(Effects, _effectsCache);
+    InitializeEntitiesCache(Cues, _cuesCache);
+    _cuesByTagCache.clear();
+    for (const auto& cue : Cues)
+        if (cue && cue->CueTag) _cuesByTagCache.emplace(cue->CueTag->ID(), cue);
 }
 
 std::shared_ptr<RPGAttributeEntity> RPGGameDatabase::AddAttribute()
@@ -32,6 +42,20 @@ std::shared_ptr<RPGTagEntity> RPGGameDatabase::AddTag()
 {
     auto entity = AddEntity<RPGTagEntity>(GetOrCreatePath(RPGTagEntity::ASSET_FOLDER) + "/" + RPGTagEntity::ASSET_FILE_NAME_PREFIX + ".asset");
     Tags.push_back(entity);
+    return entity;
+}
+
+std::shared_ptr<RPGEffectEntity> RPGGameDatabase::AddEffect()
+{
+    auto entity = AddEntity<RPGEffectEntity>(GetOrCreatePath(RPGEffectEntity::ASSET_FOLDER) + "/" + RPGEffectEntity::ASSET_FILE_NAME_PREFIX + ".asset");
+    Effects.push_back(entity);
+    return entity;
+}
+
+std::shared_ptr<RPGCueEntity> RPGGameDatabase::AddCue()
+{
+    auto entity = AddEntity<RPGCueEntity>(GetOrCreatePath(RPGCueEntity::ASSET_FOLDER) + "/" + RPGCueEntity::ASSET_FILE_NAME_PREFIX + ".asset");
+    Cues.push_back(entity);
     return entity;
 }
 
@@ -58,9 +82,166 @@ std::shared_ptr<T> Reference(const RPGGameDatabase& database, const Core::GameDa
     return id == 0 ? nullptr : ContentFiles::Resolve(database, cache, id, referrer + " " + field);
 }
 
+// Effects with their magnitudes. Curve tables are listed once in "CurveTables" and named by
+// magnitudes; their row properties are matched by name, so one name is one property object.
+class EffectsReader {
+public:
+    EffectsReader(RPGGameDatabase& database, const Core::GameDatabase::EntityCache<RPGTagEntity>& tags,
+                  const Core::GameDatabase::EntityCache<RPGAttributeEntity>& attributes, const Json& json)
+        : _database(database), _tags(tags), _attributes(attributes)
+    {
+        for (const Json& table : json.value("CurveTables", Json::array())) ReadTable(table);
+    }
+
+    void Read(const Json& j, RPGEffectEntity& effect)
+    {
+        const std::string where = "Effects " + effect.Name;
+        effect.DurationPolicy = Enum<RPGEffectDurationPolicy>(j, "DurationPolicy", 2, where);
+        effect.DurationMagnitude = Magnitude(j, "DurationMagnitude", where);
+        effect.Period = Magnitude(j, "Period", where);
+        effect.ExecutePeriodicEffectOnApplication = j.value("ExecutePeriodicEffectOnApplication", false);
+        effect.StackingType = Enum<RPGEffectStackingType>(j, "StackingType", 2, where);
+        effect.StackingLimit = j.value("StackingLimit", 1);
+        if (effect.StackingLimit < 1) throw ContentFiles::Error(_database, where + " has a StackingLimit below 1");
+        effect.StackDurationPolicy = Enum<RPGEffectStackingDurationPolicy>(j, "StackDurationPolicy", 1, where);
+        effect.StackExpirationPolicy = Enum<RPGEffectStackingExpirationPolicy>(j, "StackExpirationPolicy", 2, where);
+        effect.StackPeriodResetPolicy = Enum<RPGEffectStackingPeriodPolicy>(j, "StackPeriodResetPolicy", 1, where);
+        effect.ImmediateRecalculateAttributes = j.value("ImmediateRecalculateAttributes", false);
+        effect.RequireModifierSuccessToTriggerCues = j.value("RequireModifierSuccessToTriggerCues", false);
+        effect.SuppressStackingCues = j.value("SuppressStackingCues", false);
+        for (const Json& m : j.value("Modifiers", Json::array())) {
+            RPGAttributeModifier modifier;
+            modifier.Attribute = ContentFiles::Resolve(_database, _attributes, m.at("Attribute").get<std::int32_t>(), where + " modifier Attribute");
+            modifier.Operation = Enum<ModifierOperation>(m, "Operation", 3, where);
+            modifier.ModifierMagnitude = Magnitude(m, "ModifierMagnitude", where);
+            modifier.SourceTags = ModifierTags(m, "SourceTags", where);
+            modifier.TargetTags = ModifierTags(m, "TargetTags", where);
+            modifier.Description = m.value("Description", std::string());
+            effect.Modifiers.push_back(std::move(modifier));
+        }
+        for (const Json& c : j.value("Cues", Json::array())) {
+            RPGCueData cue;
+            cue.MinLevel = c.value("MinLevel", 0);
+            cue.MaxLevel = c.value("MaxLevel", 0);
+            if (const std::int32_t id = ReferenceId(c, "MagnitudeAttribute"))
+                cue.MagnitudeAttribute = ContentFiles::Resolve(_database, _attributes, id, where + " cue MagnitudeAttribute");
+            cue.CueTags = TagList(c, "CueTags", where);
+            effect.Cues.push_back(std::move(cue));
+        }
+        const Json tags = j.value("Tags", Json::object());
+        effect.Tags.AssetTags = TagList(tags, "AssetTags", where);
+        effect.Tags.GrantedTags = TagList(tags, "GrantedTags", where);
+        effect.Tags.OngoingTagRequirements = TagList(tags, "OngoingTagRequirements", where);
+        effect.Tags.ApplicationTagRequirements = TagList(tags, "ApplicationTagRequirements", where);
+        effect.Tags.RemoveEffectWithTags = TagList(tags, "RemoveEffectWithTags", where);
+    }
+
+private:
+    template <class E>
+    E Enum(const Json& j, const char* field, int max, const std::string& where) const
+    {
+        const int value = j.value(field, 0);
+        if (value < 0 || value > max) throw ContentFiles::Error(_database, where + " " + field + " " + std::to_string(value) + " is out of range");
+        return static_cast<E>(value);
+    }
+
+    RPGTagList TagList(const Json& j, const char* field, const std::string& where) const
+    {
+        RPGTagList list;
+        for (const Json& id : j.value(field, Json::array()))
+            list.push_back(ContentFiles::Resolve(_database, _tags, id.get<std::int32_t>(), where + " " + field));
+        return list;
+    }
+
+    std::vector<RPGModifierTags> ModifierTags(const Json& j, const char* field, const std::string& where) const
+    {
+        std::vector<RPGModifierTags> list;
+        for (const Json& entry : j.value(field, Json::array()))
+            list.push_back(RPGModifierTags{TagList(entry, "RequireTags", where), TagList(entry, "IgnoreTags", where)});
+        return list;
+    }
+
+    std::shared_ptr<CurveTableProperty> Property(const std::string& name)
+    {
+        auto& property = _properties[name];
+        if (!property) {
+            property = std::make_shared<CurveTableProperty>();
+            property->PropertyName = name;
+        }
+        return property;
+    }
+
+    void ReadTable(const Json& j)
+    {
+        auto table = std::make_shared<CurveTable>();
+        const std::string name = j.at("Name").get<std::string>();
+        table->Columns = j.value("Columns", std::vector<int>());
+        if (!std::is_sorted(table->Columns.begin(), table->Columns.end()) ||
+            std::adjacent_find(table->Columns.begin(), table->Columns.end()) != table->Columns.end())
+            throw ContentFiles::Error(_database, "CurveTables " + name + " columns don't ascend");
+        for (const Json& r : j.value("Rows", Json::array())) {
+            CurveTableRow row;
+            row.Property = Property(r.at("Property").get<std::string>());
+            row.UseCurve = r.value("UseCurve", false);
+            row.ColumnValues = r.value("ColumnValues", std::vector<float>());
+            std::vector<Engine::Curve::Keyframe> keys;
+            for (const Json& key : r.value("Curve", Json::array())) keys.emplace_back(key.at(0).get<float>(), key.at(1).get<float>());
+            row.Curve = Engine::Curve(std::move(keys));
+            table->Rows.push_back(std::move(row));
+        }
+        table->OnValidate();
+        if (!_tables.emplace(name, table).second) throw ContentFiles::Error(_database, "CurveTables " + name + " is listed twice");
+    }
+
+    ScalableFloatMagnitude ScalableFloat(const Json& j, const std::string& where)
+    {
+        ScalableFloatMagnitude magnitude;
+        magnitude.Multiplier = j.value("Multiplier", 0.0f);
+        if (!std::isfinite(magnitude.Multiplier)) throw ContentFiles::Error(_database, where + " has a Multiplier that is not a number");
+        if (j.contains("Table")) {
+            const std::string table = j.at("Table").get<std::string>();
+            auto it = _tables.find(table);
+            if (it == _tables.end()) throw ContentFiles::Error(_database, where + " names curve table " + table + ", which doesn't exist");
+            magnitude.Table = it->second;
+            magnitude.Property = Property(j.at("Property").get<std::string>());
+        }
+        return magnitude;
+    }
+
+    ModifierMagnitudeCalculations Magnitude(const Json& parent, const char* field, const std::string& where)
+    {
+        ModifierMagnitudeCalculations magnitude;
+        if (!parent.contains(field)) return magnitude;
+        const Json& j = parent.at(field);
+        const std::string at = where + " " + field;
+        magnitude.CalculationType = Enum<MMCCalculationType>(j, "CalculationType", 3, at);
+        if (magnitude.CalculationType == MMCCalculationType::CustomCalculation)
+            throw ContentFiles::Error(_database, at + " asks for a custom calculation; none is available");
+        magnitude.ScalableFloatMagnitude = ScalableFloat(j.value("ScalableFloatMagnitude", Json::object()), at);
+        const Json attributeBased = j.value("AttributeBasedMagnitude", Json::object());
+        auto& based = magnitude.AttributeBasedMagnitude;
+        based.Coeficient = ScalableFloat(attributeBased.value("Coeficient", Json::object()), at);
+        based.PreMultiplyAdditiveValue = ScalableFloat(attributeBased.value("PreMultiplyAdditiveValue", Json::object()), at);
+        based.PostMultiplyAdditiveValue = ScalableFloat(attributeBased.value("PostMultiplyAdditiveValue", Json::object()), at);
+        const Json backing = attributeBased.value("BackingAttribute", Json::object());
+        if (const std::int32_t id = ReferenceId(backing, "Attribute"))
+            based.BackingAttribute.Attribute = ContentFiles::Resolve(_database, _attributes, id, at + " BackingAttribute");
+        based.BackingAttribute.AttributeSource = Enum<AttributeSource>(backing, "AttributeSource", 1, at);
+        based.AttributeCalculationType = Enum<AttributeCalculationType>(attributeBased, "AttributeCalculationType", 2, at);
+        if (const std::int32_t id = ReferenceId(j, "DataTag")) magnitude.DataTag = ContentFiles::Resolve(_database, _tags, id, at + " DataTag");
+        return magnitude;
+    }
+
+    RPGGameDatabase& _database;
+    const Core::GameDatabase::EntityCache<RPGTagEntity>& _tags;
+    const Core::GameDatabase::EntityCache<RPGAttributeEntity>& _attributes;
+    std::map<std::string, std::shared_ptr<CurveTable>> _tables;
+    std::map<std::string, std::shared_ptr<CurveTableProperty>> _properties;
+};
+
 } // namespace
 
-std::shared_ptr<RPGGameDatabase> RPGGameDatabase::Load(const Json& json)
+std::shared_ptr<RPGGameDatabase> RPGGameDatabase::Load(const Json& json, const Core::SocketTransformGameDatabase* sockets)
 {
     auto database = std::make_shared<RPGGameDatabase>();
     ContentFiles::ReadDatabaseHeader(json, *database);
@@ -104,12 +285,29 @@ std::shared_ptr<RPGGameDatabase> RPGGameDatabase::Load(const Json& json)
         }
         set.OnDeserialized();
     });
+
+    EffectsReader effects(*database, tags, attributes, json);
+    database->Effects = ContentFiles::ReadEntities<RPGEffectEntity>(json, "Effects", *database, [&](const Json& j, RPGEffectEntity& effect) {
+        effects.Read(j, effect);
+    });
+
+    std::set<std::int32_t> cueTags;
+    database->Cues = ContentFiles::ReadEntities<RPGCueEntity>(json, "Cues", *database, [&](const Json& j, RPGCueEntity& cue) {
+        const std::string where = "Cues " + cue.Name;
+        cue.CueTag = ContentFiles::Resolve(*database, tags, j.at("CueTag").get<std::int32_t>(), where + " CueTag");
+        if (!cueTags.insert(cue.CueTag->ID()).second) throw ContentFiles::Error(*database, where + ": another cue already has the tag " + cue.CueTag->Name);
+        if (const std::int32_t socket = ReferenceId(j, "Socket")) {
+            if (!sockets) throw ContentFiles::Error(*database, where + " names socket " + std::to_string(socket) + " but no socket database is loaded");
+            cue.Socket = ContentFiles::Resolve(*sockets, sockets->SocketsCache, socket, where + " Socket");
+        }
+        cue.SnapToSocket = j.value("SnapToSocket", false);
+    });
     return database;
 }
 
-std::shared_ptr<RPGGameDatabase> RPGGameDatabase::LoadFromContent()
+std::shared_ptr<RPGGameDatabase> RPGGameDatabase::LoadFromContent(const Core::SocketTransformGameDatabase* sockets)
 {
-    return Load(ContentFiles::ReadJson(ContentFile));
+    return Load(ContentFiles::ReadJson(ContentFile), sockets);
 }
 
 } // namespace Korrin::RPG

@@ -6,6 +6,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "framework/Core/GameDatabase.h"
+#include "framework/Core/SocketTransformGameDatabase.h"
+#include "framework/RPG/RPGCueEntity.h"
+#include "framework/RPG/RPGEffectEntity.h"
 #include "framework/RPG/RPGAttributeEntity.h"
 #include "framework/RPG/RPGAttributeSetEntity.h"
 #include "framework/RPG/RPGTagEntity.h"
@@ -13,7 +16,7 @@
 
 namespace Korrin::RPG {
 
-// The RPG content: tags, attributes and attribute sets, in one id sequence. The generated
+// The RPG content: tags, attributes and attribute sets, effects and cues, in one id sequence. The generated
 // TagID / AttributeID / EffectID constants name some of these ids.
 class RPGGameDatabase : public Core::GameDatabase {
 public:
@@ -21,8 +24,9 @@ public:
 
     // The explicit loader of the content file: records first, then their references by ID.
     // Anything malformed or unresolvable throws Core::ContentError naming the record.
-    static std::shared_ptr<RPGGameDatabase> Load(const nlohmann::json& json);
-    static std::shared_ptr<RPGGameDatabase> LoadFromContent();
+    // Cue sockets are resolved in the given socket database (a cue naming one needs it).
+    static std::shared_ptr<RPGGameDatabase> Load(const nlohmann::json& json, const Core::SocketTransformGameDatabase* sockets = nullptr);
+    static std::shared_ptr<RPGGameDatabase> LoadFromContent(const Core::SocketTransformGameDatabase* sockets = nullptr);
 
     // Fails on a duplicate id or a broken tag list, stopping at that point.
     void InitializeCache() override;
@@ -33,20 +37,31 @@ public:
 
     std::shared_ptr<RPGTagEntity> GetTagByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _tagsCache); }
     std::shared_ptr<RPGAttributeEntity> GetAttributeByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _attributesCache); }
+    std::shared_ptr<RPGEffectEntity> GetEffectByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _effectsCache); }
+    std::shared_ptr<RPGCueEntity> GetCueByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _cuesCache); }
+    // The cue named by the tag with this id.
+    std::shared_ptr<RPGCueEntity> GetCueByTagEntityID(std::int32_t tagId) const { return GetEntityByEntityID(tagId, _cuesByTagCache); }
 
     // Content editing: a new record with the next id, appended to its list.
     std::shared_ptr<RPGAttributeEntity> AddAttribute();
     std::shared_ptr<RPGAttributeSetEntity> AddAttributeSet();
     std::shared_ptr<RPGTagEntity> AddTag();
+    std::shared_ptr<RPGEffectEntity> AddEffect();
+    std::shared_ptr<RPGCueEntity> AddCue();
 
     EntityList<RPGAttributeEntity> Attributes;
     EntityList<RPGAttributeSetEntity> AttributeSets;
     EntityList<RPGTagEntity> Tags;
+    EntityList<RPGEffectEntity> Effects;
+    EntityList<RPGCueEntity> Cues;
 
 private:
     std::shared_ptr<RPGTagEntityCache> _tagsIndex = std::make_shared<RPGTagEntityCache>();
     EntityCache<RPGTagEntity> _tagsCache;
     EntityCache<RPGAttributeEntity> _attributesCache;
+    EntityCache<RPGEffectEntity> _effectsCache;
+    EntityCache<RPGCueEntity> _cuesCache;
+    EntityCache<RPGCueEntity> _cuesByTagCache; // by cue tag ID; the first cue of a tag wins
 };
 
 } // namespace Korrin::RPG

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "framework/Storage/BinaryStorage.h"
 #include "framework/Saves/ISaveDataRepository.h"
 
@@ -14,6 +17,13 @@ namespace Korrin::Saves {
 
 // Records of type T as binary files in one folder: "Shared.data", "Settings.data",
 // "SLOT_{0}.data", each with its "_backup" twin.
+//
+// A load never costs a good copy. A main file that can't be used (damaged, not a regular file,
+// over the size cap, a version no build wrote, a newer version, one too old to keep) is set
+// aside under a name saying why, and the backup is tried; a missing main file falls back to
+// the backup too. A record followed by extra bytes is used, and a copy of the file is kept.
+// Each outcome is one log line naming the files and the reason, never their bytes. A main file
+// that could be neither used nor set aside is not written over for the rest of the run.
 template <class T>
 class SaveDataBinaryRepository : public ISaveDataRepository<T> {
 public:
@@ -21,7 +31,19 @@ public:
     using typename ISaveDataRepository<T>::LoadedCallback;
     using typename ISaveDataRepository<T>::DoneCallback;
 
+    // Versions this far above the newest are taken as damage, not as a newer build's save.
+    static constexpr std::int32_t PlausibleVersionsAhead = 100;
+
     explicit SaveDataBinaryRepository(std::string folder) : _storage(std::move(folder)) {}
+
+    // Records below this version are too old to keep: set aside, and the backup tried.
+    std::int32_t MinimumVersion = 0;
+
+    // Whether the last load of the slot took its record from the main file, read whole with
+    // nothing after it: only such a file may become the backup.
+    bool LoadedCleanFromMain(int slot) const { return _cleanMain.contains(slot); }
+    // The main file of the slot is kept as it is for the run (it could not be set aside).
+    bool MainFileKept(int slot) const { return _keptMain.contains(slot); }
 
     virtual std::string GetFileName(int slot, bool backup) const
     {
@@ -30,32 +52,33 @@ public:
         return Engine::Format(backup ? "SLOT_{0}_backup.data" : "SLOT_{0}.data", slot);
     }
 
+    // A kept main file is skipped (the load logged why); a file holding these bytes already is
+    // not rewritten.
     void Save(int slot, std::shared_ptr<T> data, SavedCallback callback) override
     {
-        bool saved = data ? _storage.Save(GetFileName(slot, false), *data) : true;
+        bool saved = data && !MainFileKept(slot) ? _storage.Save(GetFileName(slot, false), *data) : true;
         if (callback) callback(saved);
     }
     // The bytes as they are (cloud data stored locally).
     void Save(int slot, const std::optional<std::vector<std::uint8_t>>& bytes, SavedCallback callback)
     {
-        bool saved = _storage.Save(GetFileName(slot, false), bytes);
+        bool saved = MainFileKept(slot) ? true : _storage.Save(GetFileName(slot, false), bytes);
         if (callback) callback(saved);
     }
     void Load(int slot, LoadedCallback callback) override
     {
-        std::unique_ptr<T> record;
-        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
-        if (!_storage.template TryLoad<T>(GetFileName(slot, false), record, bytes)) record.reset();
-        if (callback) callback(std::shared_ptr<T>(std::move(record)));
+        auto record = LoadWithRecovery(slot);
+        if (callback) callback(std::move(record));
     }
     void Delete(int slot, DoneCallback callback) override
     {
         _storage.Delete(GetFileName(slot, false));
         if (callback) callback();
     }
+    // Skipped while the main file is kept as it is: it is not a good copy.
     void CreateBackup(int slot, DoneCallback callback) override
     {
-        _storage.Copy(GetFileName(slot, false), GetFileName(slot, true));
+        if (!MainFileKept(slot)) _storage.Copy(GetFileName(slot, false), GetFileName(slot, true));
         if (callback) callback();
     }
     void DeleteBackup(int slot, DoneCallback callback) override
@@ -69,7 +92,143 @@ public:
     Storage::BinaryStorage& Storage() { return _storage; }
 
 private:
+    enum class Verdict { Missing, Good, Extra, Damaged, Newer, Old };
+    struct Look {
+        Verdict verdict = Verdict::Missing;
+        std::shared_ptr<T> record;
+        std::string reason;
+        std::int32_t version = 0;
+    };
+
+    Look Examine(const std::string& fileName)
+    {
+        Look look;
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+        if (!_storage.TryRead(fileName, bytes, look.reason)) {
+            if (!look.reason.empty()) look.verdict = Verdict::Damaged;
+            return look;
+        }
+        look.verdict = Verdict::Damaged;
+        if (bytes->size() < sizeof(std::int32_t)) {
+            look.reason = bytes->empty() ? "the file is empty" : "too short to hold a version";
+            return look;
+        }
+        std::uint32_t raw = 0;
+        for (int i = 3; i >= 0; --i) raw = (raw << 8) | (*bytes)[static_cast<std::size_t>(i)];
+        std::int32_t version;
+        std::memcpy(&version, &raw, sizeof version);
+        look.version = version;
+        auto newest = T().SerializeVersion();
+        if (version < 0 || version > newest + PlausibleVersionsAhead) {
+            look.reason = "version " + std::to_string(version) + ", which no build wrote";
+            return look;
+        }
+        if (version > newest) {
+            look.verdict = Verdict::Newer;
+            return look;
+        }
+        if (version < MinimumVersion) {
+            look.verdict = Verdict::Old;
+            return look;
+        }
+        try {
+            auto record = std::make_shared<T>();
+            record->Load(*bytes);
+            look.verdict = record->UnreadBytes() > 0 ? Verdict::Extra : Verdict::Good;
+            if (look.verdict == Verdict::Extra)
+                look.reason = std::to_string(record->UnreadBytes()) + " bytes after the record";
+            look.record = std::move(record);
+        } catch (const std::exception& error) {
+            look.reason = error.what();
+        } catch (...) {
+            look.reason = "an unknown failure";
+        }
+        while (!look.reason.empty() && look.reason.back() == '.') look.reason.pop_back();
+        return look;
+    }
+
+    static std::string Describe(const Look& look)
+    {
+        switch (look.verdict) {
+        case Verdict::Newer:
+            return "was written by a newer version of the game (save version " + std::to_string(look.version) + ")";
+        case Verdict::Old:
+            return "is too old to keep (save version " + std::to_string(look.version) + ")";
+        case Verdict::Extra:
+            return "holds " + look.reason;
+        default:
+            return "is damaged (" + look.reason + ")";
+        }
+    }
+    static std::string TagOf(const Look& look)
+    {
+        if (look.verdict == Verdict::Newer) return "newer_v" + std::to_string(look.version);
+        if (look.verdict == Verdict::Old) return "old_v" + std::to_string(look.version);
+        return "damaged";
+    }
+
+    // Moves an unusable file aside; the part of the log line that says where it went.
+    std::string PutAside(const std::string& fileName, const Look& look, bool& moved)
+    {
+        std::string failure;
+        auto aside = _storage.SetAside(fileName, TagOf(look), failure);
+        moved = aside.has_value();
+        if (moved) return "\"" + fileName + "\" " + Describe(look) + " and is kept as \"" + *aside + "\"";
+        return "\"" + fileName + "\" " + Describe(look) + " and can't be moved aside (" + failure +
+               "), so this run won't write over it";
+    }
+
+    std::shared_ptr<T> LoadWithRecovery(int slot)
+    {
+        _cleanMain.erase(slot);
+        _keptMain.erase(slot);
+        const std::string mainName = GetFileName(slot, false);
+        const std::string backupName = GetFileName(slot, true);
+
+        Look main = Examine(mainName);
+        if (main.verdict == Verdict::Good) {
+            _cleanMain.insert(slot);
+            return main.record;
+        }
+        if (main.verdict == Verdict::Extra) {
+            std::string failure;
+            auto copy = _storage.CopyAside(mainName, "extra", failure);
+            Engine::Log::Warning("\"" + mainName + "\" " + Describe(main) + "; its record is used, " +
+                                 (copy ? "a copy is kept as \"" + *copy + "\"" : "but no copy could be kept (" + failure + ")") +
+                                 " and the backup is left as it is.");
+            return main.record;
+        }
+
+        std::string told = "\"" + mainName + "\" is missing";
+        bool badMain = main.verdict != Verdict::Missing;
+        if (badMain) {
+            bool moved = false;
+            told = PutAside(mainName, main, moved);
+            if (!moved) _keptMain.insert(slot);
+        }
+
+        Look backup = Examine(backupName);
+        if (backup.verdict == Verdict::Good || backup.verdict == Verdict::Extra) {
+            Engine::Log::Warning(told + "; the progress of \"" + backupName + "\" is restored.");
+            return backup.record;
+        }
+        if (backup.verdict == Verdict::Missing) {
+            if (!badMain) return nullptr; // a first run
+            auto line = told + "; there is no backup, so the game starts without this save.";
+            if (main.verdict == Verdict::Damaged)
+                Engine::Log::Error(line);
+            else
+                Engine::Log::Warning(line);
+            return nullptr;
+        }
+        bool moved = false;
+        Engine::Log::Error(told + "; " + PutAside(backupName, backup, moved) + "; the game starts without this save.");
+        return nullptr;
+    }
+
     Storage::BinaryStorage _storage;
+    std::set<int> _cleanMain;
+    std::set<int> _keptMain;
 };
 
 } // namespace Korrin::Saves

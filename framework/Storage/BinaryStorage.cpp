@@ -19,8 +19,7 @@ void BinaryStorage::LogFailure(const std::string& operation, const std::string& 
 
 bool BinaryStorage::Exists(const std::string& fileName) const
 {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(PathOf(fileName), ec);
+    return Engine::FileStorage::Probe(PathOf(fileName)).kind != Engine::FileStorage::Kind::Missing;
 }
 
 bool BinaryStorage::Save(const std::string& fileName, const std::optional<Bytes>& bytes)
@@ -28,7 +27,7 @@ bool BinaryStorage::Save(const std::string& fileName, const std::optional<Bytes>
     if (!bytes) return true;
     _cachedRawData = std::make_shared<const Bytes>(*bytes);
     try {
-        Engine::FileStorage::WriteAtomic(PathOf(fileName), *_cachedRawData);
+        Engine::FileStorage::WriteIfChanged(PathOf(fileName), *_cachedRawData);
         return true;
     } catch (const std::exception& error) {
         LogFailure("save", fileName, error);
@@ -54,7 +53,7 @@ bool BinaryStorage::Save(const std::string& fileName, const IBinaryData& data)
 bool BinaryStorage::ReadInto(const std::string& fileName)
 {
     try {
-        _cachedRawData = std::make_shared<const Bytes>(Engine::FileStorage::ReadAll(PathOf(fileName)));
+        _cachedRawData = std::make_shared<const Bytes>(Engine::FileStorage::ReadAll(PathOf(fileName), MaxFileSize));
         return true;
     } catch (const std::exception& error) {
         LogFailure("read", fileName, error);
@@ -66,7 +65,7 @@ void BinaryStorage::Delete(const std::string& fileName)
 {
     std::error_code ec;
     std::filesystem::path path = PathOf(fileName);
-    if (!std::filesystem::exists(path, ec)) return;
+    if (!Exists(fileName)) return; // a link to nowhere is removed too
     if (!std::filesystem::remove(path, ec) && ec)
         LogFailure("delete", fileName, std::system_error(ec));
 }
@@ -76,10 +75,55 @@ void BinaryStorage::Copy(const std::string& sourceFileName, const std::string& c
     if (!Exists(sourceFileName)) return;
     try {
         // Through the atomic write, so a copy that fails half way never damages the old copy.
-        auto bytes = Engine::FileStorage::ReadAll(PathOf(sourceFileName));
-        Engine::FileStorage::WriteAtomic(PathOf(copyFileName), bytes);
+        auto bytes = Engine::FileStorage::ReadAll(PathOf(sourceFileName), MaxFileSize);
+        Engine::FileStorage::WriteIfChanged(PathOf(copyFileName), bytes);
     } catch (const std::exception& error) {
         LogFailure("copy " + sourceFileName + " to", copyFileName, error);
+    }
+}
+
+namespace {
+
+std::string ReasonOf(const std::exception& error)
+{
+    if (auto* system = dynamic_cast<const std::system_error*>(&error)) return system->code().message();
+    return error.what();
+}
+
+} // namespace
+
+bool BinaryStorage::TryRead(const std::string& fileName, std::shared_ptr<const Bytes>& data, std::string& reason)
+{
+    data.reset();
+    reason.clear();
+    if (!Exists(fileName)) return false;
+    try {
+        _cachedRawData = std::make_shared<const Bytes>(Engine::FileStorage::ReadAll(PathOf(fileName), MaxFileSize));
+        data = _cachedRawData;
+        return true;
+    } catch (const std::exception& error) {
+        reason = ReasonOf(error);
+        return false;
+    }
+}
+
+std::optional<std::string> BinaryStorage::SetAside(const std::string& fileName, const std::string& tag, std::string& reason)
+{
+    try {
+        return Engine::FileStorage::SetAside(PathOf(fileName), tag).filename().string();
+    } catch (const std::exception& error) {
+        reason = ReasonOf(error);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> BinaryStorage::CopyAside(const std::string& fileName, const std::string& tag, std::string& reason)
+{
+    try {
+        return Engine::FileStorage::CopyAside(PathOf(fileName), tag, MaxFileSize).filename().string();
+    } catch (const std::exception& error) {
+        reason = ReasonOf(error);
+        return std::nullopt;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,14 +20,20 @@ class BinaryStorage final {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
+    // Far above any real save; a larger file counts as damaged and is never read whole.
+    static constexpr std::uintmax_t DefaultMaxFileSize = 16u << 20;
+
     explicit BinaryStorage(std::string storagePath) : StoragePath(std::move(storagePath)) {}
 
     const std::string StoragePath;
+    std::uintmax_t MaxFileSize = DefaultMaxFileSize;
     // The bytes of the last file written or read through this object.
     const std::shared_ptr<const Bytes>& CachedRawData() const { return _cachedRawData; }
 
+    // Any entry under the name, a FIFO or a dangling link included.
     bool Exists(const std::string& fileName) const;
-    // Absent bytes write nothing and answer true.
+    // Absent bytes write nothing and answer true. A file that already holds exactly the bytes
+    // is not rewritten.
     bool Save(const std::string& fileName, const std::optional<Bytes>& bytes);
     bool Save(const std::string& fileName, const IBinaryData& data);
     // Reads the file into a new T; false (output and data empty) when it is missing or
@@ -34,7 +41,17 @@ public:
     template <class T>
     bool TryLoad(const std::string& fileName, std::unique_ptr<T>& output, std::shared_ptr<const Bytes>& data);
     void Delete(const std::string& fileName);
+    // Skipped when the copy already holds the source's bytes.
     void Copy(const std::string& sourceFileName, const std::string& copyFileName);
+
+    // For a caller that decides itself what a bad file means; these log nothing. TryRead
+    // answers false with an empty reason when the file is missing, and with the reason (never
+    // the bytes) when it can't be used; read bytes become CachedRawData.
+    bool TryRead(const std::string& fileName, std::shared_ptr<const Bytes>& data, std::string& reason);
+    // The file renamed, or copied, to "<stem>_<tag>_<time>[_n]<ext>" without replacing
+    // anything; the new name, or nothing with the reason.
+    std::optional<std::string> SetAside(const std::string& fileName, const std::string& tag, std::string& reason);
+    std::optional<std::string> CopyAside(const std::string& fileName, const std::string& tag, std::string& reason);
 
     std::filesystem::path PathOf(const std::string& fileName) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,9 @@ public:
     virtual std::int32_t SerializeVersion() const = 0;
     virtual std::vector<std::uint8_t> Serialize() const = 0;
     virtual void Load(const std::vector<std::uint8_t>& bytes) = 0;
+    // Bytes the last Load left after the record's end: a file of this build's version (or an
+    // older one) that holds more has been added to since it was written.
+    virtual std::size_t UnreadBytes() const { return 0; }
 };
 
 } // namespace Korrin::Storage

@@ -40,8 +40,10 @@ SaveDataManager::SaveDataManager(std::filesystem::path folder) : _folder(std::mo
 {
     _settingsRepository = std::make_shared<Korrin::Saves::SaveDataPreferencesRepository<SettingsRecord>>();
     _sharedRepository = std::make_shared<SharedRepository>(_folder.string());
+    _sharedRepository->MinimumVersion = MinimumSharedVersion;
     _slotSharedRepository = _sharedRepository;
-    _slotRepository = std::make_shared<Korrin::Saves::SaveDataBinaryRepository<SlotRecord>>(_folder.string());
+    _slotFileRepository = std::make_shared<SlotRepository>(_folder.string());
+    _slotRepository = _slotFileRepository;
 }
 
 std::string SaveDataManager::NewSnapshotId()
@@ -203,9 +205,13 @@ void SaveDataManager::FillAccountSections(SharedRecord& record, const SharedReco
 void SaveDataManager::Load(Callback callback, bool loadSlotData)
 {
     AppSaveDataManager::Load(
-        [this, callback] {
-            // Only a file that was read whole becomes the backup.
-            if (_loadedFromMain) _sharedRepository->CreateBackup(SAVE_SLOT_SHARED, nullptr);
+        [this, callback, loadSlotData] {
+            // The slot file is written at every save: one that can't be used is set aside first.
+            if (!loadSlotData) _slotFileRepository->Load(CurrentSlot, nullptr);
+            // Only a file that was read whole, with nothing after it, becomes the backup (and
+            // only when the backup differs).
+            if (_sharedRepository->LoadedCleanFromMain(SAVE_SLOT_SHARED))
+                _sharedRepository->CreateBackup(SAVE_SLOT_SHARED, nullptr);
             if (callback) callback();
         },
         loadSlotData);
@@ -213,102 +219,9 @@ void SaveDataManager::Load(Callback callback, bool loadSlotData)
 
 void SaveDataManager::LoadSlotSharedData(Callback callback)
 {
-    _loadedFromMain = false;
-    _sharedSaveProtected = false;
     // What the last restore could not apply belongs to the record it came from, not to this one.
     _carried = {};
-
-    auto main = LoadCandidate(false);
-    std::shared_ptr<SharedRecord> loaded;
-    switch (main.outcome) {
-    case LoadOutcome::Missing:
-        break;
-    case LoadOutcome::Loaded:
-        loaded = main.record;
-        _loadedFromMain = true;
-        break;
-    case LoadOutcome::Newer:
-        _sharedSaveProtected = true;
-        Engine::Log::Error("\"Shared.data\" was written by a newer version of the game. It is kept as it is, and this "
-                           "run starts without it and will not save over it.");
-        break;
-    case LoadOutcome::Damaged:
-    case LoadOutcome::Unreadable: {
-        if (!MoveAside(_sharedRepository->GetFileName(SAVE_SLOT_SHARED, false))) {
-            // The only copy we could not read stays where it is, untouched.
-            _sharedSaveProtected = true;
-            Engine::Log::Error("\"Shared.data\" can't be read or moved aside; this run will not save over it.");
-        }
-        auto backup = LoadCandidate(true);
-        if (backup.outcome == LoadOutcome::Loaded) {
-            loaded = backup.record;
-            Engine::Log::Warning("\"Shared.data\" was damaged; the progress of \"Shared_backup.data\" is restored.");
-        } else if (backup.outcome == LoadOutcome::Newer) {
-            _sharedSaveProtected = true;
-            Engine::Log::Error("\"Shared_backup.data\" was written by a newer version of the game; this run starts "
-                               "without a save and will not save over it.");
-        } else {
-            if (backup.outcome != LoadOutcome::Missing) MoveAside(_sharedRepository->GetFileName(SAVE_SLOT_SHARED, true));
-            Engine::Log::Error("\"Shared.data\" was damaged and no good backup exists; the game starts fresh. The "
-                               "damaged files are kept beside the save.");
-        }
-        break;
-    }
-    }
-    SetLoadedShared(loaded);
-    if (callback) callback();
-}
-
-SaveDataManager::Candidate SaveDataManager::LoadCandidate(bool backup)
-{
-    auto fileName = _sharedRepository->GetFileName(SAVE_SLOT_SHARED, backup);
-    auto& storage = _sharedRepository->Storage();
-    Candidate candidate;
-    if (!storage.Exists(fileName)) return candidate;
-
-    std::unique_ptr<SharedRecord> record;
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
-    if (storage.TryLoad<SharedRecord>(fileName, record, bytes) && record) {
-        candidate.outcome = LoadOutcome::Loaded;
-        candidate.record = std::move(record);
-        return candidate;
-    }
-    auto raw = storage.CachedRawData();
-    if (!raw) {
-        candidate.outcome = LoadOutcome::Unreadable;
-        return candidate;
-    }
-    auto version = SharedRecord::PeekVersion(*raw);
-    candidate.outcome = version && *version > SharedRecord::SERIALIZE_VERSION ? LoadOutcome::Newer : LoadOutcome::Damaged;
-    return candidate;
-}
-
-bool SaveDataManager::MoveAside(const std::string& fileName)
-{
-    auto source = _folder / fileName;
-    auto stem = source.stem().string();
-    auto stamp = Engine::Time::UtcNow().ToString("yyyyMMdd_HHmmss");
-    std::error_code error;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = stem;
-        name += "_damaged_";
-        name += stamp;
-        if (attempt) {
-            name += '_';
-            name += std::to_string(attempt);
-        }
-        name += ".data";
-        auto target = _folder / name;
-        if (std::filesystem::exists(target, error)) continue;
-        std::filesystem::rename(source, target, error);
-        if (!error) {
-            Engine::Log::Warning("The damaged \"" + fileName + "\" is kept as \"" + name + "\".");
-            return true;
-        }
-        break;
-    }
-    Engine::Log::Error("\"" + fileName + "\" could not be moved aside: " + error.message());
-    return false;
+    AppSaveDataManager::LoadSlotSharedData(callback);
 }
 
 // ---- cloud lineage ----
@@ -337,7 +250,7 @@ void SaveDataManager::SaveNormalizedSharedSnapshot(const std::shared_ptr<SharedR
 {
     record->SnapshotId = snapshotId;
     record->BaseCloudSnapshotId = baseCloudSnapshotId;
-    if (_sharedSaveProtected) return;
+    if (SharedSaveProtected()) return;
     // Copied first: normalising reads the bytes the repository is about to replace.
     std::vector<std::uint8_t> copy = bytes;
     Save(NormalizeSnapshot(copy, snapshotId, baseCloudSnapshotId, std::nullopt));

@@ -30,13 +30,16 @@ using SettingsRecord = Settings::ZorvaneSettingsSaveData;
 // builds a fresh shared record from every registered service and writes the three records; a
 // section whose owner is not registered keeps what the last loaded or saved record held.
 //
-// Progress is never written over a file that could not be read: a damaged "Shared.data" is
-// moved aside and the backup tried, and a file of a newer version is left alone for the run.
+// Progress is never written over a file that could not be read: a damaged, too old or newer
+// "Shared.data" (or "SLOT_0.data") is set aside under a name saying why and the backup tried.
 class SaveDataManager final
     : public Korrin::Saves::AppSaveDataManager<SettingsRecord, SharedRecord, SlotRecord>,
       public IZorvaneISettingsSaveProvider {
 public:
     using SharedRepository = Korrin::Saves::SaveDataBinaryRepository<SharedRecord>;
+    using SlotRepository = Korrin::Saves::SaveDataBinaryRepository<SlotRecord>;
+    // Older shared saves are not read as progress.
+    static constexpr std::int32_t MinimumSharedVersion = 2;
 
     // Under the runtime's persistent data folder.
     SaveDataManager();
@@ -73,9 +76,9 @@ public:
 
     void LoadSlotSharedData(Callback callback) override;
 
-    // True while "Shared.data" must not be replaced this run: it is of a newer version, or it
-    // could be neither read nor moved aside.
-    bool SharedSaveProtected() const { return _sharedSaveProtected; }
+    // True while "Shared.data" must not be replaced this run: it could be neither read nor
+    // moved aside.
+    bool SharedSaveProtected() const { return _sharedRepository->MainFileKept(Korrin::Saves::SAVE_SLOT_SHARED); }
     // Account entries the restore could not apply; written back at every save.
     void CarryForward(CarriedAccountEntries entries) { _carried = std::move(entries); }
     const CarriedAccountEntries& Carried() const { return _carried; }
@@ -83,17 +86,9 @@ public:
     static std::string NewSnapshotId();
 
 protected:
-    bool SharedWritesAllowed() const override { return !_sharedSaveProtected; }
+    bool SharedWritesAllowed() const override { return !SharedSaveProtected(); }
 
 private:
-    enum class LoadOutcome { Missing, Loaded, Damaged, Newer, Unreadable };
-    struct Candidate {
-        LoadOutcome outcome = LoadOutcome::Missing;
-        std::shared_ptr<SharedRecord> record;
-    };
-
-    Candidate LoadCandidate(bool backup);
-    bool MoveAside(const std::string& fileName);
     void SaveNormalizedSharedSnapshot(const std::shared_ptr<SharedRecord>& record,
                                       const std::vector<std::uint8_t>& bytes, const std::string& snapshotId,
                                       const std::string& baseCloudSnapshotId);
@@ -101,11 +96,10 @@ private:
 
     std::filesystem::path _folder;
     std::shared_ptr<SharedRepository> _sharedRepository;
+    std::shared_ptr<SlotRepository> _slotFileRepository;
     std::optional<std::string> _pendingSnapshotId;
     std::optional<std::string> _pendingBaseCloudSnapshotId;
     std::optional<Engine::DateTime> _pendingSaveCreated;
-    bool _sharedSaveProtected = false;
-    bool _loadedFromMain = false;
     CarriedAccountEntries _carried;
 };
 

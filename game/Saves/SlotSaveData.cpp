@@ -16,6 +16,7 @@ void SlotSaveData::Load(const std::vector<std::uint8_t>& bytes)
 {
     Engine::BinaryReader reader(bytes);
     Version = reader.ReadInt32();
+    _unreadBytes = reader.Remaining();
 }
 
 } // namespace DragRacing::Saves

@@ -17,6 +17,10 @@ public:
     std::int32_t SerializeVersion() const override { return SERIALIZE_VERSION; }
     std::vector<std::uint8_t> Serialize() const override;
     void Load(const std::vector<std::uint8_t>& bytes) override;
+    std::size_t UnreadBytes() const override { return _unreadBytes; }
+
+private:
+    std::size_t _unreadBytes = 0;
 };
 
 } // namespace DragRacing::Saves

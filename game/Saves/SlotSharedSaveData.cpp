@@ -83,6 +83,7 @@ void SlotSharedSaveData::Load(const std::vector<std::uint8_t>& bytes)
 {
     Engine::BinaryReader reader(bytes);
     Load(reader);
+    _unreadBytes = reader.Remaining();
 }
 
 void SlotSharedSaveData::Load(Engine::BinaryReader& reader)

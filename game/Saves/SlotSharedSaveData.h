@@ -67,12 +67,16 @@ public:
     // Any version from 0 to 12. A short or malformed stream (a negative version included)
     // throws EndOfStream; a newer version throws NewerSaveVersionError.
     void Load(const std::vector<std::uint8_t>& bytes) override;
+    std::size_t UnreadBytes() const override { return _unreadBytes; }
 
     void Serialize(Engine::BinaryWriter& writer);
     void Load(Engine::BinaryReader& reader);
 
     // The version a stream says it has, or nothing when it is too short to say.
     static std::optional<std::int32_t> PeekVersion(std::span<const std::uint8_t> bytes);
+
+private:
+    std::size_t _unreadBytes = 0;
 };
 
 } // namespace DragRacing::Saves

@@ -11,6 +11,8 @@
 #include "framework/RPG/InventoryComponent.h"
 #include "framework/RPG/ItemsGameDatabase.h"
 #include "framework/RPG/RPGAttributesComponent.h"
+#include "framework/RPG/RPGCuesComponent.h"
+#include "framework/RPG/RPGEffectsComponent.h"
 #include "framework/RPG/RPGGameDatabase.h"
 #include "framework/RPG/RPGTagsComponent.h"
 #include "framework/Saves/SaveSystem.h"
@@ -74,7 +76,7 @@ std::shared_ptr<ZorvaneDatabase> ReadCars(Engine::GameObject* group)
 }
 
 // The account actor's template: the wallet, the progress flags and the counters of every
-// attribute set the content has.
+// attribute set the content has, with the effects (and their cues) that change them.
 Korrin::RPG::AccountActor* CreateAccountActor()
 {
     auto* object = Engine::GameObject::Create("AccountActor");
@@ -82,6 +84,8 @@ Korrin::RPG::AccountActor* CreateAccountActor()
     auto* inventory = object->AddComponent<Korrin::RPG::Items::InventoryComponent>();
     auto* tags = object->AddComponent<Korrin::RPG::RPGTagsComponent>();
     auto* attributes = object->AddComponent<Korrin::RPG::RPGAttributesComponent>();
+    auto* cues = object->AddComponent<Korrin::RPG::RPGCuesComponent>();
+    auto* effects = object->AddComponent<Korrin::RPG::RPGEffectsComponent>();
     auto database = Korrin::Architecture::AppServiceLocator::Instance().Get<Korrin::RPG::RPGGameDatabase>(
         Korrin::Architecture::ServiceLocatorScope::Application);
     if (database)
@@ -89,7 +93,11 @@ Korrin::RPG::AccountActor* CreateAccountActor()
             std::make_unique<std::vector<std::shared_ptr<Korrin::RPG::RPGAttributeSetEntity>>>(database->AttributeSets);
     actor->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(inventory),
                                Engine::Ref<Korrin::Core::BaseActorComponent>(tags),
-                               Engine::Ref<Korrin::Core::BaseActorComponent>(attributes)};
+                               Engine::Ref<Korrin::Core::BaseActorComponent>(attributes),
+                               Engine::Ref<Korrin::Core::BaseActorComponent>(cues),
+                               Engine::Ref<Korrin::Core::BaseActorComponent>(effects)};
+    effects->SetActor(actor);
+    effects->Reset();
     return actor;
 }
 

@@ -220,7 +220,11 @@ Async<std::optional<DTO::PlayerLogInResponse>> OnlineService::Login()
         } catch (...) {
             message = "unknown error";
         }
-        Engine::Log::Error(Engine::Format("Login failed: {0} - {1}", status, message));
+        // Playing without a server is a choice, not a fault.
+        if (_serverUrl.empty())
+            Engine::Log::Info("[Online] No server address is set (--server): playing offline.");
+        else
+            Engine::Log::Error(Engine::Format("Login failed: {0} - {1}", status, message));
         std::rethrow_exception(failure);
     }
     _loggedIn = true;

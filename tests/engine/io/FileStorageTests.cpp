@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/io/FileStorage.h"
 #include "engine/io/PreferencesStore.h"
@@ -88,13 +90,54 @@ TEST_F(FileStorageTest, PreferencesPersistTypedEntriesAcrossRuns)
     EXPECT_FALSE(again.HasKey("missing"));
 }
 
-TEST_F(FileStorageTest, DamagedPreferencesAreKeptAsideAndStartEmpty)
+// Each spoilt store is set aside under a name of its own (two in one second included), read
+// no further than its cap, and logged in one line that never quotes its bytes.
+TEST_F(FileStorageTest, SpoiltPreferencesAreKeptAsideAndTheStoreStartsEmpty)
 {
-    FileStorage::WriteAtomic(DataDir() / Engine::PreferencesStore::FileName, Bytes{'{', 'x'});
+    namespace fs = std::filesystem;
+    auto path = DataDir() / Engine::PreferencesStore::FileName;
+    Driver().SetUtcNow(Engine::DateTime(2026, 12, 26, 8, 30, 0, 0, Engine::DateTimeKind::Utc));
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", [&] { FileStorage::WriteAtomic(path, Bytes{'{', '"', 'S', 'E', 'C', 'R', 'E', 'T'}); }, "syntax error at byte"},
+        {"not an object", [&] { FileStorage::WriteAtomic(path, Bytes{'[', '1', ']'}); }, "not a JSON object"},
+        {"huge", [&] {
+             FileStorage::WriteAtomic(path, Bytes{'{', '}'});
+             fs::resize_file(path, Engine::PreferencesStore::MaxFileSize + 1);
+         }, "larger than"},
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "not a regular file"},
+    };
+    int kept = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        Logs().Clear();
+        Engine::Runtime::Current().PersistentDataPath = "";
+        Engine::PreferencesStore::Current();
+        Engine::Runtime::Current().PersistentDataPath = DataDir().string();
+        auto& store = Engine::PreferencesStore::Current();
+        EXPECT_FALSE(store.HasKey("SECRET"));
+        EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, c.reason));
+        EXPECT_FALSE(Logs().Contains("SECRET"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+        int aside = 0;
+        for (const auto& entry : fs::directory_iterator(DataDir()))
+            if (entry.path().filename().string().rfind("Preferences_damaged_20261226_083000", 0) == 0) {
+                ++aside;
+                if (entry.path().extension() != ".json") ADD_FAILURE() << entry.path();
+            }
+        EXPECT_EQ(aside, ++kept);
+        EXPECT_EQ(Logs().Contains(Engine::LogLevel::Error, "Preferences_damaged_"), true);
+    }
+    // The store works again once the spoilt file is out of the way.
     auto& store = Engine::PreferencesStore::Current();
-    EXPECT_FALSE(store.HasKey("x"));
-    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "could not be read"));
-    EXPECT_TRUE(std::filesystem::exists(DataDir() / "Preferences.json.damaged"));
+    store.SetInt("x", 1);
+    EXPECT_TRUE(store.Flush());
 }
 
 TEST_F(FileStorageTest, AnIntegerOutOfRangeInTheFileReadsAsNothing)

@@ -91,16 +91,18 @@ TEST_F(GameAndSceneTest, SceneStartKeepsAnExistingClockAndRunsItsTaskWithoutAGam
 
 TEST_F(GameAndSceneTest, AfterTheSceneObjectGoesInstanceIsNothingUntilTheNextSceneWakes)
 {
-    LoadScene("First", [](Engine::SceneInstance&) { GameObject::Create("Scene")->AddComponent<Scene>(); });
+    // Told apart by their objects' names: the first one's address may be reused by the second.
+    LoadScene("First", [](Engine::SceneInstance&) { GameObject::Create("FirstScene")->AddComponent<Scene>(); });
     Scene* first = Scene::Instance();
     ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetGameObject()->Name(), "FirstScene");
     Engine::Object::Destroy(first->GetGameObject());
     EXPECT_EQ(Scene::Instance(), nullptr);
     EXPECT_EQ(Runtime().FindObjectOfType<Scene>(), nullptr);
 
-    LoadScene("Second", [](Engine::SceneInstance&) { GameObject::Create("Scene")->AddComponent<Scene>(); });
-    EXPECT_NE(Scene::Instance(), nullptr);
-    EXPECT_NE(Scene::Instance(), first);
+    LoadScene("Second", [](Engine::SceneInstance&) { GameObject::Create("SecondScene")->AddComponent<Scene>(); });
+    ASSERT_NE(Scene::Instance(), nullptr);
+    EXPECT_EQ(Scene::Instance()->GetGameObject()->Name(), "SecondScene");
 }
 
 // The whole start-up path: a first scene holding Game and Scene with a start-up tree that takes

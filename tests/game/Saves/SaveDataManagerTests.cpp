@@ -8,6 +8,7 @@
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Storage/PreferencesStorage.h"
 #include "game/Saves/SaveDataManager.h"
+#include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -141,10 +142,10 @@ TEST_F(SaveDataManagerTest, WhenBothCopiesAreDamagedTheGameStartsFreshAndKeepsTh
     auto manager = Loaded();
     EXPECT_EQ(manager->SlotSharedSaveData, nullptr);
     EXPECT_EQ(DamagedCopies(Folder()).size(), 2u);
-    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "starts fresh"));
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "starts without this save"));
 }
 
-TEST_F(SaveDataManagerTest, ANewerVersionFileIsLeftByteIdenticalAfterARun)
+TEST_F(SaveDataManagerTest, ANewerVersionFileIsSetAsideByteIdenticalAndNeverWrittenOver)
 {
     auto newer = RecordWithPoints(999);
     newer[0] = 13;
@@ -152,15 +153,19 @@ TEST_F(SaveDataManagerTest, ANewerVersionFileIsLeftByteIdenticalAfterARun)
     WriteFile(Main(), newer);
 
     auto manager = Loaded();
-    EXPECT_TRUE(manager->SharedSaveProtected());
+    EXPECT_FALSE(manager->SharedSaveProtected());
     EXPECT_EQ(manager->SlotSharedSaveData, nullptr);
-    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "newer version"));
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "newer version"));
 
-    manager->Save(false);
-    manager->Save(true);
-    EXPECT_EQ(ReadFile(Main()), newer);
+    // This run plays and saves on; the newer file stays as it was, under a name that says so.
+    EXPECT_TRUE(manager->Save(false));
+    EXPECT_TRUE(manager->Save(true));
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(Folder()))
+        if (entry.path().filename().string().rfind("Shared_newer_v13_", 0) == 0) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), newer);
     EXPECT_FALSE(fs::exists(Backup()));
-    EXPECT_TRUE(DamagedCopies(Folder()).empty());
 }
 
 TEST_F(SaveDataManagerTest, AWriteThatFailsPartWayLeavesThePreviousFileIntact)
@@ -169,6 +174,8 @@ TEST_F(SaveDataManagerTest, AWriteThatFailsPartWayLeavesThePreviousFileIntact)
     ASSERT_TRUE(manager->Save(false));
     auto before = ReadFile(Main());
     auto registered = manager->CachedSharedSlotData();
+    // A later save time, so the next save has new bytes to write.
+    Driver().SetUtcNow(Engine::Time::UtcNow().AddSeconds(60));
 
     // Files may grow to 20 bytes only: the next write stops part way with EFBIG.
     rlimit old{};

@@ -294,6 +294,18 @@ TEST_F(OnlineService_, AFailedSignInIsLoggedOnceWithItsStatus)
     EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "Login failed: 503 - Request error: HTTP 503"));
 }
 
+// Without a server address the game plays offline: one info line, no error, and calls fail cleanly.
+TEST_F(OnlineService_, WithoutAServerTheSignInLogsOneInfoLineAndNoError)
+{
+    auto service = Make("");
+    auto info = service->PlayerGetUserInfo();
+    ASSERT_TRUE(Finish(info));
+    EXPECT_EQ(ErrorOf(info).Message(), "User is not logged in.");
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 0u);
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Info), 1u);
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Info, "playing offline"));
+}
+
 TEST_F(OnlineService_, CallsWaitForTheSignInButUngatedOnesGoAtOnceWithoutAuthorization)
 {
     http->HoldReplies = true;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/RPG/RPGObjectPoolOf.h"
+#include "framework/RPG/Characters/RPGCharacterEntity.h"
+#include "framework/RPG/Characters/RPGCharacter.h"
+
+namespace Korrin::RPG {
+
+class RPGCharactersObjectPool : public RPGObjectPoolOf<Characters::RPGCharacterEntity, Characters::RPGCharacter, RPGCharactersObjectPool> {};
+
+} // namespace Korrin::RPG
