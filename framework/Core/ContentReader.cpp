@@ -14,6 +14,15 @@ ContentReader ContentReader::List(std::string list) const { return ContentReader
 
 ContentReader ContentReader::Record(std::string id) const { return ContentReader(_file, _list, std::move(id)); }
 
+ContentReader ContentReader::Position(std::size_t index) const
+{
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
+    std::string id(1, '[');
+    id += std::to_string(index);
+    id += ']';
+    return Record(std::move(id));
+}
+
 ContentError ContentReader::Error(const std::string& what) const
 {
     std::string where = "Content file " + _file;

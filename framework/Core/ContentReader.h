@@ -29,6 +29,8 @@ public:
     ContentReader List(std::string list) const;
     ContentReader Record(std::string id) const;
     ContentReader Record(std::int32_t id) const { return Record(std::to_string(id)); }
+    // A record before its id is known, by its position in the list: "[2]".
+    ContentReader Position(std::size_t index) const;
 
     [[noreturn]] void Fail(const std::string& what) const;
     void Require(bool condition, const std::string& what) const

@@ -153,7 +153,7 @@ private:
 std::shared_ptr<CarEntity> CarOf(const ContentReader& list, std::size_t index, const Json& json, const ZorvaneDatabase& cars,
                                  std::set<std::int32_t>& seen)
 {
-    const ContentReader r = list.Record("[" + std::to_string(index) + "]");
+    const ContentReader r = list.Position(index);
     const auto id = r.Required<std::int32_t>(json, "Car");
     auto car = cars.GetCar(id);
     r.Require(car != nullptr, "car " + std::to_string(id) + " doesn't exist");

@@ -131,7 +131,7 @@ std::shared_ptr<RaceData> ReadRace(const ContentReader& races, std::size_t index
                                    const RaceContent::Databases& databases)
 {
     auto race = std::make_shared<RaceData>();
-    const ContentReader at = races.Record("[" + std::to_string(index) + "]");
+    const ContentReader at = races.Position(index);
     race->ID = at.Required<std::int32_t>(json, "ID");
     at.Require(race->ID > 0, "has id " + std::to_string(race->ID) + "; ids are positive");
     const ContentReader r = races.Record(race->ID);
@@ -159,7 +159,7 @@ std::shared_ptr<RaceCollectionData> ReadCollection(const ContentReader& collecti
                                                    const RaceContent& content, const RaceContent::Databases& databases)
 {
     auto collection = std::make_shared<RaceCollectionData>();
-    const ContentReader at = collections.Record("[" + std::to_string(index) + "]");
+    const ContentReader at = collections.Position(index);
     collection->ID = at.Required<std::int32_t>(json, "ID");
     at.Require(collection->ID > 0, "has id " + std::to_string(collection->ID) + "; ids are positive");
     const ContentReader r = collections.Record(collection->ID);
