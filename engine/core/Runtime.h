@@ -16,16 +16,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/RuntimePlatform.h"
 #include "engine/core/SceneInstance.h"
+#include "engine/core/SceneRegistry.h"
 
 namespace Engine {
 
 class Component;
 class RoutineScheduler;
-
-enum class LoadSceneMode { Single, Additive };
-
-// Builds a scene's hierarchy; objects created while it runs belong to the scene.
-using SceneBuilder = std::function<void(SceneInstance&)>;
 
 // The clocks. Game time is scaled; real and UTC time are not.
 struct Clock {
@@ -91,11 +87,11 @@ public:
     SceneInstance* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(SceneInstance* scene);
-    SceneInstance* ActiveScene() const { return _activeScene; }
+    SceneInstance* ActiveScene() const { return _scenes.Active(); }
     bool SetActiveScene(SceneInstance* scene);
     std::vector<SceneInstance*> LoadedScenes() const;
     SceneInstance* GetSceneByName(const std::string& name) const;
-    SceneInstance* PersistentScene() { return _persistent.get(); }
+    SceneInstance* PersistentScene() { return _scenes.Persistent(); }
     void DontDestroyOnLoad(GameObject* object);
 
     // Objects.
@@ -152,13 +148,6 @@ private:
     friend class Component;
     friend class Object;
 
-    struct PendingLoad {
-        std::string name;
-        LoadSceneMode mode;
-        std::shared_ptr<AsyncOperation> operation;
-        SceneInstance* unload = nullptr;
-    };
-
     // Objects and components.
     void Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
     void Register(Component* component);
@@ -183,6 +172,7 @@ private:
 
     // Scenes.
     SceneInstance* DoLoad(const std::string& name, LoadSceneMode mode);
+    std::vector<GameObject*> BuildScene(const SceneBuilder& builder, SceneInstance& scene);
     void DoUnload(SceneInstance* scene);
     void ProcessLoads();
     void RemoveRoot(GameObject* object);
@@ -200,12 +190,7 @@ private:
     std::vector<GameObject*>* _building = nullptr;
     SceneInstance* _buildingScene = nullptr;
 
-    std::map<std::string, SceneBuilder> _builders;
-    std::vector<std::unique_ptr<SceneInstance>> _scenes;
-    std::unique_ptr<SceneInstance> _persistent;
-    SceneInstance* _activeScene = nullptr;
-    int _lastSceneHandle = 0;
-    std::vector<PendingLoad> _pendingLoads;
+    SceneRegistry _scenes;
 
     std::deque<std::function<void()>> _posted;
     std::unique_ptr<RoutineScheduler> _routines;

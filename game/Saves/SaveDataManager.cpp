@@ -16,6 +16,7 @@
 #include "framework/Saves/SaveDataPreferencesRepository.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Cars/GarageService.h"
+#include "game/Saves/AccountSaveSections.h"
 #include "game/Services/FeaturedShopOfferProvider.h"
 #include "game/Services/Online/OnlineService.h"
 #include "game/Users/IUsersService.h"
@@ -203,19 +204,11 @@ void SaveDataManager::FillAccountSections(SharedRecord& record, const SharedReco
         return;
     }
     if (auto* inventory = actor->GetComponentFromLocator<Korrin::RPG::Items::InventoryComponent>())
-        record.AccountInventory = inventory->GetSaveData();
-    if (auto* tags = actor->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>())
-        for (const auto& [tag, count] : tags->GetAllTags())
-            if (tag) record.AccountTags.emplace(tag->ID(), count);
+        AccountSaveSections::WriteInventory(*inventory, record);
+    if (auto* tags = actor->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>()) AccountSaveSections::WriteTags(*tags, record);
     if (auto* attributes = actor->GetComponentFromLocator<Korrin::RPG::RPGAttributesComponent>())
-        for (const auto& attribute : attributes->Attributes())
-            if (attribute && attribute->AttributeEntity())
-                record.AccountAttributes.emplace(attribute->AttributeEntity()->ID(), attribute->BaseValue());
-
-    // What the content no longer knows goes back as it came.
-    record.AccountInventory.insert(record.AccountInventory.end(), _carried.Inventory.begin(), _carried.Inventory.end());
-    for (const auto& entry : _carried.Tags) record.AccountTags.insert(entry);
-    for (const auto& entry : _carried.Attributes) record.AccountAttributes.insert(entry);
+        AccountSaveSections::WriteAttributes(*attributes, record);
+    AccountSaveSections::WriteCarried(_carried, record);
 }
 
 // ---- loading ----

@@ -25,6 +25,7 @@
 #include "game/Races/CreateAI.h"
 #include "game/Races/CreatePlayer.h"
 #include "game/Races/DragRaceGameMode.h"
+#include "game/Simulation/TelemetryOverlay.h"
 #include "game/Torvik/CountdownStartUI.h"
 #include "game/Scenes/RaceView.h"
 
@@ -159,6 +160,8 @@ void BuildRace(Engine::SceneInstance&)
     auto* throttle = Engine::GameObject::Create("Throttle", canvas);
     throttle->AddComponent<ThrottleStartCountdown>();
     throttle->AddComponent<ThrottleStartBinding>();
+    // Shows the telemetry of a car whose simulation samples it (physics tuning); silent otherwise.
+    Engine::GameObject::Create("TelemetryOverlay", canvas)->AddComponent<Simulation::TelemetryOverlay>();
 
     auto* mapHandler = Engine::GameObject::Create("MapHandler")->AddComponent<Korrin::Worlds::AdditiveSceneMapHandler>();
 

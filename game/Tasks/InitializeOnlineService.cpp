@@ -1,4 +1,4 @@
-#include "game/Services/Online/InitializeOnlineService.h"
+#include "game/Tasks/InitializeOnlineService.h"
 
 #include "framework/Architecture/AppServiceLocator.h"
 #include "game/Saves/SlotSharedSaveData.h"

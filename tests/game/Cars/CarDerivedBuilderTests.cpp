@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/Simulation/CarDerivedBuilder.h"
+#include "game/Cars/CarDerivedBuilder.h"
 
 using namespace DragRacing;
 using namespace DragRacing::Simulation;

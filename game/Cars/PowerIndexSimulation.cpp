@@ -1,4 +1,4 @@
-#include "game/Game/PowerIndexSimulation.h"
+#include "game/Cars/PowerIndexSimulation.h"
 
 #include <cmath>
 
@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/Cars/CarEntity.h"
-#include "game/Game/PowerIndexSimulationInputController.h"
-#include "game/Simulation/CarDerivedBuilder.h"
+#include "game/Cars/PowerIndexSimulationInputController.h"
+#include "game/Cars/CarDerivedBuilder.h"
 #include "game/Simulation/SimulationChain.h"
 #include "game/Simulation/SimulationRunner.h"
 

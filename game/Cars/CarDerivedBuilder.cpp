@@ -1,4 +1,4 @@
-#include "game/Simulation/CarDerivedBuilder.h"
+#include "game/Cars/CarDerivedBuilder.h"
 
 #include <algorithm>
 #include <cmath>

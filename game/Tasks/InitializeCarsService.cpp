@@ -1,4 +1,4 @@
-#include "game/Cars/InitializeCarsService.h"
+#include "game/Tasks/InitializeCarsService.h"
 
 #include "engine/core/Log.h"
 #include "framework/Architecture/AppServiceLocator.h"

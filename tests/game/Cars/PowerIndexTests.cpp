@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Cars/CarEntity.h"
-#include "game/Game/PowerIndexSimulation.h"
+#include "game/Cars/PowerIndexSimulation.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace DragRacing;

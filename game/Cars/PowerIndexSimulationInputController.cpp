@@ -1,4 +1,4 @@
-#include "game/Game/PowerIndexSimulationInputController.h"
+#include "game/Cars/PowerIndexSimulationInputController.h"
 
 #include <cstring>
 
