@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -32,6 +33,12 @@ protected:
     void OnDestroy() override { InvokeDeinitialization(); }
     virtual void Initialize() {}
     virtual void Deinitialize() {}
+    // For presenters that can be cloned (list rows): copies and remaps the editor fields.
+    void CopyPresenterTo(Presenter& copy) const { copy._nestedPresenters = _nestedPresenters; }
+    void RemapAfterClone(const Engine::CloneMap& map) override
+    {
+        for (auto& nested : _nestedPresenters) nested = map.Map(nested);
+    }
 
 private:
     bool _isShowed = false;

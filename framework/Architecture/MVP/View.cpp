@@ -105,6 +105,20 @@ void View::LostFocus()
     if (auto* events = Engine::EventSystem::Current()) _objectToSelect = events->CurrentSelected();
 }
 
+void View::CopyViewTo(View& copy) const
+{
+    copy._viewAnimation = _viewAnimation;
+    copy._firstSelected = _firstSelected;
+    copy._nestedViews = _nestedViews;
+}
+
+void View::RemapAfterClone(const Engine::CloneMap& map)
+{
+    _viewAnimation = map.Map(_viewAnimation);
+    _firstSelected = map.Map(_firstSelected);
+    for (auto& nested : _nestedViews) nested = map.Map(nested);
+}
+
 void View::SetState(ShowState state)
 {
     if (_state == state) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +48,9 @@ protected:
     virtual void LostFocus();
 
     void SetState(ShowState state);
+    // For views that can be cloned (list rows): copies and remaps the editor fields.
+    void CopyViewTo(View& copy) const;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
 
 private:
     void FinishRequest();
