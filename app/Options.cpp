@@ -36,6 +36,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--server");
             if (!v) return std::nullopt;
             options.server = *v;
+        } else if (arg == "--screenshot") {
+            auto v = value("--screenshot");
+            if (!v) return std::nullopt;
+            options.screenshot = *v;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
@@ -53,6 +57,7 @@ std::string UsageText()
     return "Usage: zorvane [options]\n"
            "  --headless        run without a window\n"
            "  --frames N        run N frames, then exit\n"
+           "  --screenshot FILE write the last frame as a PNG on exit\n"
            "  --data-dir DIR    keep saves and settings in DIR\n"
            "                    (default: $XDG_DATA_HOME/zorvane or ~/.local/share/zorvane)\n"
            "  --server URL      the backend's address (e.g. http://127.0.0.1:PORT/redeem);\n"

@@ -105,6 +105,7 @@ void Runtime::Frame(double dt)
     Pump();
     ForEachLive(&Component::OnLateUpdate);
     OnBeforeRender.Raise();
+    OnRender.Raise();
     ProcessDestroys();
     ProcessLoads();
     Compact();

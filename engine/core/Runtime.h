@@ -78,6 +78,7 @@ public:
     Event<> OnFrameBegin;  // input and network backends poll here
     Event<> OnAfterFixedStep; // after each fixed step's updates: the physics stand-in runs here
     Event<> OnBeforeRender;
+    Event<> OnRender;  // after the before-render notification: the renderer builds the frame here
     Event<SceneInstance*, SceneInstance*> OnActiveSceneChanged; // previous, new
     Event<SceneInstance*> OnSceneLoaded;
     Event<SceneInstance*> OnSceneUnloaded;
@@ -106,6 +107,14 @@ public:
             if (c && !c->IsDestroying() && (includeInactive || c->IsActiveAndEnabled()))
                 if (auto* t = dynamic_cast<T*>(c)) result.push_back(t);
         return result;
+    }
+    // Visits every active and enabled component of type T without building a list.
+    template <class T, class F>
+    void ForEachActive(F&& visit) const
+    {
+        for (Component* c : _components)
+            if (c && !c->IsDestroying() && c->IsActiveAndEnabled())
+                if (auto* t = dynamic_cast<T*>(c)) visit(t);
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const
