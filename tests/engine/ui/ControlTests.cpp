@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/IClipboard.h"
+#include "engine/input/Clipboard.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LocalizedText.h"
@@ -92,8 +92,8 @@ TEST_F(UiControls, InputFieldEditsAtTheCaretPastesAndSubmits)
     Frame({}, {Key(KeyCode::End), Key(KeyCode::Left)}, "x");
     EXPECT_EQ(field->Text(), "Rxé");
     Frame({}, {Key(KeyCode::Home), Key(KeyCode::Right, false, true), Key(KeyCode::C, true)});
-    EXPECT_EQ(IClipboard::Current().GetText(), "R");
-    IClipboard::Current().SetText("line\nbreak");
+    EXPECT_EQ(Clipboard::Current().GetText(), "R");
+    Clipboard::Current().SetText("line\nbreak");
     Frame({}, {Key(KeyCode::End), Key(KeyCode::V, true)});
     EXPECT_EQ(field->Text(), "Rxélineb");  // one line, cut at the limit
     Frame({}, {Key(KeyCode::Backspace), Key(KeyCode::Home), Key(KeyCode::Delete)});
