@@ -22,6 +22,7 @@
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/Saves/InitializeSaveDataManager.h"
 #include "game/Saves/SetSaveSystemDisabledState.h"
+#include "game/Scenes/LoaderUi.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/Online/InitializeOnlineService.h"
@@ -128,6 +129,8 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     // After the saved state is loaded and the account restored; the cars shop follows them.
     AddTask<Services::InitializeCarsService>(startUp, "InitializeCarsService");
     AddTask<Services::InitializeGarageService>(startUp, "InitializeGarageService");
+    // Last: the presenters find every service, then the screen is uncovered.
+    BuildLoaderUi(*startUp);
 }
 
 } // namespace
