@@ -1,4 +1,3 @@
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,9 @@
 using namespace Engine;
 
 namespace {
+
+// SDL's events handed to the input one by one, as the frame's drain does (the drain itself, on
+// SDL's event queue, is tested with the window tests, which initialise SDL).
 
 // Records the application hooks the input sends.
 class AppHooks final : public Component {
@@ -83,8 +85,6 @@ protected:
         for (const auto& action : {actions.ThrottleAction, actions.ShiftUpAction, actions.ShiftDownAction, actions.NitroAction, actions.BackAction})
             action->Enable();
     }
-    static void SetUpTestSuite() { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
-    static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 
     SdlInput input;
     InputActions& actions = InputActions::Current();
@@ -92,34 +92,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(SdlInputTest, PushedEventsReachTheFramesPointerKeyAndTextQueue)
-{
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, 100, 20);
-    SDL_Event key = Key(SDLK_v, true, KMOD_LCTRL);
-    SDL_Event text{};
-    text.type = SDL_TEXTINPUT;
-    std::strcpy(text.text.text, "\xC3\xA9t\xC3\xA9"); // "été"
-    for (SDL_Event* e : {&down, &key, &text}) ASSERT_EQ(SDL_PushEvent(e), 1) << SDL_GetError();
-
-    Runtime().OnFrameBegin.Raise(); // the frame's drain
-    ASSERT_EQ(ui.Pointers.size(), 1u);
-    EXPECT_EQ(ui.Pointers[0].Type, PointerEventType::Down);
-    EXPECT_EQ(ui.Pointers[0].PointerId, -1);
-    EXPECT_FLOAT_EQ(ui.Pointers[0].Position.x, 100);
-    EXPECT_FLOAT_EQ(ui.Pointers[0].Position.y, 700);
-    ASSERT_EQ(ui.Keys.size(), 1u);
-    EXPECT_EQ(ui.Keys[0].Key, KeyCode::V);
-    EXPECT_TRUE(ui.Keys[0].Ctrl);
-    EXPECT_FALSE(ui.Keys[0].Shift);
-    EXPECT_EQ(ui.Text, "\xC3\xA9t\xC3\xA9");
-
-    Runtime().OnFrameBegin.Raise(); // the next frame starts empty
-    EXPECT_TRUE(ui.Pointers.empty());
-    EXPECT_TRUE(ui.Keys.empty());
-    EXPECT_TRUE(ui.Text.empty());
-}
 
 TEST_F(SdlInputTest, OnePointerPerFingerAndNoMouseCopiesOfTouches)
 {
