@@ -175,6 +175,7 @@ void BM_ScrollingFrame300Widgets(benchmark::State& state)
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["commands"] = static_cast<double>(screen.list.Count());
 }
 BENCHMARK(BM_ScrollingFrame300Widgets)->Unit(benchmark::kMicrosecond);
 
