@@ -90,7 +90,10 @@ void FocusManager::DoClose()
 void FocusManager::OnWake()
 {
     SingletonComponent::OnWake();
-    if (_closeAction) _closeSubscription = _closeAction->OnPerformed.SubscribeScoped([] { Close(); });
+    if (!_closeAction) return;
+    // Nothing else listens to the back input: switched on here, so the back key reaches windows.
+    _closeAction->Enable();
+    _closeSubscription = _closeAction->OnPerformed.SubscribeScoped([] { Close(); });
 }
 
 void FocusManager::OnDestroy()

@@ -40,7 +40,6 @@ protected:
     WindowScene()
     {
         back = Engine::InputActions::Current().BackAction;
-        back->Enable();
         auto* focusObject = Engine::GameObject::Create("FocusManager");
         focusObject->SetActive(false);
         focus = focusObject->AddComponent<Korrin::Core::FocusManager>();
