@@ -1,6 +1,7 @@
 // The UI toolkit's per-frame cost: layout and the draw list of a 300-widget screen at 1280x720
-// (labels, images, buttons and a scroll list of 100 rows), and the software rasterisation of
-// that frame.
+// (labels, images, buttons and a scroll list of 100 rows), the same while the list scrolls, a
+// whole engine frame of that screen with a pointer moving over it, and the software
+// rasterisation of the frame.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -10,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/UiInput.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -62,7 +65,7 @@ GameObject* Child(const std::string& name, GameObject* parent) { return GameObje
 // 300 widgets: a title bar with 4 labels, a grid of 63 icons, 16 buttons with labels, and a
 // scroll view of 100 rows (each a button with its image and a label) under a layout group and
 // a content size fitter.
-Canvas* BuildScreen()
+Canvas* BuildScreen(ScrollView** list = nullptr)
 {
     auto* root = GameObject::Create("Canvas");
     auto* canvas = root->AddComponent<Canvas>();
@@ -105,6 +108,7 @@ Canvas* BuildScreen()
     content->AddComponent<ContentSizeFitter>()->VerticalFit = ContentSizeFitter::FitMode::PreferredSize;
     scroll->Content = contentRect;
     scroll->Horizontal = false;
+    if (list) *list = scroll;
     for (int i = 0; i < 100; ++i) {
         auto* row = Child("Row", content);
         Place(row, {0, 1}, {0, 1}, {}, {0, 48});
@@ -120,12 +124,13 @@ Canvas* BuildScreen()
 struct Screen300 {
     Runtime runtime;
     Canvas* canvas = nullptr;
+    ScrollView* scroll = nullptr;
     DrawList list;
 
     Screen300()
     {
         Screen::SetSize(1280, 720);
-        canvas = BuildScreen();
+        canvas = BuildScreen(&scroll);
         runtime.Frame(1.0 / 60);
         for (int i = 0; i < 3; ++i) Frame();  // warm the storage and the glyph caches
     }
@@ -150,6 +155,56 @@ void BM_LayoutAndDrawList300Widgets(benchmark::State& state)
     state.counters["commands"] = static_cast<double>(screen.list.Count());
 }
 BENCHMARK(BM_LayoutAndDrawList300Widgets)->Unit(benchmark::kMicrosecond);
+
+// The list scrolls a little every frame, so every row moves and its clipping changes.
+void BM_ScrollingFrame300Widgets(benchmark::State& state)
+{
+    Screen300 screen;
+    float position = 0;
+    auto step = [&] {
+        position = position >= 1 ? 0 : position + 0.01f;
+        screen.scroll->SetVerticalNormalizedPosition(position);
+        screen.Frame();
+    };
+    for (int i = 0; i < 200; ++i) step(); // once round the list
+    long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        step();
+        benchmark::DoNotOptimize(screen.list.Count());
+        ++frames;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["commands"] = static_cast<double>(screen.list.Count());
+}
+BENCHMARK(BM_ScrollingFrame300Widgets)->Unit(benchmark::kMicrosecond);
+
+// A whole engine frame: the event system raycasts a pointer moving over the screen, every
+// control updates, then layout and the draw list.
+void BM_EngineFrame300Widgets(benchmark::State& state)
+{
+    Screen300 screen;
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    float x = 0;
+    auto step = [&] {
+        x = x >= 1280 ? 0 : x + 7;
+        auto& input = UiInput::Current();
+        input.Clear();
+        input.Pointers.push_back({PointerEventType::Move, -1, {x, 360}, {}});
+        screen.runtime.Frame(1.0 / 60);
+        screen.Frame();
+    };
+    for (int i = 0; i < 400; ++i) step(); // across the screen and back
+    long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        step();
+        benchmark::DoNotOptimize(screen.list.Count());
+        ++frames;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_EngineFrame300Widgets)->Unit(benchmark::kMicrosecond);
 
 void BM_Rasterize300Widgets(benchmark::State& state)
 {
