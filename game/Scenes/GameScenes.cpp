@@ -29,6 +29,7 @@
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/Saves/InitializeSaveDataManager.h"
 #include "game/Saves/SetSaveSystemDisabledState.h"
+#include "game/Scenes/LoaderUi.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/Online/InitializeOnlineService.h"
@@ -167,6 +168,8 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     // The logger before the service that gathers it.
     AddTask<Korrin::Analytics::Firebase::InitializeFirebaseAnalyticsLogger>(startUp, "InitializeFirebaseAnalyticsLogger");
     AddTask<Analytics::InitializeZorvaneAnalyticsService>(startUp, "InitializeZorvaneAnalyticsService")->_loggerIDs = {"FirebaseAnalytics"};
+    // Last: the presenters find every service, then the screen is uncovered.
+    BuildLoaderUi(*startUp);
 }
 
 } // namespace
