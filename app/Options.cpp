@@ -87,6 +87,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--remote-config");
             if (!v) return std::nullopt;
             options.remoteConfig = *v;
+        } else if (arg == "--cloud-dir") {
+            auto v = value("--cloud-dir");
+            if (!v) return std::nullopt;
+            options.cloudDir = *v;
         } else if (arg == "--screenshot") {
             auto v = value("--screenshot");
             if (!v) return std::nullopt;
@@ -115,6 +119,8 @@ std::string UsageText()
            "                    without it the game runs offline\n"
            "  --remote-config FILE  read the remote configuration from FILE\n"
            "                    (default: remote_config.json in the data folder)\n"
+           "  --cloud-dir DIR   keep the cloud save in DIR (share it between data folders);\n"
+           "                    without it nobody is signed in to the cloud\n"
            "  --help            show this help\n"
            "  --version         show the version\n";
 }

@@ -14,6 +14,7 @@ struct Options {
     std::string dataDir;      // empty: $XDG_DATA_HOME/zorvane or ~/.local/share/zorvane
     std::string server;       // the backend's address; empty: offline
     std::string remoteConfig; // the remote configuration file; empty: remote_config.json in the data folder
+    std::string cloudDir;     // the folder standing in for the cloud save; empty: not signed in
     std::string screenshot;   // write the last frame here as a PNG on exit
     bool help = false;
     bool version = false;

@@ -54,6 +54,7 @@ int main(int argc, char** argv)
         if (g_interrupted) runtime.RequestQuit();
     });
     Engine::PlatformServices::Of(runtime).RemoteConfigFile = options->remoteConfig;
+    Engine::PlatformServices::Of(runtime).CloudDir = options->cloudDir;
     DragRacing::Scenes::RegisterGameScenes(runtime, options->server);
 
     Engine::FrameRenderer renderer(runtime);

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileRemoteConfigPlatform.h"
+#include "engine/platform/FolderCloudKeyValueStore.h"
+#include "engine/platform/LocalGameServices.h"
 #include "engine/platform/JsonLinesAnalyticsSdk.h"
 #include "engine/platform/RecordingHaptics.h"
 #include "engine/platform/XdgOpenBrowser.h"
@@ -74,6 +76,22 @@ std::shared_ptr<IAudioMixer> PlatformServices::AudioMixer()
 {
     if (!_mixer) _mixer = std::make_shared<RecordingAudioMixer>();
     return _mixer;
+}
+
+std::shared_ptr<ICloudKeyValueStore> PlatformServices::CloudKeyValueStore()
+{
+    if (!_cloudStore) _cloudStore = std::make_shared<FolderCloudKeyValueStore>(std::filesystem::path(CloudDir));
+    return _cloudStore;
+}
+
+std::shared_ptr<IGameServices> PlatformServices::GameServices()
+{
+    if (!_gameServices) {
+        auto services = std::make_shared<LocalGameServices>();
+        services->SignedIn = !CloudDir.empty();
+        _gameServices = services;
+    }
+    return _gameServices;
 }
 
 void PlatformServices::OnApplicationPause(bool paused)

@@ -7,6 +7,8 @@
 #include "engine/audio/IAudioMixer.h"
 #include "engine/platform/IAnalyticsSdk.h"
 #include "engine/platform/IBrowser.h"
+#include "engine/platform/ICloudKeyValueStore.h"
+#include "engine/platform/IGameServices.h"
 #include "engine/platform/IHaptics.h"
 #include "engine/platform/IRemoteConfigPlatform.h"
 
@@ -23,6 +25,8 @@ public:
 
     // The remote configuration file; empty: "remote_config.json" in the data folder.
     std::string RemoteConfigFile;
+    // The folder standing in for the cloud; empty: nobody is signed in to the cloud.
+    std::string CloudDir;
 
     std::shared_ptr<IAnalyticsSdk> AnalyticsSdk();
     std::shared_ptr<IRemoteConfigPlatform> RemoteConfig();
@@ -30,6 +34,8 @@ public:
     std::shared_ptr<IBrowser> Browser();
     std::shared_ptr<IHaptics> Haptics();
     std::shared_ptr<IAudioMixer> AudioMixer();
+    std::shared_ptr<ICloudKeyValueStore> CloudKeyValueStore();
+    std::shared_ptr<IGameServices> GameServices();
 
     void SetAnalyticsSdk(std::shared_ptr<IAnalyticsSdk> sdk) { _analytics = std::move(sdk); }
     void SetRemoteConfig(std::shared_ptr<IRemoteConfigPlatform> platform) { _remoteConfig = std::move(platform); }
@@ -37,6 +43,8 @@ public:
     void SetBrowser(std::shared_ptr<IBrowser> browser) { _browser = std::move(browser); }
     void SetHaptics(std::shared_ptr<IHaptics> haptics) { _haptics = std::move(haptics); }
     void SetAudioMixer(std::shared_ptr<IAudioMixer> mixer) { _mixer = std::move(mixer); }
+    void SetCloudKeyValueStore(std::shared_ptr<ICloudKeyValueStore> store) { _cloudStore = std::move(store); }
+    void SetGameServices(std::shared_ptr<IGameServices> services) { _gameServices = std::move(services); }
 
     // The application pauses or quits: buffered analytics go out.
     void OnApplicationPause(bool paused);
@@ -53,6 +61,8 @@ private:
     std::shared_ptr<IBrowser> _browser;
     std::shared_ptr<IHaptics> _haptics;
     std::shared_ptr<IAudioMixer> _mixer;
+    std::shared_ptr<ICloudKeyValueStore> _cloudStore;
+    std::shared_ptr<IGameServices> _gameServices;
     bool _hooked = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/Tasks/BaseTask.h"
 
 namespace DragRacing::Saves {
@@ -13,8 +15,19 @@ public:
     // Set by the scene builder.
     bool LoadSaveData = true;
 
+    // True once the first cloud synchronisation has reported.
+    bool CloudSaveSynchronized() const { return _cloudSaveSynchronized; }
+    // Resumed after more than a minute: synchronise again (once the running one has ended).
+    static void HandlePause(bool paused);
+
 protected:
     Engine::Routine IE_ActivationAsync() override;
+
+private:
+    void HandleCloudSave(const std::shared_ptr<class SaveDataManager>& manager);
+    void SynchronizeCallback(bool success);
+
+    bool _cloudSaveSynchronized = false;
 };
 
 } // namespace DragRacing::Saves

@@ -32,6 +32,9 @@
 #include "game/Scenes/LoaderUi.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/SceneNames.h"
+#include "game/Services/MobileGameServices/InitializeMobileGameService.h"
+#include "game/Services/MobileGameServices/RegisterCloudSaveConflict.h"
+#include "game/Services/MobileGameServices/WaitForResolveCloudSaveConflict.h"
 #include "game/Services/FeaturedShopStorage.h"
 #include "game/Tasks/InitializeAppSettings.h"
 #include "game/Tasks/InitializeFeaturedShopOfferProvider.h"
@@ -147,6 +150,13 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareZorvaneDatabase")->_gameDatabase = ReadCars(startUp, packs);
     AddTask<Korrin::RPG::Items::InitializeItemFactory>(startUp, "InitializeItemFactory");
     AddTask<Saves::SetSaveSystemDisabledState>(startUp, "SetSaveSystemDisabledState")->Disabled = false;
+    // The cloud save and its conflict window before the save manager starts the first
+    // synchronisation.
+    auto* mobile = AddTask<Services::MobileGameServices::InitializeMobileGameService>(startUp, "InitializeMobileGameService");
+    mobile->_timeSaveKey = "CloudSaveMetaData";
+    mobile->_dataSaveKey = "CloudSaveData";
+    mobile->_holdCloudChanges = [] { return Engine::Runtime::Current().GetSceneByName(RaceScene) != nullptr; };
+    AddTask<Services::MobileGameServices::RegisterCloudSaveConflict>(startUp, "RegisterCloudSaveConflict");
     AddTask<Saves::InitializeSaveDataManager>(startUp, "InitializeSaveDataManager")->LoadSaveData = true;
     // The settings come from the record the save manager has just read.
     AddTask<InitializeAppSettings>(startUp, "InitializeAppSettings")->_mixer = Engine::PlatformServices::Current().AudioMixer();
@@ -170,6 +180,9 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     AddTask<Analytics::InitializeZorvaneAnalyticsService>(startUp, "InitializeZorvaneAnalyticsService")->_loggerIDs = {"FirebaseAnalytics"};
     // Last: the presenters find every service, then the screen is uncovered.
     BuildLoaderUi(*startUp);
+    // Once the screen is uncovered, a conflict the first synchronisation found is answered
+    // before play goes on.
+    AddTask<Services::MobileGameServices::WaitForResolveCloudSaveConflict>(startUp, "WaitForResolveCloudSaveConflict");
 }
 
 } // namespace

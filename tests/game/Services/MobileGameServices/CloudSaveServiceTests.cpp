@@ -1,0 +1,165 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/ScriptedCloudKeyValueStore.h"
+#include "framework/Architecture/AppServiceLocator.h"
+#include "framework/Saves/SaveSystem.h"
+#include "game/Saves/SaveDataManager.h"
+#include "game/Services/MobileGameServices/CloudSaveService.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace DragRacing::Services::MobileGameServices;
+using DragRacing::Saves::SaveDataManager;
+using DragRacing::Saves::SlotSharedSaveData;
+using Korrin::Architecture::AppServiceLocator;
+using Korrin::Architecture::ServiceLocatorScope;
+using Store = Engine::ScriptedCloudKeyValueStore;
+
+// One device: a save manager over the test's data folder, a cloud save over a scripted store
+// whose cloud side the test can share or write.
+class CloudSaveServiceTest : public Testing::EngineFixture {
+protected:
+    void Start(std::shared_ptr<Store::Remote> remote = std::make_shared<Store::Remote>())
+    {
+        store = std::make_shared<Store>(remote);
+        Engine::PlatformServices::Current().SetCloudKeyValueStore(store);
+        manager = std::make_shared<SaveDataManager>(DataDir() / "Save");
+        AppServiceLocator::Instance().Register<SaveDataManager>(manager, ServiceLocatorScope::Application);
+        manager->Load(nullptr, false);
+        cloud = std::make_shared<CloudSaveService>("Meta", "Data", [this] { ++restarts; }, Engine::TimeSpan::FromMinutes(1));
+        cloud->SetSaveGameStorage(manager);
+        cloud->SetHandleUpdatedCloudData([this](const std::vector<std::uint8_t>& bytes) { return manager->Save(bytes); });
+        manager->CloudSaveHandler = [this](bool sync, bool ignoreUser) { cloud->SetDataToCloudSave(sync, ignoreUser); };
+        cloud->Synchronize(true, nullptr);
+    }
+    // Finishes every waiting synchronisation and lets the reports arrive.
+    void Settle()
+    {
+        for (int i = 0; i < 10; ++i) {
+            while (store->FinishSync(true)) {}
+            Step();
+        }
+    }
+    std::shared_ptr<Store> store;
+    std::shared_ptr<SaveDataManager> manager;
+    std::shared_ptr<CloudSaveService> cloud;
+    int restarts = 0;
+};
+
+std::vector<std::uint8_t> CloudSave(float coins, std::int32_t version = 12)
+{
+    SlotSharedSaveData record;
+    record.SnapshotId = "cloudsnap";
+    record.AccountInventory.push_back({1, 2, 0, coins});
+    auto bytes = record.Serialize();
+    if (version != 12) bytes[0] = static_cast<std::uint8_t>(version);
+    return bytes;
+}
+
+void PutCloud(Store::Remote& remote, const std::vector<std::uint8_t>& bytes, std::int32_t metaVersion = 12)
+{
+    CloudSaveMetaData meta;
+    meta.SnapshotId = "cloudsnap";
+    meta.SaveVersion = metaVersion;
+    nlohmann::ordered_json j = meta;
+    auto text = j.dump();
+    remote.values["Meta"] = {true, std::vector<std::uint8_t>(text.begin(), text.end())};
+    remote.values["Data"] = {false, bytes};
+}
+
+} // namespace
+
+TEST_F(CloudSaveServiceTest, ANewDeviceRestoresTheCloudSaveAndRestartsOnce)
+{
+    auto remote = std::make_shared<Store::Remote>();
+    PutCloud(*remote, CloudSave(555));
+    Start(remote);
+    Settle();
+    EXPECT_EQ(cloud->LastConflictResult(), DataConflictResult::UseCloudData);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(Korrin::Saves::SaveSystem::Disabled());
+    SaveDataManager reread(DataDir() / "Save");
+    reread.Load(nullptr, false);
+    ASSERT_TRUE(reread.SlotSharedSaveData);
+    EXPECT_EQ(reread.SlotSharedSaveData->AccountInventory.at(0).Amount, 555.0f);
+    EXPECT_EQ(reread.SlotSharedSaveData->SnapshotId.value_or(""), "cloudsnap");
+}
+
+TEST_F(CloudSaveServiceTest, ACloudSaveThatCantBeUsedIsKeptAndNeverRestarts)
+{
+    struct Case { const char* name; std::vector<std::uint8_t> bytes; std::int32_t metaVersion; };
+    const Case cases[] = {
+        {"newer bytes", CloudSave(1, 13), 12},
+        {"newer metadata", CloudSave(1), 13},
+        {"damaged bytes", std::vector<std::uint8_t>{12, 0, 0, 0, 1, 2}, 12},
+    };
+    for (const auto& c : cases) {
+        auto remote = std::make_shared<Store::Remote>();
+        PutCloud(*remote, c.bytes, c.metaVersion);
+        restarts = 0;
+        Start(remote);
+        Settle();
+        EXPECT_EQ(restarts, 0) << c.name;
+        EXPECT_TRUE(cloud->WaitForResolveConflict()) << c.name; // held: no window answers
+        manager->Save(true);
+        Settle();
+        EXPECT_EQ(remote->values["Data"].Data, c.bytes) << c.name;
+        cloud.reset();
+        AppServiceLocator::Instance().Clear(ServiceLocatorScope::Application);
+    }
+}
+
+TEST_F(CloudSaveServiceTest, ASaveDuringTheInitialSyncIsUploadedRightAfterTheResolution)
+{
+    Start();
+    manager->Save(false); // the synchronisation has not reported yet
+    EXPECT_TRUE(store->RemoteSide()->values.empty());
+    Settle();
+    ASSERT_TRUE(store->RemoteSide()->values.count("Data"));
+    SlotSharedSaveData uploaded;
+    uploaded.Load(store->RemoteSide()->values["Data"].Data);
+    // Confirmed: the local save now continues from the uploaded snapshot.
+    EXPECT_EQ(manager->CachedSharedSlotData()->BaseCloudSnapshotId.value_or(""), uploaded.SnapshotId.value_or("-"));
+}
+
+TEST_F(CloudSaveServiceTest, AnOrdinarySaveWithinTheIntervalUploadsNothingAForcedOneDoes)
+{
+    Start();
+    manager->Save(true);
+    Settle();
+    const int afterFirst = store->SyncRequests();
+    Driver().SetUtcNow(Engine::Time::UtcNow() + Engine::TimeSpan::FromSeconds(30));
+    manager->Save(false);
+    EXPECT_EQ(store->SyncRequests(), afterFirst);
+    manager->Save(true);
+    EXPECT_EQ(store->SyncRequests(), afterFirst + 1);
+}
+
+TEST_F(CloudSaveServiceTest, DevicesTakingTurnsNeverLoseProgress)
+{
+    auto remote = std::make_shared<Store::Remote>();
+    // Device A plays and uploads.
+    PutCloud(*remote, CloudSave(100));
+    Start(remote);
+    Settle(); // restores 100
+    cloud.reset();
+    Korrin::Saves::SaveSystem::SetDisabled(false);
+    AppServiceLocator::Instance().Clear(ServiceLocatorScope::Application);
+    Start(remote); // the restarted game: the same snapshot, nothing to do
+    Settle();
+    EXPECT_EQ(cloud->LastConflictResult(), DataConflictResult::None);
+    // This device moves on and uploads: the other device's old upload must not win over it.
+    auto record = manager->CachedSharedSlotData();
+    record->AccountInventory.at(0).Amount = 250;
+    manager->Save(true);
+    Settle();
+    SlotSharedSaveData uploaded;
+    uploaded.Load(remote->values["Data"].Data);
+    EXPECT_EQ(uploaded.AccountInventory.at(0).Amount, 250.0f);
+    EXPECT_NE(uploaded.SnapshotId.value_or(""), "cloudsnap");
+}
