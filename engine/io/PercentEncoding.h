@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace Engine {
 class PercentEncoding final {
 public:
     static std::string Encode(std::string_view text);
+    // Every "%" must start two hex digits; nothing when one does not.
+    static std::optional<std::string> TryDecode(std::string_view text);
 };
 
 } // namespace Engine

@@ -16,16 +16,33 @@ std::string Lower(std::string_view text)
 
 std::optional<Uri> Uri::TryParse(std::string_view text)
 {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return std::nullopt;
     auto schemeEnd = text.find("://");
     if (schemeEnd == std::string_view::npos || schemeEnd == 0) return std::nullopt;
+    if (!std::isalpha(static_cast<unsigned char>(text.front()))) return std::nullopt;
     Uri uri;
     uri.scheme = Lower(text.substr(0, schemeEnd));
     for (char c : uri.scheme)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return std::nullopt;
     std::string_view rest = text.substr(schemeEnd + 3);
-    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    const auto authorityEnd = std::min(rest.find_first_of("/?#"), rest.size());
+    std::string_view authority = rest.substr(0, authorityEnd);
+    std::string_view tail = rest.substr(authorityEnd);
+    if (auto hash = tail.find('#'); hash != std::string_view::npos) {
+        uri.fragment = std::string(tail.substr(hash + 1));
+        tail = tail.substr(0, hash);
+    }
+    if (auto question = tail.find('?'); question != std::string_view::npos) {
+        uri.query = std::string(tail.substr(question + 1));
+        tail = tail.substr(0, question);
+    }
+    uri.path = std::string(tail);
     // Credentials in the address would hide the real host after "@".
-    if (auto at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
+    if (auto at = authority.rfind('@'); at != std::string_view::npos) {
+        uri.userInfo = std::string(authority.substr(0, at));
+        authority = authority.substr(at + 1);
+    }
     std::string_view host = authority;
     std::string_view port;
     if (!authority.empty() && authority.front() == '[') {
@@ -42,6 +59,12 @@ std::optional<Uri> Uri::TryParse(std::string_view text)
         port = authority.substr(colon + 1);
     }
     if (host.empty()) return std::nullopt;
+    const bool bracketed = !authority.empty() && authority.front() == '[';
+    for (char c : host) {
+        const bool allowed = std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-._~!$&'()*+,;=%").find(c) != std::string_view::npos ||
+                             (bracketed && c == ':');
+        if (!allowed) return std::nullopt;
+    }
     uri.host = Lower(host);
     if (!port.empty()) {
         int value = 0;

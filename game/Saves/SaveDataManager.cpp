@@ -16,6 +16,7 @@
 #include "framework/Saves/SaveDataPreferencesRepository.h"
 #include "game/Cars/GarageService.h"
 #include "game/Services/Online/OnlineService.h"
+#include "game/Users/IUsersService.h"
 
 namespace DragRacing::Saves {
 
@@ -134,7 +135,7 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
     // Each section from its owner when the owner is registered. A section whose owner is absent
     // (a save during start-up, before the owner has read it back, or an owner this build does
     // not have yet) keeps what the record last loaded or saved held, never a default over the
-    // player's progress. The analytics counters, reward tracks, fuel, users, tickets, redeem
+    // player's progress. The analytics counters, reward tracks, fuel, tickets, redeem
     // codes, quests and featured shop have no owner here yet.
     if (current) {
         record->AnalyticsCounters = std::make_shared<SharedRecord::CounterMap>(
@@ -143,7 +144,6 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
         record->DailyLogin = current->DailyLogin;
         record->Season = current->Season;
         record->FuelService = current->FuelService;
-        record->UsersService = current->UsersService;
         record->OnlineTicketService = current->OnlineTicketService;
         record->RedeemCode = current->RedeemCode;
         record->DailySeasonQuests = current->DailySeasonQuests;
@@ -160,6 +160,13 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
         record->Garage = garage->GetSaveData();
     else if (current)
         record->Garage = current->Garage;
+    if (auto users = AppServiceLocator::Instance().Get<Users::IUsersService>(ServiceLocatorScope::Application)) {
+        const auto& friends = users->FriendList();
+        record->UsersService.FriendIds.assign(friends.begin(), friends.end());
+        std::sort(record->UsersService.FriendIds.begin(), record->UsersService.FriendIds.end());
+    } else if (current) {
+        record->UsersService = current->UsersService;
+    }
     return record;
 }
 

@@ -26,7 +26,9 @@
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/Online/InitializeOnlineService.h"
 #include "game/Tasks/InitializeGarageService.h"
+#include "game/Tasks/InitializeUsersService.h"
 #include "game/Tasks/PrepareAccountActor.h"
+#include "game/Users/InitializeLocalUserLevelProvider.h"
 
 namespace DragRacing::Scenes {
 
@@ -128,6 +130,9 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     // After the saved state is loaded and the account restored; the cars shop follows them.
     AddTask<Services::InitializeCarsService>(startUp, "InitializeCarsService");
     AddTask<Services::InitializeGarageService>(startUp, "InitializeGarageService");
+    // The trophy road's level provider comes first; until the trophy road exists, a stand-in.
+    AddTask<Users::InitializeLocalUserLevelProvider>(startUp, "InitializeLocalUserLevelProvider");
+    AddTask<Users::InitializeUsersService>(startUp, "InitializeUsersService");
 }
 
 } // namespace

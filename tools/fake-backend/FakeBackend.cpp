@@ -141,6 +141,28 @@ void FakeBackend::AddRedeemCode(const std::string& code, const std::string& payl
     _codes[code] = payload;
 }
 
+std::uint64_t FakeBackend::AddPlayer(const std::string& nickname, std::uint64_t level, const std::string& avatarData,
+                                     std::optional<std::vector<std::uint8_t>> customData)
+{
+    std::lock_guard lock(_mutex);
+    PlayerRecord player;
+    player.id = _nextId++;
+    player.nickname = nickname;
+    player.level = level;
+    player.avatarData = avatarData;
+    player.customData = std::move(customData);
+    _players[player.id] = player;
+    return player.id;
+}
+
+std::optional<FakeBackend::PlayerRecord> FakeBackend::FindPlayer(std::uint64_t id) const
+{
+    std::lock_guard lock(_mutex);
+    auto it = _players.find(id);
+    if (it == _players.end()) return std::nullopt;
+    return it->second;
+}
+
 std::vector<FakeBackend::RecordedRequest> FakeBackend::Requests() const
 {
     std::lock_guard lock(_mutex);

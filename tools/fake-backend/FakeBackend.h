@@ -58,7 +58,6 @@ public:
     std::vector<RecordedRequest> Requests() const;
     std::size_t RequestCount() const;
 
-private:
     struct PlayerRecord {
         std::uint64_t id = 0;
         std::string deviceId;
@@ -67,6 +66,14 @@ private:
         std::string avatarData;
         std::optional<std::vector<std::uint8_t>> customData;
     };
+
+    // Another player, who never signs in here: their profile is what getOtherUserInfo answers.
+    std::uint64_t AddPlayer(const std::string& nickname, std::uint64_t level, const std::string& avatarData,
+                            std::optional<std::vector<std::uint8_t>> customData);
+    // A copy of the player's record as the backend holds it now.
+    std::optional<PlayerRecord> FindPlayer(std::uint64_t id) const;
+
+private:
     struct ScoreRecord {
         std::uint64_t score = 0;
         std::optional<std::vector<std::uint8_t>> data;

@@ -38,6 +38,7 @@ public:
     std::vector<std::string> rows;
 };
 
+// Counts the publications; the rest of the interface is never called by the garage.
 class CountingUsers final : public Users::IUsersService {
 public:
     Engine::Async<bool> TryUpdateCustomDataAsync(std::stop_token) override
@@ -46,6 +47,33 @@ public:
         return Engine::Async<bool>::FromResult(true);
     }
     int calls = 0;
+
+    Engine::Event<const std::shared_ptr<Users::UserProfile>&>& LocalProfileChanged() override { return profileChanged; }
+    Engine::Event<>& FriendListChanged() override { return friendsChanged; }
+    bool IsInitialized() const override { return true; }
+    std::shared_ptr<Users::UserProfile> LocalProfile() const override { return nullptr; }
+    const FriendIds& FriendList() const override { return friends; }
+    Engine::Async<void> InitializeAsync(std::stop_token) override { return Engine::Async<void>::Completed(); }
+    Engine::Async<std::shared_ptr<Users::UserProfile>> RefreshLocalProfileAsync(std::stop_token) override { return NoProfile(); }
+    Engine::Async<std::shared_ptr<Users::UserProfile>> GetProfileAsync(std::uint64_t, std::stop_token) override { return NoProfile(); }
+    Engine::Async<bool> TrySetNicknameAsync(std::string, std::stop_token) override { return Engine::Async<bool>::FromResult(false); }
+    Engine::Async<bool> TrySetAvatarAsync(std::shared_ptr<Users::UserAvatar>, std::stop_token) override
+    {
+        return Engine::Async<bool>::FromResult(false);
+    }
+    bool IsFriend(std::uint64_t) const override { return false; }
+    bool TryAddFriend(std::uint64_t) override { return false; }
+    bool TryRemoveFriend(std::uint64_t) override { return false; }
+    Engine::Async<bool> TryUpdatePersonalBestAsync(Users::RaceLength, float) override { return Engine::Async<bool>::FromResult(false); }
+
+private:
+    static Engine::Async<std::shared_ptr<Users::UserProfile>> NoProfile()
+    {
+        return Engine::Async<std::shared_ptr<Users::UserProfile>>::FromResult(nullptr);
+    }
+    Engine::Event<const std::shared_ptr<Users::UserProfile>&> profileChanged;
+    Engine::Event<> friendsChanged;
+    FriendIds friends;
 };
 
 // Three cars: "Vento" (C), "Aurex" (S) and "aurex" (C), each step priced 100 coins; the engine
