@@ -11,7 +11,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextRendering.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiScreen.h"
 
@@ -134,7 +134,7 @@ void Canvas::AddToDrawList(DrawList& list)
 {
     if (!DrawsItself() || !IsActiveAndEnabled()) return;
     UpdateLayout();
-    UiDrawContext context{list, TextRendering::Get(), {}, false, {}, 1};
+    UiDrawContext context{list, &TextRenderer::Current(), {}, false, {}, 1};
     auto visit = [&](const GameObject& object, const WalkState& state) {
         if (state.alpha <= 0) return;
         for (const auto& component : object.Components()) {

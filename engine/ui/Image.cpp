@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -53,7 +54,8 @@ void AddFan(DrawList& list, const Rect& r, const Rect& uv, Color tint, Vector2 c
         if (along < 0) along += 2 * Mathf::Pi;
         if (along > 1e-5f && along < span - 1e-5f) steps[count++] = along;
     }
-    std::sort(steps + 1, steps + count);
+    for (int i = 2; i < count; ++i)  // at most four corners: insertion sort
+        for (int j = i; j > 1 && steps[j] < steps[j - 1]; --j) std::swap(steps[j], steps[j - 1]);
     steps[count++] = span;
     const DrawVertex centre = Vertex(c, r, uv, tint);
     Vector2 previous = ExitPoint(r, c, start);

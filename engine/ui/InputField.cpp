@@ -4,7 +4,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/IClipboard.h"
+#include "engine/input/Clipboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputFieldCaret.h"
 
@@ -197,7 +197,7 @@ bool InputField::OnKey(const KeyEvent& key)
     case KeyCode::C:
     case KeyCode::X:
         if (!key.Ctrl) return false;
-        if (selection) IClipboard::Current().SetText(SelectedText());
+        if (selection) Clipboard::Current().SetText(SelectedText());
         if (selection && key.Key == KeyCode::X) {
             EraseSelection();
             Changed();
@@ -205,7 +205,7 @@ bool InputField::OnKey(const KeyEvent& key)
         return true;
     case KeyCode::V:
         if (!key.Ctrl) return false;
-        Insert(IClipboard::Current().GetText());
+        Insert(Clipboard::Current().GetText());
         return true;
     default: return false;
     }

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextRendering.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace Engine {
@@ -38,7 +38,7 @@ Vector2 TextLabel::EstimateSize(std::string_view text, const TextStyle& style)
 LayoutSizes TextLabel::GetLayoutSizes(int axis) const
 {
     LayoutSizes sizes;
-    ITextRenderer* renderer = TextRendering::Get();
+    ITextRenderer* renderer = &TextRenderer::Current();
     if (axis == 0) {
         sizes.Preferred = renderer ? renderer->Measure(Text, Style, 0).x : EstimateSize(Text, Style).x;
     } else {

@@ -22,6 +22,7 @@
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/Saves/InitializeSaveDataManager.h"
 #include "game/Saves/SetSaveSystemDisabledState.h"
+#include "game/Scenes/LoaderUi.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/Online/InitializeOnlineService.h"
@@ -133,6 +134,8 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     // The trophy road's level provider comes first; until the trophy road exists, a stand-in.
     AddTask<Users::InitializeLocalUserLevelProvider>(startUp, "InitializeLocalUserLevelProvider");
     AddTask<Users::InitializeUsersService>(startUp, "InitializeUsersService");
+    // Last: the presenters find every service, then the screen is uncovered.
+    BuildLoaderUi(*startUp);
 }
 
 } // namespace

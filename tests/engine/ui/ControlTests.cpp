@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/IClipboard.h"
+#include "engine/input/Clipboard.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LocalizedText.h"
@@ -92,8 +93,8 @@ TEST_F(UiControls, InputFieldEditsAtTheCaretPastesAndSubmits)
     Frame({}, {Key(KeyCode::End), Key(KeyCode::Left)}, "x");
     EXPECT_EQ(field->Text(), "Rxé");
     Frame({}, {Key(KeyCode::Home), Key(KeyCode::Right, false, true), Key(KeyCode::C, true)});
-    EXPECT_EQ(IClipboard::Current().GetText(), "R");
-    IClipboard::Current().SetText("line\nbreak");
+    EXPECT_EQ(Clipboard::Current().GetText(), "R");
+    Clipboard::Current().SetText("line\nbreak");
     Frame({}, {Key(KeyCode::End), Key(KeyCode::V, true)});
     EXPECT_EQ(field->Text(), "Rxélineb");  // one line, cut at the limit
     Frame({}, {Key(KeyCode::Backspace), Key(KeyCode::Home), Key(KeyCode::Delete)});
@@ -142,4 +143,21 @@ TEST_F(UiControls, LocalizedTextShowsNamedVariablesAndFollowsChanges)
     EXPECT_EQ(label->Text, "menu.missing");
     string->Remove("name");
     EXPECT_EQ(string->GetLocalizedString(), "{name} won in 9.88 s, 2 place, 0.1 s vorne");
+}
+
+TEST_F(UiControls, ClonedRowKeepsItsLayoutAndPointsAtItsOwnParts)
+{
+    auto* image = Make<Image>("RowTemplate", nullptr, 10, 20, 200, 40);
+    image->Color = {0, 1, 0, 1};
+    auto* button = image->GetGameObject()->AddComponent<Button>();
+    button->TargetGraphic = image;
+    Make<TextLabel>("Name", image->GetGameObject(), 0, 0, 100, 40)->Text = "Ada";
+
+    auto* clone = GameObject::Instantiate(image->GetGameObject(), canvasObject);
+    auto* cloneButton = clone->GetComponent<Button>();
+    ASSERT_NE(cloneButton, nullptr);
+    EXPECT_EQ(cloneButton->TargetGraphic.Get(), clone->GetComponent<Image>());
+    EXPECT_EQ(clone->GetComponent<Image>()->Color, Color(0, 1, 0, 1));
+    EXPECT_EQ(clone->GetComponent<RectTransform>()->WorldRect(), Rect(10, 20, 200, 40));
+    EXPECT_EQ(clone->Find("Name")->GetComponent<TextLabel>()->Text, "Ada");
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/TextRendering.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/UiScreen.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -68,7 +68,7 @@ TEST_F(UiDrawList, LabelShowsItsTextColourAndPlaceScaledByTheCanvas)
     label->Text = "Go <b>";
     label->Color = {1, 0, 0, 1};
     auto fake = std::make_shared<FakeText>();
-    TextRendering::Current().Renderer = fake;
+    TextRenderer::Set(fake);
 
     const DrawList& drawn = Draw();
     const DrawCommand* text = drawn.FindText("Go <b>");  // markup stays plain text

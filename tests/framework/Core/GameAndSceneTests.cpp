@@ -94,13 +94,14 @@ TEST_F(GameAndSceneTest, AfterTheSceneObjectGoesInstanceIsNothingUntilTheNextSce
     LoadScene("First", [](Engine::SceneInstance&) { GameObject::Create("Scene")->AddComponent<Scene>(); });
     Scene* first = Scene::Instance();
     ASSERT_NE(first, nullptr);
+    const int firstId = first->InstanceId();  // the new one may reuse the old one's memory
     Engine::Object::Destroy(first->GetGameObject());
     EXPECT_EQ(Scene::Instance(), nullptr);
     EXPECT_EQ(Runtime().FindObjectOfType<Scene>(), nullptr);
 
     LoadScene("Second", [](Engine::SceneInstance&) { GameObject::Create("Scene")->AddComponent<Scene>(); });
-    EXPECT_NE(Scene::Instance(), nullptr);
-    EXPECT_NE(Scene::Instance(), first);
+    ASSERT_NE(Scene::Instance(), nullptr);
+    EXPECT_NE(Scene::Instance()->InstanceId(), firstId);
 }
 
 // The whole start-up path: a first scene holding Game and Scene with a start-up tree that takes
