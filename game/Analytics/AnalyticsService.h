@@ -16,6 +16,10 @@ public:
     // "UpgradeBought": the category's name, the new level and the price option paid with. The
     // event's recording comes with the analytics service.
     virtual void LogUpgradeBought(const std::string& /*category*/, std::int32_t /*upgradeLevel*/, std::int32_t /*priceIndex*/) {}
+    // "PackBought": the pack's ownership tag as text and the price option paid with.
+    virtual void LogPackBought(const std::string& /*packId*/, std::int32_t /*priceIndex*/) {}
+    // "TrophyRoadClaimed": the tier's number and whether the bonus slot was claimed.
+    virtual void LogTrophyRoadClaimed(std::int32_t /*level*/, bool /*bonus*/) {}
 };
 
 } // namespace DragRacing::Analytics
