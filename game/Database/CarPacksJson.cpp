@@ -192,6 +192,26 @@ std::shared_ptr<Cars::CarPackCollection> CarPacksJson::Apply(const Json& json, Z
             reader.Pack(entry, car, *car->CarPack);
             collection->Packs.push_back(car->CarPack);
         }
+        // Packs of parts, paint, cockpits and the like: no car of their own; one may extend a
+        // car's pack (its ExpansionPacks).
+        std::set<std::int32_t> tags;
+        for (const auto& pack : collection->Packs)
+            if (pack->ID) tags.insert(pack->ID->ID());
+        for (const auto& entry : json.value("PartPacks", Json::array())) {
+            where = std::string(FileName) + " PartPacks[" + std::to_string(collection->Packs.size()) + "]";
+            if (!entry.contains("ID")) throw std::invalid_argument("a part pack has no ownership tag");
+            auto pack = std::make_shared<Cars::CarPackData>();
+            reader.Pack(entry, nullptr, *pack);
+            pack->Title = entry.value("Title", std::string());
+            if (!tags.insert(pack->ID->ID()).second) throw std::invalid_argument("tag " + std::to_string(pack->ID->ID()) + " owns two packs");
+            if (entry.contains("ExpansionOf")) {
+                const std::int32_t carId = entry.at("ExpansionOf").get<std::int32_t>();
+                auto car = cars.GetCar(carId);
+                if (!car || !car->CarPack) throw std::invalid_argument("car " + std::to_string(carId) + " has no pack to extend");
+                car->CarPack->ExpansionPacks.push_back(pack);
+            }
+            collection->Packs.push_back(pack);
+        }
         for (const auto& entry : json.value("UpgradePrices", Json::array())) {
             where = std::string(FileName) + " UpgradePrices[" + std::to_string(priced.size()) + "]";
             auto car = CarOf(entry, cars, priced);
