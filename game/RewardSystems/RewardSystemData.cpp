@@ -21,6 +21,15 @@ const std::map<std::string, Cars::CarPackGetInfoType> InfoNames = {
     {"TrophyRoad", Cars::CarPackGetInfoType::TrophyRoad}, {"DailyLogin", Cars::CarPackGetInfoType::DailyLogin},
     {"IAP", Cars::CarPackGetInfoType::IAP}};
 
+// By walking the lists: content is read before the databases build their id caches.
+template <class List>
+auto ById(const List& list, std::int32_t id) -> typename List::value_type
+{
+    for (const auto& entity : list)
+        if (entity && entity->ID() == id) return entity;
+    return nullptr;
+}
+
 template <class T>
 T Named(const Json& json, const char* key, const std::map<std::string, T>& names, T fallback)
 {
@@ -45,10 +54,10 @@ RewardSlotData Slot(const Json& json, const RewardSystemData::Databases& databas
     for (const auto& entry : json.value("Items", Json::array())) {
         Korrin::RPG::Items::ItemFactoryData item;
         const auto itemId = entry.at("Item").get<std::int32_t>();
-        item.ItemEntity = databases.Items->GetItemByEntityID(itemId);
+        item.ItemEntity = ById(databases.Items->Items, itemId);
         if (!item.ItemEntity) throw std::invalid_argument("item " + std::to_string(itemId) + " doesn't exist");
         if (entry.contains("Rarity")) {
-            item.Rarity = databases.Items->GetRarityByEntityID(entry.at("Rarity").get<std::int32_t>());
+            item.Rarity = ById(databases.Items->Rarities, entry.at("Rarity").get<std::int32_t>());
             if (!item.Rarity) throw std::invalid_argument("rarity " + entry.at("Rarity").dump() + " doesn't exist");
         }
         item.Level = entry.value("Level", 0);
@@ -93,12 +102,12 @@ std::shared_ptr<RewardSystemData> RewardSystemData::Load(const Json& json, const
     try {
         if (!databases.Items || !databases.Packs) throw std::invalid_argument("the items and packs must be loaded first");
         if (json.contains("PointItemEntity")) {
-            data->PointItemEntity = databases.Items->GetItemByEntityID(json.at("PointItemEntity").get<std::int32_t>());
+            data->PointItemEntity = ById(databases.Items->Items, json.at("PointItemEntity").get<std::int32_t>());
             if (!data->PointItemEntity) throw std::invalid_argument("PointItemEntity doesn't exist");
         }
         if (json.contains("PointAttributeEntity")) {
             data->PointAttributeEntity =
-                databases.RPG ? databases.RPG->GetAttributeByEntityID(json.at("PointAttributeEntity").get<std::int32_t>()) : nullptr;
+                databases.RPG ? ById(databases.RPG->Attributes, json.at("PointAttributeEntity").get<std::int32_t>()) : nullptr;
             if (!data->PointAttributeEntity) throw std::invalid_argument("PointAttributeEntity doesn't exist");
         }
         data->PackGetInfo = Named(json, "PackGetInfo", InfoNames, Cars::CarPackGetInfoType::None);
