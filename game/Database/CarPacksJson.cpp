@@ -179,6 +179,28 @@ std::shared_ptr<Cars::CarPackCollection> CarPacksJson::Apply(const Json& json, Z
             reader.Pack(packs.Record(car->ID()), entry, car, *car->CarPack);
             collection->Packs.push_back(car->CarPack);
         }
+        // Packs of parts, paint, cockpits and the like: no car of their own; one may extend a
+        // car's pack (its ExpansionPacks).
+        const ContentReader partPacks = file.List("PartPacks");
+        std::set<std::int32_t> tags;
+        for (const auto& pack : collection->Packs)
+            if (pack->ID) tags.insert(pack->ID->ID());
+        for (const auto& entry : file.Optional(json, "PartPacks", Json::array())) {
+            const ContentReader at = partPacks.Position(collection->Packs.size());
+            at.Require(entry.contains("ID"), "a part pack has no ownership tag");
+            auto pack = std::make_shared<Cars::CarPackData>();
+            const ContentReader r = partPacks.Record(at.Required<std::int32_t>(entry, "ID"));
+            reader.Pack(r, entry, nullptr, *pack);
+            pack->Title = r.Optional(entry, "Title", std::string());
+            r.Require(tags.insert(pack->ID->ID()).second, "tag " + std::to_string(pack->ID->ID()) + " owns two packs");
+            if (entry.contains("ExpansionOf")) {
+                const auto carId = r.Required<std::int32_t>(entry, "ExpansionOf");
+                auto car = cars.GetCar(carId);
+                r.Require(car && car->CarPack, "car " + std::to_string(carId) + " has no pack to extend");
+                car->CarPack->ExpansionPacks.push_back(pack);
+            }
+            collection->Packs.push_back(pack);
+        }
         const ContentReader prices = file.List("UpgradePrices");
         for (const auto& entry : file.Optional(json, "UpgradePrices", Json::array())) {
             auto car = CarOf(prices, priced.size(), entry, cars, priced);

@@ -15,9 +15,13 @@
 #include "framework/RPG/RPGTagsComponent.h"
 #include "framework/Saves/SaveDataPreferencesRepository.h"
 #include "game/Analytics/AnalyticsService.h"
+#include "game/Cars/CarsShopService.h"
 #include "game/Cars/GarageService.h"
+#include "game/RewardSystems/TrophyRoad.h"
 #include "game/Saves/AccountSaveSections.h"
 #include "game/Services/FeaturedShopOfferProvider.h"
+#include "game/Services/FuelService.h"
+#include "game/Services/OnlineTicketService.h"
 #include "game/Services/Online/OnlineService.h"
 #include "game/Users/IUsersService.h"
 #include "game/Settings/ZorvaneSettings.h"
@@ -149,8 +153,8 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
     // Each section from its owner when the owner is registered. A section whose owner is absent
     // (a save during start-up, before the owner has read it back, or an owner this build does
     // not have yet) keeps what the record last loaded or saved held, never a default over the
-    // player's progress. The reward tracks, fuel, tickets, redeem codes and quests have no
-    // owner here yet.
+    // player's progress. The daily login, season, redeem codes and quests have no owner
+    // here yet.
     auto& locator = AppServiceLocator::Instance();
     if (auto analytics = locator.Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application))
         record->AnalyticsCounters = std::make_shared<SharedRecord::CounterMap>(analytics->Counters());
@@ -172,6 +176,7 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
         record->WeeklySeasonQuests = current->WeeklySeasonQuests;
     }
     FillAccountSections(*record, current.get());
+    FillServiceSections(*record);
     if (auto online = AppServiceLocator::Instance().Get<Services::Online::OnlineService>(ServiceLocatorScope::Application)) {
         if (auto data = online->GetSaveData()) record->OnlineService = *data;
     } else if (current) {
@@ -189,6 +194,36 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
         record->UsersService = current->UsersService;
     }
     return record;
+}
+
+void SaveDataManager::FillServiceSections(SharedRecord& record) const
+{
+    auto& locator = AppServiceLocator::Instance();
+    if (auto road = locator.Get<RewardSystems::TrophyRoad>(ServiceLocatorScope::Application)) record.TrophyRoad = road->GetSaveData();
+    if (auto fuel = locator.Get<Services::FuelService>(ServiceLocatorScope::Application)) record.FuelService = fuel->GetSaveData();
+    auto tickets = locator.Get<Services::OnlineTicketService>(ServiceLocatorScope::Application);
+    if (tickets) record.OnlineTicketService = tickets->GetSaveData();
+
+    // A claim window still open holds something paid for: the save records the shop's payment
+    // as still in the wallet and a ticket refill's tickets as granted, so a restart finds the
+    // money or the goods, never neither. Only over a wallet read from the live account.
+    if (!locator.Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application)) return;
+    std::vector<Korrin::RPG::Items::ItemFactoryData> pending;
+    if (auto shop = locator.Get<Cars::CarsShopService>(ServiceLocatorScope::Application)) pending = shop->GetPendingPayments();
+    if (tickets)
+        for (const auto& item : tickets->GetPendingTickets()) pending.push_back(item);
+    for (const auto& item : pending) {
+        if (!item.ItemEntity || !(item.Amount > 0)) continue;
+        auto held = std::find_if(record.AccountInventory.begin(), record.AccountInventory.end(),
+                                 [&](const Korrin::RPG::Items::ItemSaveData& saved) { return saved.ItemEntityID == item.ItemEntity->ID(); });
+        if (held != record.AccountInventory.end()) {
+            held->Amount += item.Amount;
+        } else {
+            record.AccountInventory.push_back({item.ItemEntity->ID(),
+                                               item.Rarity ? std::optional<std::int32_t>(item.Rarity->ID()) : std::nullopt,
+                                               item.Level, item.Amount});
+        }
+    }
 }
 
 void SaveDataManager::FillAccountSections(SharedRecord& record, const SharedRecord* current) const

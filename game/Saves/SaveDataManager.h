@@ -94,6 +94,8 @@ private:
                                       const std::vector<std::uint8_t>& bytes, const std::string& snapshotId,
                                       const std::string& baseCloudSnapshotId);
     void FillAccountSections(SharedRecord& record, const SharedRecord* current) const;
+    // The sections of the services this build has, from the registered owners.
+    void FillServiceSections(SharedRecord& record) const;
 
     std::filesystem::path _folder;
     std::shared_ptr<SharedRepository> _sharedRepository;

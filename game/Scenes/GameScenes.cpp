@@ -24,6 +24,15 @@
 #include "framework/Worlds/WorldsGameDatabase.h"
 #include "game/Analytics/AppLifecycleTelemetryReporter.h"
 #include "game/Tasks/InitializeCarsService.h"
+#include "game/Cars/InitializeCarsShopService.h"
+#include "game/RewardSystems/RewardSystemData.h"
+#include "game/Scenes/ClaimWindowsUi.h"
+#include "game/Services/InitializeOnlineTicketService.h"
+#include "game/Tasks/InitializeFuelService.h"
+#include "game/Tasks/InitializeTrophyRoad.h"
+#include "framework/Core/PrepareTimeService.h"
+#include "framework/Core/TimeService.h"
+#include "framework/UI/WindowManager.h"
 #include "game/Core/ZorvaneItemInfoMetaData.h"
 #include "game/Database/CarPacksJson.h"
 #include "game/Database/ZorvaneDatabase.h"
@@ -44,11 +53,17 @@
 #include "game/Tasks/InitializeZorvaneAnalyticsService.h"
 #include "game/Tasks/InitializeZorvaneRemoteConfig.h"
 #include "game/Tasks/PrepareAccountActor.h"
-#include "game/Users/InitializeLocalUserLevelProvider.h"
 
 namespace DragRacing::Scenes {
 
 namespace {
+
+constexpr const char* TrophyRoadContentFile = "TrophyRoad.json";
+// Content ids of the items and rarities the services use.
+constexpr std::int32_t GemsItem = 3;
+constexpr std::int32_t ConsumableRarity = 4;
+constexpr std::int32_t OnlineTicketItem = 5;
+constexpr std::int32_t FuelItem = 7;
 
 template <class T>
 T* AddTask(Engine::GameObject* group, const char* name)
@@ -69,23 +84,39 @@ auto ReadContent(const char* fileName, Load load) -> decltype(load())
     }
 }
 
+std::shared_ptr<Korrin::Core::GameDatabase> Prepared(Engine::GameObject* group, const char* name)
+{
+    for (auto* child : group->Children())
+        if (child->Name() == name)
+            if (auto* task = child->GetComponent<Korrin::Core::PrepareGameDatabase>()) return task->_gameDatabase;
+    return nullptr;
+}
+
 // The car database with each car's pack and step prices, which name items and tags of the
-// databases read before it; none (and a logged error) when any of them is bad.
+// databases read before it; none (and a logged error) when any of them is bad. The packs of
+// every shop section come back in packs.
 std::shared_ptr<ZorvaneDatabase> ReadCars(Engine::GameObject* group, std::shared_ptr<Cars::CarPackCollection>& packs)
 {
-    const auto prepared = [group](const char* name) -> std::shared_ptr<Korrin::Core::GameDatabase> {
-        for (auto* child : group->Children())
-            if (child->Name() == name)
-                if (auto* task = child->GetComponent<Korrin::Core::PrepareGameDatabase>()) return task->_gameDatabase;
-        return nullptr;
-    };
-    auto items = std::dynamic_pointer_cast<Korrin::RPG::Items::ItemsGameDatabase>(prepared("PrepareItemsGameDatabase"));
-    auto rpg = std::dynamic_pointer_cast<Korrin::RPG::RPGGameDatabase>(prepared("PrepareRPGGameDatabase"));
+    auto items = std::dynamic_pointer_cast<Korrin::RPG::Items::ItemsGameDatabase>(Prepared(group, "PrepareItemsGameDatabase"));
+    auto rpg = std::dynamic_pointer_cast<Korrin::RPG::RPGGameDatabase>(Prepared(group, "PrepareRPGGameDatabase"));
     if (!items || !rpg) return nullptr;
     return ReadContent(ZorvaneDatabase::ContentFile, [&] {
         auto cars = ZorvaneDatabase::LoadFromContent();
         packs = CarPacksJson::ApplyFromContent(*cars, {items.get(), rpg.get()});
         return cars;
+    });
+}
+
+// The trophy road's tiers and rewards, which name items and packs; none (and a logged error)
+// when the content is bad, so its start-up task fails and the rest goes on.
+std::shared_ptr<RewardSystems::RewardSystemData> ReadTrophyRoad(Engine::GameObject* group,
+                                                                 const std::shared_ptr<Cars::CarPackCollection>& packs)
+{
+    auto items = std::dynamic_pointer_cast<Korrin::RPG::Items::ItemsGameDatabase>(Prepared(group, "PrepareItemsGameDatabase"));
+    auto rpg = std::dynamic_pointer_cast<Korrin::RPG::RPGGameDatabase>(Prepared(group, "PrepareRPGGameDatabase"));
+    if (!items || !packs) return nullptr;
+    return ReadContent(TrophyRoadContentFile, [&] {
+        return RewardSystems::RewardSystemData::LoadFromContent(TrophyRoadContentFile, {items.get(), rpg.get(), packs.get()});
     });
 }
 
@@ -149,6 +180,13 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     std::shared_ptr<Cars::CarPackCollection> packs;
     AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareZorvaneDatabase")->_gameDatabase = ReadCars(startUp, packs);
     AddTask<Korrin::RPG::Items::InitializeItemFactory>(startUp, "InitializeItemFactory");
+    // The clock outlives the Loader: the fuel refills wait on it in every scene.
+    if (!Korrin::Core::TimeService::IsCreated()) {
+        auto* time = Engine::GameObject::Create("TimeService");
+        time->AddComponent<Korrin::Core::TimeService>();
+        Engine::Runtime::Current().DontDestroyOnLoad(time);
+    }
+    AddTask<Korrin::Core::PrepareTimeService>(startUp, "PrepareTimeService");
     AddTask<Saves::SetSaveSystemDisabledState>(startUp, "SetSaveSystemDisabledState")->Disabled = false;
     // The cloud save and its conflict window before the save manager starts the first
     // synchronisation.
@@ -166,8 +204,18 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     // After the saved state is loaded and the account restored; the cars shop follows them.
     AddTask<Services::InitializeCarsService>(startUp, "InitializeCarsService");
     AddTask<Services::InitializeGarageService>(startUp, "InitializeGarageService");
-    // The trophy road's level provider comes first; until the trophy road exists, a stand-in.
-    AddTask<Users::InitializeLocalUserLevelProvider>(startUp, "InitializeLocalUserLevelProvider");
+    AddTask<Cars::InitializeCarsShopService>(startUp, "InitializeCarsShopService")->_packCollection = packs;
+    auto* fuel = AddTask<Services::InitializeFuelService>(startUp, "InitializeFuelService");
+    fuel->refillTimeInMinutes = 20;
+    fuel->_fuelItem = FuelItem;
+    fuel->_fuelRarity = ConsumableRarity;
+    fuel->_refillCurrency = GemsItem;
+    auto* tickets = AddTask<Services::InitializeOnlineTicketService>(startUp, "InitializeOnlineTicketService");
+    tickets->_onlineTicket = OnlineTicketItem;
+    tickets->_refillCurrency = GemsItem;
+    tickets->_rarity = ConsumableRarity;
+    // The trophy road is the users service's level provider, so it comes first.
+    AddTask<RewardSystems::InitializeTrophyRoad>(startUp, "InitializeTrophyRoad")->_data = ReadTrophyRoad(startUp, packs);
     AddTask<Users::InitializeUsersService>(startUp, "InitializeUsersService");
     // The services runtime, then the remote configuration, then the offers that read it.
     AddTask<Korrin::VantorServices::InitializeVantorServices>(startUp, "InitializeVantorServices");
@@ -180,6 +228,8 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     AddTask<Analytics::InitializeZorvaneAnalyticsService>(startUp, "InitializeZorvaneAnalyticsService")->_loggerIDs = {"FirebaseAnalytics"};
     // Last: the presenters find every service, then the screen is uncovered.
     BuildLoaderUi(*startUp);
+    if (auto* windows = Engine::Runtime::Current().FindObjectOfType<Korrin::UI::WindowManager>(true))
+        if (auto* pool = windows->_windowPoolParent.Get()) BuildClaimWindows(*pool);
     // Once the screen is uncovered, a conflict the first synchronisation found is answered
     // before play goes on.
     AddTask<Services::MobileGameServices::WaitForResolveCloudSaveConflict>(startUp, "WaitForResolveCloudSaveConflict");

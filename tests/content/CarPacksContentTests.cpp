@@ -39,7 +39,10 @@ protected:
 
 TEST_F(CarPacksContent, EveryCarIsSoldByItsOwnTaggedPricedPack)
 {
-    ASSERT_EQ(packs->Packs.size(), cars->Cars.size());
+    // The rest of the collection are part packs, without a car of their own.
+    std::size_t carPacks = 0;
+    for (const auto& pack : packs->Packs) carPacks += pack->CarEntity.lock() ? 1 : 0;
+    ASSERT_EQ(carPacks, cars->Cars.size());
     std::set<int> tags;
     Cars::CarsService service(cars);
     for (const auto& car : cars->Cars) {

@@ -11,7 +11,13 @@
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/RPG/AccountActor.h"
 #include "framework/Tasks/SerialTasks.h"
+#include "game/Cars/CarsShopService.h"
+#include "game/RewardSystems/TrophyRoad.h"
 #include "game/Saves/SaveDataManager.h"
+#include "game/Services/FuelService.h"
+#include "game/Services/OnlineTicketService.h"
+#include "game/UI/Claim/ClaimPackPresenter.h"
+#include "game/UI/Claim/ClaimRewardsPresenter.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SceneNames.h"
 #include "tests/support/EngineFixture.h"
@@ -56,6 +62,41 @@ TEST_F(LoaderSceneTest, TheSaveManagerLoadsBeforeTheAccountIsRestoredAndItsState
     auto saved = AppServiceLocator::Instance().Get<DragRacing::Saves::SaveDataManager>(ServiceLocatorScope::Application);
     ASSERT_NE(saved, nullptr);
     EXPECT_NE(saved->CachedSharedSlotData(), nullptr);
+}
+
+TEST_F(LoaderSceneTest, TheEconomyStartsInOrderAndTheTrophyRoadGivesTheLevel)
+{
+    DragRacing::Scenes::RegisterGameScenes(Runtime());
+    Runtime().LoadScene(DragRacing::Scenes::LoaderScene);
+
+    auto order = StartUpOrder();
+    auto at = [&order](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    ASSERT_LT(at("InitializeUsersService"), static_cast<std::ptrdiff_t>(order.size()));
+    EXPECT_LT(at("PrepareTimeService"), at("InitializeFuelService"));
+    EXPECT_LT(at("InitializeGarageService"), at("InitializeCarsShopService"));
+    EXPECT_LT(at("PrepareAccountActor"), at("InitializeFuelService"));
+    EXPECT_LT(at("PrepareAccountActor"), at("InitializeOnlineTicketService"));
+    EXPECT_LT(at("PrepareAccountActor"), at("InitializeTrophyRoad"));
+    EXPECT_LT(at("InitializeTrophyRoad"), at("InitializeUsersService"));
+
+    auto& locator = AppServiceLocator::Instance();
+    ASSERT_TRUE(Driver().StepUntil(
+        [&] { return locator.Get<DragRacing::Users::ILocalUserLevelProvider>(ServiceLocatorScope::Application) != nullptr; }, 60));
+    EXPECT_NE(locator.Get<DragRacing::Cars::CarsShopService>(ServiceLocatorScope::Application), nullptr);
+    auto fuel = locator.Get<DragRacing::Services::FuelService>(ServiceLocatorScope::Application);
+    ASSERT_NE(fuel, nullptr);
+    EXPECT_TRUE(fuel->Unlimited());
+    EXPECT_EQ(fuel->Current(), 999);
+    EXPECT_NE(locator.Get<DragRacing::Services::OnlineTicketService>(ServiceLocatorScope::Application), nullptr);
+    auto road = locator.Get<DragRacing::RewardSystems::TrophyRoad>(ServiceLocatorScope::Application);
+    ASSERT_NE(road, nullptr);
+    EXPECT_GE(road->Tiers().size(), 30u);
+    EXPECT_EQ(locator.Get<DragRacing::Users::ILocalUserLevelProvider>(ServiceLocatorScope::Application).get(),
+              static_cast<DragRacing::Users::ILocalUserLevelProvider*>(road.get()));
+    auto* windows = Korrin::UI::WindowManager::Existing();
+    ASSERT_NE(windows, nullptr);
+    EXPECT_NE(windows->_windowPoolParent->GetComponentInChildren<DragRacing::UI::Claim::ClaimPackPresenter>(true), nullptr);
+    EXPECT_NE(windows->_windowPoolParent->GetComponentInChildren<DragRacing::UI::Claim::ClaimRewardsPresenter>(true), nullptr);
 }
 
 } // namespace

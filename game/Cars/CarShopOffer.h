@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/RPG/PaymentData.h"
+#include "game/Cars/CarPackData.h"
+#include "game/Cars/CarShopOfferType.h"
+
+namespace DragRacing::Services {
+
+// One card of a shop section.
+struct CarShopOffer {
+    std::string OfferId; // the featured offer's id; empty for plain pack offers
+    CarShopOfferType Type = CarShopOfferType::Pack;
+    std::shared_ptr<Cars::CarPackData> Pack;
+    std::optional<Korrin::RPG::Items::PaymentData> PriceOverride; // replaces the pack's payment data
+    std::string IAP; // the store product id of a real-money offer
+};
+
+} // namespace DragRacing::Services

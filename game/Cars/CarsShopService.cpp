@@ -1,0 +1,468 @@
+#include "game/Cars/CarsShopService.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "framework/Architecture/AppServiceLocator.h"
+#include "framework/Core/Game.h"
+#include "framework/Saves/SaveSystem.h"
+#include "framework/Storage/PreferencesStorage.h"
+#include "game/Analytics/AnalyticsService.h"
+#include "game/Cars/CarEntity.h"
+#include "game/Cars/GarageService.h"
+#include "game/Database/ZorvaneDatabase.h"
+#include "game/UI/Claim/ClaimPackPresenter.h"
+#include "game/UI/Claim/ClaimRewardsPresenter.h"
+#include "game/UI/Claim/ClaimWindows.h"
+
+namespace DragRacing::Cars {
+
+using Korrin::Architecture::AppServiceLocator;
+using Korrin::Architecture::ServiceLocatorScope;
+using Korrin::RPG::Items::ItemFactoryData;
+using Korrin::RPG::Items::PaymentPriceType;
+using UI::Claim::ClaimPackPresenter;
+using UI::Claim::ClaimRewardsPresenter;
+
+const std::vector<std::int32_t> CarsShopService::START_CAR_IDS = {1, 3, 4};
+const std::vector<std::int32_t> CarsShopService::C_CLASS_CAR_IDS = {10, 11, 15};
+
+namespace {
+
+// Waits on the Game (it outlives the screens) until a claim window of the kind is back in the
+// pool, then carries on with the claim queue.
+template <class Window>
+Engine::Routine WaitForWindow(std::weak_ptr<CarsShopService*> lifetime, std::function<void(CarsShopService&)> next)
+{
+    co_await Engine::WaitUntil{[] { return UI::Claim::ClaimWindowAvailable<Window>(); }};
+    if (auto shop = lifetime.lock()) next(**shop);
+}
+
+Engine::Routine WaitForTakes(std::shared_ptr<int> counter, std::function<void()> callback)
+{
+    while (*counter > 0) co_await Engine::NextFrame{};
+    if (callback) callback();
+}
+
+std::string PackName(const CarPackData& pack)
+{
+    if (!pack.ID) return pack.Title;
+    return pack.ID->TagPath.empty() ? pack.ID->Name : pack.ID->TagPath;
+}
+
+} // namespace
+
+CarsShopService::CarsShopService(std::shared_ptr<ZorvaneDatabase> database, std::shared_ptr<CarsService> carsService,
+                                 std::shared_ptr<Services::GarageService> garageService, std::shared_ptr<CarPackCollection> packs,
+                                 Korrin::RPG::AccountActor* accountActor, std::shared_ptr<ControlSkin::ControlSkinCatalog> controlSkins)
+    : _database(std::move(database)), _carsService(std::move(carsService)), _garageService(std::move(garageService)),
+      _packCollection(packs ? std::move(packs) : std::make_shared<CarPackCollection>()), _accountActor(accountActor),
+      _controlSkins(std::move(controlSkins))
+{
+    if (accountActor) {
+        _tags = accountActor->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>();
+        _inventory = accountActor->GetComponentFromLocator<Korrin::RPG::Items::InventoryComponent>();
+    }
+}
+
+// Prices.
+
+std::optional<CarsShopService::PriceList> CarsShopService::GetPrice(const CarPackData* pack, std::int32_t priceIndex) const
+{
+    if (!pack) return std::nullopt;
+    return CarPackData::GetPrices(pack->PaymentData, priceIndex);
+}
+
+std::optional<CarsShopService::PriceList> CarsShopService::GetPrice(const PriceList& prices, PaymentPriceType paymentType,
+                                                                     std::int32_t priceIndex)
+{
+    return CarPackData::GetPrices(Korrin::RPG::Items::PaymentData{prices, paymentType}, priceIndex);
+}
+
+std::optional<CarsShopService::PriceList> CarsShopService::GetPrice(const Services::CarShopOffer* offer, std::int32_t priceIndex) const
+{
+    if (!offer) return std::nullopt;
+    if (offer->PriceOverride) return CarPackData::GetPrices(*offer->PriceOverride, priceIndex);
+    return GetPrice(offer->Pack.get(), priceIndex);
+}
+
+std::optional<CarsShopService::PriceList> CarsShopService::GetPrices(const Services::CarShopOffer* offer) const
+{
+    if (!offer) return std::nullopt;
+    if (offer->PriceOverride) return offer->PriceOverride->Prices;
+    if (offer->Pack) return offer->Pack->PaymentData.Prices;
+    return std::nullopt;
+}
+
+// Offers.
+
+Services::CarShopOffer CarsShopService::PackOffer(const PackPtr& pack) const
+{
+    Services::CarShopOffer offer;
+    offer.Type = Services::CarShopOfferType::Pack;
+    offer.Pack = pack;
+    return offer;
+}
+
+CarsShopService::OfferList CarsShopService::GetOffers(ShopSections section) const
+{
+    OfferList offers;
+    // This build has no store, so the featured section lists no real-money offer, and no pack
+    // is on sale.
+    if (section == ShopSections::Featured) return offers;
+    for (const auto& pack : _packCollection->Packs)
+        if (pack && pack->ShopSection == section) offers.push_back(PackOffer(pack));
+    return offers;
+}
+
+bool CarsShopService::IsProviderBackedSection(ShopSections section)
+{
+    return section == ShopSections::Currencies || section == ShopSections::Featured;
+}
+
+CarsShopService::OfferList CarsShopService::CarOffers(const std::vector<std::int32_t>& carIds) const
+{
+    OfferList offers;
+    for (const auto& pack : _packCollection->Packs) {
+        if (!pack || !pack->ShowParams) continue;
+        auto car = pack->CarEntity.lock();
+        if (car && std::find(carIds.begin(), carIds.end(), car->ID()) != carIds.end()) offers.push_back(PackOffer(pack));
+    }
+    return offers;
+}
+
+CarsShopService::OfferList CarsShopService::GetStartCarsOffer() const { return CarOffers(START_CAR_IDS); }
+
+CarsShopService::OfferList CarsShopService::GetCClassCarsOffer() const { return CarOffers(C_CLASS_CAR_IDS); }
+
+CarsShopService::OfferList CarsShopService::GetExpansionOffers(const CarPackData* mainPack) const
+{
+    OfferList offers;
+    if (!mainPack) return offers;
+    for (const auto& pack : mainPack->ExpansionPacks) offers.push_back(PackOffer(pack));
+    return offers;
+}
+
+CarsShopService::PackPtr CarsShopService::GetPack(std::int32_t packId) const
+{
+    for (const auto& pack : _packCollection->Packs)
+        if (pack && pack->ID && pack->ID->ID() == packId) return pack;
+    return nullptr;
+}
+
+// Ownership and availability.
+
+bool CarsShopService::IsLocked(const CarPackData* pack) const
+{
+    if (!pack || !pack->ID) return false;
+    return !(Tags() && Tags()->HasTag(pack->ID.get()));
+}
+
+bool CarsShopService::IsAvailable(const CarPackData* pack) const
+{
+    if (!pack || pack->RequiredTags.empty()) return true;
+    return Tags() && Tags()->HasAllOfTags(&pack->RequiredTags);
+}
+
+CarPackState CarsShopService::GetPackState(const CarPackData* pack) const
+{
+    if (!IsLocked(pack)) return CarPackState::Unlocked;
+    return IsAvailable(pack) ? CarPackState::Locked : CarPackState::Unavailable;
+}
+
+bool CarsShopService::IsActiveSeasonContent(const CarPackData* pack) const
+{
+    return _season && pack && _season->IsCurrentSeasonPack(pack);
+}
+
+// Purchase.
+
+bool CarsShopService::CanBuy(const CarPackData* pack, std::int32_t priceIndex) const
+{
+    if (!pack || IsActiveSeasonContent(pack)) return false;
+    return CanBuy(pack->PaymentData.Prices, pack->PaymentData.PaymentType, priceIndex);
+}
+
+bool CarsShopService::CanBuy(const PriceList& prices, PaymentPriceType paymentType, std::int32_t priceIndex) const
+{
+    if (paymentType == PaymentPriceType::Free) return true;
+    if (paymentType == PaymentPriceType::Unsellable) return false;
+    // No price at this index is "not for sale", never "free" (a negative index would otherwise
+    // buy any pack for nothing).
+    auto selected = GetPrice(prices, paymentType, priceIndex);
+    if (!selected || !Inventory()) return false;
+    // One item named twice under All is paid twice, so the wallet must hold the sum.
+    std::map<const Korrin::RPG::Items::ItemEntity*, double> due;
+    for (const auto& price : *selected) {
+        if (!price.ItemEntity || price.Amount <= 0) return false;
+        due[price.ItemEntity.get()] += price.Amount;
+    }
+    for (const auto& [item, amount] : due)
+        if (Inventory()->GetAmount(item) < amount) return false;
+    return true;
+}
+
+bool CarsShopService::CanBuy(const Services::CarShopOffer* offer, std::int32_t priceIndex) const
+{
+    if (!offer) return false;
+    if (offer->Type == Services::CarShopOfferType::IAP) return false; // no store in this build
+    if (offer->PriceOverride) return CanBuy(offer->PriceOverride->Prices, offer->PriceOverride->PaymentType, priceIndex);
+    return CanBuy(offer->Pack.get(), priceIndex);
+}
+
+void CarsShopService::Buy(const PackPtr& pack, std::int32_t priceIndex, Callback callback)
+{
+    Buy(pack, GetPrice(pack.get(), priceIndex), priceIndex, std::move(callback));
+}
+
+void CarsShopService::Buy(const Services::CarShopOffer* offer, std::int32_t priceIndex, Callback callback)
+{
+    if (offer && offer->Pack) {
+        Buy(offer->Pack, GetPrice(offer, priceIndex), priceIndex, std::move(callback));
+    } else if (callback) {
+        callback();
+    }
+}
+
+void CarsShopService::Buy(const PackPtr& pack, const std::optional<PriceList>& prices, std::int32_t priceIndex, Callback callback)
+{
+    if (!pack) {
+        if (callback) callback();
+        return;
+    }
+    // Refused before anything is taken: a payment whose window can't open could never be
+    // confirmed (a claim window already open, a double tap, a scene without one).
+    if (!UI::Claim::ClaimWindowAvailable<ClaimPackPresenter>()) {
+        Engine::Log::Warning("[CarsShopService] No claim window can open now; the purchase of " + PackName(*pack) + " was refused.");
+        return;
+    }
+    const std::uint64_t paymentId = _nextPaymentId++;
+    _pendingPayments.push_back({paymentId, {}});
+    std::weak_ptr<CarsShopService*> lifetime = _lifetime;
+    auto taken = [lifetime, pack, paymentId, priceIndex, callback] {
+        if (auto shop = lifetime.lock()) (*shop)->OpenPurchaseClaim(pack, paymentId, priceIndex, callback);
+    };
+    if (!prices) {
+        taken();
+        return;
+    }
+    // Each take is recorded as it happens, so a refund gives back exactly what was taken.
+    auto counter = std::make_shared<int>(static_cast<int>(prices->size()));
+    for (const auto& price : *prices) {
+        auto* inventory = Inventory();
+        const float before = inventory && price.ItemEntity ? inventory->GetAmount(price.ItemEntity.get()) : 0.0f;
+        auto done = [lifetime, counter, paymentId, entity = price.ItemEntity, before](std::shared_ptr<Korrin::RPG::Items::Item>) {
+            --*counter;
+            auto shop = lifetime.lock();
+            if (!shop || !(*shop)->Inventory() || !entity) return;
+            const float amount = before - (*shop)->Inventory()->GetAmount(entity.get());
+            for (auto& pending : (*shop)->_pendingPayments)
+                if (pending.id == paymentId && amount > 0) pending.taken.push_back(ItemFactoryData{entity, nullptr, 0, amount});
+        };
+        if (inventory) {
+            inventory->Take(price.ItemEntity, static_cast<float>(price.Amount), done, nullptr);
+        } else {
+            done(nullptr);
+        }
+    }
+    if (*counter <= 0) {
+        taken();
+    } else {
+        Korrin::Core::Game::Instance()->StartRoutine(WaitForTakes(counter, taken));
+    }
+}
+
+void CarsShopService::TakeFromInventory(const std::optional<PriceList>& prices, Callback callback)
+{
+    if (!prices) {
+        if (callback) callback();
+        return;
+    }
+    auto counter = std::make_shared<int>(static_cast<int>(prices->size()));
+    for (const auto& price : *prices) {
+        auto done = [counter](std::shared_ptr<Korrin::RPG::Items::Item>) { --*counter; };
+        if (Inventory()) {
+            Inventory()->Take(price.ItemEntity, static_cast<float>(price.Amount), done, nullptr);
+        } else {
+            done(nullptr);
+        }
+    }
+    if (*counter <= 0) {
+        if (callback) callback();
+    } else {
+        Korrin::Core::Game::Instance()->StartRoutine(WaitForTakes(counter, std::move(callback)));
+    }
+}
+
+void CarsShopService::OpenPurchaseClaim(const PackPtr& pack, std::uint64_t paymentId, std::int32_t priceIndex, Callback callback)
+{
+    auto* window = UI::Claim::OpenClaimWindow<ClaimPackPresenter>();
+    if (!window) {
+        // Another window took it while the takes ran: the money goes back.
+        Engine::Log::Warning("[CarsShopService] The claim window could not open; the payment for " + PackName(*pack) + " was returned.");
+        Refund(paymentId);
+        return;
+    }
+    std::weak_ptr<CarsShopService*> lifetime = _lifetime;
+    window->SetData(pack, [lifetime, pack, paymentId, priceIndex, callback] {
+        if (auto shop = lifetime.lock()) (*shop)->CompletePurchase(pack, paymentId, priceIndex, callback);
+    });
+}
+
+void CarsShopService::CompletePurchase(const PackPtr& pack, std::uint64_t paymentId, std::int32_t priceIndex, const Callback& callback)
+{
+    UI::Claim::CloseClaimWindow();
+    UnlockPack(pack);
+    std::erase_if(_pendingPayments, [paymentId](const PendingPayment& p) { return p.id == paymentId; });
+    Korrin::Saves::SaveSystem::Save(false);
+    if (auto analytics = AppServiceLocator::Instance().Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application))
+        analytics->LogPackBought(PackName(*pack), priceIndex);
+    OnPurchased.Raise(pack);
+    if (callback) callback();
+}
+
+void CarsShopService::Refund(std::uint64_t paymentId)
+{
+    auto it = std::find_if(_pendingPayments.begin(), _pendingPayments.end(), [paymentId](const PendingPayment& p) { return p.id == paymentId; });
+    if (it == _pendingPayments.end()) return;
+    const ItemList taken = std::move(it->taken);
+    _pendingPayments.erase(it);
+    if (!Inventory()) return;
+    for (const auto& item : taken) Inventory()->Put(item, nullptr);
+}
+
+CarsShopService::ItemList CarsShopService::GetPendingPayments() const
+{
+    ItemList payments;
+    for (const auto& pending : _pendingPayments)
+        for (const auto& item : pending.taken) {
+            auto same = std::find_if(payments.begin(), payments.end(), [&](const ItemFactoryData& p) { return p.ItemEntity == item.ItemEntity; });
+            if (same == payments.end()) {
+                payments.push_back(item);
+            } else {
+                same->Amount += item.Amount;
+            }
+        }
+    return payments;
+}
+
+void CarsShopService::UnlockPack(const PackPtr& pack)
+{
+    if (!IsLocked(pack.get())) return;
+    if (Tags()) Tags()->AddTag(pack->ID);
+    auto carEntity = pack->CarEntity.lock();
+    if (carEntity && pack->ShowParams) {
+        auto car = _carsService ? _carsService->CreareCarData(carEntity->ID()) : nullptr;
+        if (!car || !_garageService) {
+            Engine::Log::Error("[CarsShopService] The car of pack " + PackName(*pack) + " is not in the car database; no car was added.");
+        } else {
+            auto designs = std::make_shared<std::vector<std::shared_ptr<CarDesign>>>();
+            for (std::int32_t slot = 0; slot < 3; ++slot) {
+                auto design = std::make_shared<CarDesign>();
+                design->DesignSlot = slot;
+                if (pack->CarDesign && pack->CarDesign->Parts) design->Parts = std::make_shared<CarPartDictionary>(*pack->CarDesign->Parts);
+                design->SuspensionHeight = 0.75f;
+                design->WindowTransparency = 0;
+                designs->push_back(design);
+            }
+            car->CarDesigns = designs;
+            _garageService->AddCar(car);
+        }
+    }
+    if (pack->ShopSection == ShopSections::Cockpits && _controlSkins) {
+        const auto& skins = _controlSkins->Skins;
+        for (std::size_t i = 0; i < skins.size(); ++i)
+            if (skins[i].RequiredPack == pack) {
+                Korrin::Storage::PreferencesStorage::SaveToInt(ControlSkinPreferenceKey, static_cast<std::int32_t>(i));
+                break;
+            }
+    }
+}
+
+// Claims.
+
+void CarsShopService::TryClaimContent(const ItemList& items, const std::vector<PackPtr>& packs, Callback callback)
+{
+    // A claim already running keeps its windows, packs and callback; this one waits its turn.
+    if (_claiming) {
+        _waitingClaims.push_back({items, packs, std::move(callback)});
+        return;
+    }
+    _claiming = true;
+    _itemsToClaim = items.empty() ? std::nullopt : std::optional<ItemList>(items);
+    _packsToClaim = std::deque<PackPtr>(packs.begin(), packs.end());
+    _claimCallback = std::move(callback);
+    ClaimStep();
+}
+
+void CarsShopService::StartNextClaim()
+{
+    if (_claiming || _waitingClaims.empty()) return;
+    ClaimRequest next = std::move(_waitingClaims.front());
+    _waitingClaims.pop_front();
+    TryClaimContent(next.items, next.packs, std::move(next.callback));
+}
+
+void CarsShopService::ClaimStep()
+{
+    std::weak_ptr<CarsShopService*> lifetime = _lifetime;
+    auto again = [lifetime] {
+        if (auto shop = lifetime.lock()) (*shop)->ClaimStep();
+    };
+    const bool windows = Korrin::UI::WindowManager::Existing() != nullptr;
+    if (_itemsToClaim) {
+        if (windows && !UI::Claim::ClaimWindowAvailable<ClaimRewardsPresenter>()) {
+            Korrin::Core::Game::Instance()->StartRoutine(
+                WaitForWindow<ClaimRewardsPresenter>(lifetime, [](CarsShopService& shop) { shop.ClaimStep(); }));
+            return;
+        }
+        auto items = std::make_shared<ItemList>(std::move(*_itemsToClaim));
+        _itemsToClaim.reset();
+        auto grant = [lifetime, items] {
+            auto shop = lifetime.lock();
+            if (!shop || !(*shop)->Inventory()) return;
+            for (const auto& item : *items) (*shop)->Inventory()->Put(item, nullptr);
+        };
+        auto* window = windows ? UI::Claim::OpenClaimWindow<ClaimRewardsPresenter>() : nullptr;
+        if (!window) {
+            // A scene without windows can't confirm anything: what is given is given at once.
+            grant();
+            again();
+            return;
+        }
+        window->SetData(items.get(), [grant, again] {
+            grant();
+            UI::Claim::CloseClaimWindow(again);
+        });
+        return;
+    }
+    if (!_packsToClaim.empty()) {
+        if (windows && !UI::Claim::ClaimWindowAvailable<ClaimPackPresenter>()) {
+            Korrin::Core::Game::Instance()->StartRoutine(
+                WaitForWindow<ClaimPackPresenter>(lifetime, [](CarsShopService& shop) { shop.ClaimStep(); }));
+            return;
+        }
+        PackPtr pack = _packsToClaim.front();
+        _packsToClaim.pop_front();
+        auto* window = windows ? UI::Claim::OpenClaimWindow<ClaimPackPresenter>() : nullptr;
+        if (!window) {
+            UnlockPack(pack);
+            again();
+            return;
+        }
+        window->SetData(pack, [lifetime, pack, again] {
+            if (auto shop = lifetime.lock()) (*shop)->UnlockPack(pack);
+            UI::Claim::CloseClaimWindow(again);
+        });
+        return;
+    }
+    Callback callback = std::move(_claimCallback);
+    _claimCallback = {};
+    _claiming = false;
+    if (callback) callback();
+    StartNextClaim();
+}
+
+} // namespace DragRacing::Cars

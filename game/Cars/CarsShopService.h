@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "framework/RPG/AccountActor.h"
+#include "framework/RPG/InventoryComponent.h"
+#include "framework/RPG/ItemFactoryData.h"
+#include "framework/RPG/PaymentData.h"
+#include "framework/RPG/RPGTagsComponent.h"
+#include "game/Cars/CarPackCollection.h"
+#include "game/Cars/CarPackData.h"
+#include "game/Cars/CarPackState.h"
+#include "game/Cars/CarShopOffer.h"
+#include "game/Cars/CarsService.h"
+#include "game/ControlSkin/ControlSkinCatalog.h"
+#include "game/RewardSystems/ISeasonRuntimeService.h"
+
+namespace DragRacing {
+class ZorvaneDatabase;
+}
+namespace DragRacing::Services {
+class GarageService;
+}
+
+namespace DragRacing::Cars {
+
+// The shop behind every grant: lists offers per section, prices and sells packs for in-game
+// currency, and unlocks packs, the one place a car, a part set or a cockpit is granted. Owning
+// a pack is holding its ownership tag; a car pack also adds its car to the garage.
+//
+// Nothing paid is ever lost: a purchase whose claim window can't open is refused before
+// anything is taken, and a payment waiting for its claim window is handed back by the shared
+// save (GetPendingPayments) until the window is confirmed.
+class CarsShopService {
+public:
+    using PackPtr = std::shared_ptr<CarPackData>;
+    using PriceList = CarPackData::PriceList;
+    using Callback = std::function<void()>;
+    using ItemList = std::vector<Korrin::RPG::Items::ItemFactoryData>;
+    using OfferList = std::vector<Services::CarShopOffer>;
+
+    static const std::vector<std::int32_t> START_CAR_IDS;   // 1, 3, 4
+    static const std::vector<std::int32_t> C_CLASS_CAR_IDS; // 10, 11, 15
+    static constexpr const char* ControlSkinPreferenceKey = "controlls_skin_id";
+
+    CarsShopService(std::shared_ptr<ZorvaneDatabase> database, std::shared_ptr<CarsService> carsService,
+                    std::shared_ptr<Services::GarageService> garageService, std::shared_ptr<CarPackCollection> packs,
+                    Korrin::RPG::AccountActor* accountActor, std::shared_ptr<ControlSkin::ControlSkinCatalog> controlSkins);
+
+    Engine::Event<PackPtr> OnPurchased; // after a bought pack was claimed, unlocked and saved
+
+    // Prices: the pack price rule (none for a negative index or no price; every price for All;
+    // else the one at min(index, count - 1)).
+    std::optional<PriceList> GetPrice(const CarPackData* pack, std::int32_t priceIndex) const;
+    static std::optional<PriceList> GetPrice(const PriceList& prices, Korrin::RPG::Items::PaymentPriceType paymentType,
+                                             std::int32_t priceIndex);
+    std::optional<PriceList> GetPrice(const Services::CarShopOffer* offer, std::int32_t priceIndex) const;
+    std::optional<PriceList> GetPrices(const Services::CarShopOffer* offer) const;
+
+    // Offers.
+    OfferList GetOffers(ShopSections section) const;
+    static bool IsProviderBackedSection(ShopSections section);
+    OfferList GetStartCarsOffer() const;
+    OfferList GetCClassCarsOffer() const;
+    OfferList GetExpansionOffers(const CarPackData* mainPack) const;
+    PackPtr GetPack(std::int32_t packId) const;
+
+    // Ownership and availability.
+    bool IsLocked(const CarPackData* pack) const;
+    bool CanUnlockPack(const CarPackData* pack) const { return IsLocked(pack); }
+    bool IsAvailable(const CarPackData* pack) const;
+    CarPackState GetPackState(const CarPackData* pack) const;
+    bool IsActiveSeasonContent(const CarPackData* pack) const;
+
+    // Purchase. Buy does not test CanBuy; every caller does.
+    bool CanBuy(const CarPackData* pack, std::int32_t priceIndex) const;
+    bool CanBuy(const PriceList& prices, Korrin::RPG::Items::PaymentPriceType paymentType, std::int32_t priceIndex) const;
+    bool CanBuy(const Services::CarShopOffer* offer, std::int32_t priceIndex) const;
+    void Buy(const PackPtr& pack, std::int32_t priceIndex, Callback callback);
+    void Buy(const Services::CarShopOffer* offer, std::int32_t priceIndex, Callback callback);
+    void Buy(const PackPtr& pack, const std::optional<PriceList>& prices, std::int32_t priceIndex, Callback callback);
+    void TakeFromInventory(const std::optional<PriceList>& prices, Callback callback);
+    void UnlockPack(const PackPtr& pack);
+    void TryClaimContent(const ItemList& items, const std::vector<PackPtr>& packs, Callback callback);
+    void SetSeason(std::shared_ptr<RewardSystems::ISeasonRuntimeService> season) { _season = std::move(season); }
+
+    // What purchases have taken while their claim window is still open, per item: the shared
+    // save writes it back to the wallet, so a restart then finds the money, never neither.
+    ItemList GetPendingPayments() const;
+    bool IsClaiming() const { return _claiming; }
+
+private:
+    struct ClaimRequest {
+        ItemList items;
+        std::vector<PackPtr> packs;
+        Callback callback;
+    };
+    struct PendingPayment {
+        std::uint64_t id = 0;
+        ItemList taken;
+    };
+
+    Services::CarShopOffer PackOffer(const PackPtr& pack) const;
+    OfferList CarOffers(const std::vector<std::int32_t>& carIds) const;
+    void OpenPurchaseClaim(const PackPtr& pack, std::uint64_t paymentId, std::int32_t priceIndex, Callback callback);
+    void CompletePurchase(const PackPtr& pack, std::uint64_t paymentId, std::int32_t priceIndex, const Callback& callback);
+    void Refund(std::uint64_t paymentId);
+    void StartNextClaim();
+    void ClaimStep();
+    void WaitForClaimWindow();
+    Korrin::RPG::RPGTagsComponent* Tags() const { return _tags.Get(); }
+    Korrin::RPG::Items::InventoryComponent* Inventory() const { return _inventory.Get(); }
+
+    std::shared_ptr<ZorvaneDatabase> _database;
+    std::shared_ptr<CarsService> _carsService;
+    std::shared_ptr<Services::GarageService> _garageService;
+    std::shared_ptr<CarPackCollection> _packCollection;
+    Engine::Ref<Korrin::RPG::AccountActor> _accountActor;
+    Engine::Ref<Korrin::RPG::RPGTagsComponent> _tags;
+    Engine::Ref<Korrin::RPG::Items::InventoryComponent> _inventory;
+    std::shared_ptr<ControlSkin::ControlSkinCatalog> _controlSkins;
+    std::shared_ptr<RewardSystems::ISeasonRuntimeService> _season;
+
+    // The claim queue of the running TryClaimContent; later requests wait their turn.
+    std::optional<ItemList> _itemsToClaim;
+    std::deque<PackPtr> _packsToClaim;
+    Callback _claimCallback;
+    bool _claiming = false;
+    std::deque<ClaimRequest> _waitingClaims;
+
+    std::vector<PendingPayment> _pendingPayments;
+    std::uint64_t _nextPaymentId = 1;
+    std::shared_ptr<CarsShopService*> _lifetime = std::make_shared<CarsShopService*>(this);
+};
+
+} // namespace DragRacing::Cars

@@ -1,0 +1,32 @@
+#include "game/Cars/InitializeCarsShopService.h"
+
+#include "engine/core/Log.h"
+#include "framework/Architecture/AppServiceLocator.h"
+#include "framework/RPG/AccountActor.h"
+#include "game/Cars/CarsService.h"
+#include "game/Cars/CarsShopService.h"
+#include "game/Cars/GarageService.h"
+#include "game/Database/ZorvaneDatabase.h"
+
+namespace DragRacing::Cars {
+
+void InitializeCarsShopService::Activate()
+{
+    BaseTask::Activate();
+    using Korrin::Architecture::ServiceLocatorScope;
+    auto& locator = Korrin::Architecture::AppServiceLocator::Instance();
+    auto database = locator.Get<ZorvaneDatabase>(ServiceLocatorScope::Application);
+    auto cars = locator.Get<CarsService>(ServiceLocatorScope::Application);
+    auto garage = locator.Get<Services::GarageService>(ServiceLocatorScope::Application);
+    auto actor = locator.Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application);
+    if (!cars || !garage || !actor) {
+        Engine::Log::Error("[InitializeCarsShopService] CarsService, GarageService and AccountActor must be registered in Application scope.");
+        Done(false);
+        return;
+    }
+    auto shop = std::make_shared<CarsShopService>(database, cars, garage, _packCollection, actor.get(), _controlSkinCatalog);
+    locator.Register<CarsShopService>(shop, ServiceLocatorScope::Application);
+    Done(true);
+}
+
+} // namespace DragRacing::Cars

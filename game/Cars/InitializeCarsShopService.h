@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/Tasks/BaseTask.h"
+#include "game/Cars/CarPackCollection.h"
+#include "game/ControlSkin/ControlSkinCatalog.h"
+
+namespace DragRacing::Cars {
+
+// Start-up, after the garage: builds the cars shop over the database, the cars and garage
+// services and the account, and registers it in the Application scope, replacing any earlier
+// one.
+class InitializeCarsShopService final : public Korrin::Tasks::BaseTask {
+public:
+    void Activate() override;
+
+    // Set by the scene builder (editor values in the original design).
+    std::shared_ptr<CarPackCollection> _packCollection;
+    std::shared_ptr<ControlSkin::ControlSkinCatalog> _controlSkinCatalog; // may be none
+};
+
+} // namespace DragRacing::Cars

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace DragRacing::Scenes {
+
+// The two claim windows (a pack, a list of items), each a panel with what is granted and a
+// confirm button, placed in the window manager's pool. Neither closes on the back action nor
+// shows the close layer: what they grant may already be paid for.
+void BuildClaimWindows(Engine::GameObject& pool);
+
+} // namespace DragRacing::Scenes

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "framework/Storage/PreferencesStorage.h"
+#include "tests/game/Services/EconomyWorld.h"
+
+namespace {
+
+using namespace DragRacing;
+using Korrin::RPG::Items::PaymentPriceType;
+using Korrin::RPG::Items::PriceData;
+
+class ShopTest : public Testing::EconomyWorld {
+protected:
+    std::shared_ptr<Cars::CarPackData> MakePack(PaymentPriceType type, std::vector<PriceData> prices, int tag = 57)
+    {
+        auto pack = std::make_shared<Cars::CarPackData>();
+        pack->ID = rpg->GetTagByEntityID(tag);
+        pack->PaymentData = {std::move(prices), type};
+        return pack;
+    }
+    // Pico's pack: 8000 coins.
+    std::shared_ptr<Cars::CarPackData> Pico() const { return Pack(21); }
+};
+
+struct SeasonOf final : RewardSystems::ISeasonRuntimeService {
+    const Cars::CarPackData* pack = nullptr;
+    bool IsCurrentSeasonPack(const Cars::CarPackData* p) const override { return p == pack; }
+};
+
+} // namespace
+
+TEST_F(ShopTest, CanBuyFollowsThePaymentRuleAndTheWallet)
+{
+    Give(coins, 99);
+    Give(gems, 5);
+    const auto selectable = MakePack(PaymentPriceType::Selectable, {{coins, 100}, {gems, 5}});
+    struct Case {
+        std::shared_ptr<Cars::CarPackData> pack;
+        int index;
+        bool buyable;
+    } cases[] = {
+        {selectable, 0, false},  // 99 of 100 coins
+        {selectable, 1, true},   // 5 gems
+        {selectable, 7, true},   // past the list: the last price
+        {selectable, -1, false}, // no price is never "free"
+        {MakePack(PaymentPriceType::Unsellable, {}), 0, false},
+        {MakePack(PaymentPriceType::Free, {{coins, 1000}}), 0, true},
+        {MakePack(PaymentPriceType::All, {{coins, 50}, {gems, 5}}), 0, true},
+        {MakePack(PaymentPriceType::All, {{coins, 60}, {coins, 60}}), 0, false}, // one item twice is summed
+        {MakePack(PaymentPriceType::All, {{coins, 40}, {coins, 59}}), 0, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shop->CanBuy(c.pack.get(), c.index), c.buyable) << "index " << c.index;
+    EXPECT_FALSE(shop->CanBuy(static_cast<const Cars::CarPackData*>(nullptr), 0));
+
+    // The current season's pack is earned, never sold.
+    auto season = std::make_shared<SeasonOf>();
+    season->pack = selectable.get();
+    shop->SetSeason(season);
+    EXPECT_FALSE(shop->CanBuy(selectable.get(), 1));
+
+    Services::CarShopOffer iap;
+    iap.Type = Services::CarShopOfferType::IAP;
+    iap.Pack = MakePack(PaymentPriceType::Free, {});
+    EXPECT_FALSE(shop->CanBuy(&iap, 0)) << "no store in this build";
+}
+
+TEST_F(ShopTest, OffersListTheSectionsPacksInCollectionOrder)
+{
+    auto paint = shop->GetOffers(ShopSections::Paint);
+    ASSERT_EQ(paint.size(), 3u);
+    for (const auto& offer : paint) {
+        EXPECT_EQ(offer.Type, Services::CarShopOfferType::Pack);
+        EXPECT_EQ(offer.Pack->ShopSection, ShopSections::Paint);
+        EXPECT_FALSE(offer.PriceOverride.has_value());
+    }
+    EXPECT_EQ(paint[0].Pack->ID->ID(), 57);
+    EXPECT_TRUE(shop->GetOffers(ShopSections::Featured).empty());
+    // Cars 1, 3 and 4 start the game.
+    auto start = shop->GetStartCarsOffer();
+    ASSERT_EQ(start.size(), 3u);
+    EXPECT_EQ(start[1].Pack->CarEntity.lock()->ID(), 3);
+    ASSERT_EQ(shop->GetExpansionOffers(Pico().get()).size(), 1u);
+    EXPECT_EQ(shop->GetExpansionOffers(Pico().get())[0].Pack->ID->ID(), 22);
+    EXPECT_EQ(shop->GetPack(999), nullptr);
+}
+
+TEST_F(ShopTest, PackStatesFollowOwnershipAndRequiredTags)
+{
+    auto bodyKit = Pack(22); // needs Pico
+    EXPECT_EQ(shop->GetPackState(bodyKit.get()), Cars::CarPackState::Unavailable);
+    EXPECT_EQ(shop->GetPackState(Pico().get()), Cars::CarPackState::Locked);
+    shop->UnlockPack(Pico());
+    EXPECT_EQ(shop->GetPackState(Pico().get()), Cars::CarPackState::Unlocked);
+    EXPECT_EQ(shop->GetPackState(bodyKit.get()), Cars::CarPackState::Locked);
+}
+
+TEST_F(ShopTest, UnlockPackAddsAndSelectsTheFirstCarOnceAndStoresACockpitsSkin)
+{
+    shop->UnlockPack(Pico());
+    ASSERT_EQ(garage->Cars().size(), 1u);
+    const auto car = garage->SelectedCar();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->CarEntity->ID(), 1);
+    ASSERT_EQ(car->CarDesigns->size(), 3u);
+    for (int slot = 0; slot < 3; ++slot) {
+        const auto& design = *(*car->CarDesigns)[static_cast<std::size_t>(slot)];
+        EXPECT_EQ(design.DesignSlot, slot);
+        EXPECT_TRUE(design.EqualsParts(Pico()->CarDesign.get()));
+        EXPECT_FLOAT_EQ(design.SuspensionHeight, 0.75f);
+        EXPECT_EQ(design.WindowTransparency, 0);
+    }
+    EXPECT_NE((*car->CarDesigns)[0]->Parts, Pico()->CarDesign->Parts) << "each design owns a copy of the parts";
+    shop->UnlockPack(Pico());
+    EXPECT_EQ(garage->Cars().size(), 1u) << "an owned pack adds nothing";
+
+    auto cockpit = Pack(158);
+    skins->Skins = {{"Default", nullptr}, {"A", Pack(146)}, {"B", Pack(157)}, {"C", cockpit}};
+    shop->UnlockPack(cockpit);
+    EXPECT_TRUE(tags->HasTag(cockpit->ID.get()));
+    EXPECT_EQ(Korrin::Storage::PreferencesStorage::LoadFromInt(Cars::CarsShopService::ControlSkinPreferenceKey), 3);
+}
+
+TEST_F(ShopTest, TryClaimContentShowsTheItemsThenEachPackAndQueuesALaterClaim)
+{
+    const std::vector<Korrin::RPG::Items::ItemFactoryData> rewards = {{coins, nullptr, 0, 100}, {gems, nullptr, 0, 3}};
+    int done = 0, second = 0;
+    shop->TryClaimContent(rewards, {Pack(57), Pack(8)}, [&] { ++done; });
+    shop->TryClaimContent({{gems, nullptr, 0, 1}}, {}, [&] { ++second; });
+    ASSERT_TRUE(IsOpen(rewardsWindow));
+    EXPECT_FALSE(IsOpen(packWindow));
+    ASSERT_EQ(rewardsWindow->Rewards()->Items.size(), 2u);
+    EXPECT_EQ(Held(coins), 0);
+    Confirm(rewardsWindow);
+    EXPECT_EQ(Held(coins), 100);
+    ASSERT_TRUE(IsOpen(packWindow));
+    EXPECT_EQ(packWindow->Pack(), Pack(57));
+    Confirm(packWindow);
+    EXPECT_TRUE(tags->HasTag(Pack(57)->ID.get()));
+    ASSERT_TRUE(IsOpen(packWindow));
+    EXPECT_EQ(packWindow->Pack(), Pack(8));
+    EXPECT_EQ(done, 0);
+    Confirm(packWindow);
+    EXPECT_EQ(done, 1);
+    // The queued claim runs after the first, with its own callback.
+    ASSERT_TRUE(IsOpen(rewardsWindow));
+    Confirm(rewardsWindow);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Held(gems), 4);
+
+    int empty = 0;
+    shop->TryClaimContent({}, {}, [&] { ++empty; });
+    EXPECT_EQ(empty, 1);
+}
+
+TEST_F(ShopTest, BuyTakesThePriceAndUnlocksOnlyOnConfirm)
+{
+    Give(coins, 10000);
+    int bought = 0;
+    shop->OnPurchased.Subscribe([&](const std::shared_ptr<Cars::CarPackData>&) { ++bought; });
+    ASSERT_TRUE(shop->CanBuy(Pico().get(), 0));
+    int called = 0;
+    shop->Buy(Pico(), 0, [&] { ++called; });
+    EXPECT_EQ(Held(coins), 2000);
+    ASSERT_TRUE(IsOpen(packWindow));
+    EXPECT_TRUE(garage->Cars().empty());
+    Confirm(packWindow);
+    EXPECT_FALSE(IsOpen(packWindow));
+    EXPECT_EQ(garage->Cars().size(), 1u);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(shop->GetPendingPayments().empty());
+}
+
+// Every pay-first flow: whatever the player does with the open window, the money or the goods.
+TEST_F(ShopTest, APaidPackSurvivesTheBackKeyASecondPurchaseAndARestart)
+{
+    Give(coins, 20000);
+    shop->Buy(Pico(), 0, nullptr);
+    ASSERT_TRUE(IsOpen(packWindow));
+
+    PressBack();
+    EXPECT_TRUE(IsOpen(packWindow)) << "the back key must not drop a paid pack";
+    EXPECT_FALSE(manager->_closeLayer->ActiveSelf());
+
+    // A second purchase (a double tap) is refused before anything is taken.
+    shop->Buy(Pack(27), 0, nullptr);
+    EXPECT_EQ(Held(coins), 12000);
+    EXPECT_EQ(packWindow->Pack(), Pico());
+
+    // A save now (and so a restart) finds the money, not a loss.
+    auto whileOpen = SaveNow();
+    EXPECT_EQ(SavedAmount(*whileOpen, 1), 20000);
+    EXPECT_FALSE(whileOpen->AccountTags.contains(21));
+
+    Confirm(packWindow);
+    auto afterConfirm = SaveNow();
+    EXPECT_EQ(SavedAmount(*afterConfirm, 1), 12000);
+    EXPECT_EQ(afterConfirm->AccountTags.at(21), 1);
+    EXPECT_EQ(afterConfirm->Garage.Cars.size(), 1u);
+}
+
+TEST_F(ShopTest, APurchaseWithoutAClaimWindowTakesNothing)
+{
+    Give(coins, 10000);
+    manager->Open<DragRacing::UI::Claim::ClaimPackPresenter>(true); // someone else's claim
+    shop->Buy(Pico(), 0, nullptr);
+    EXPECT_EQ(Held(coins), 10000);
+}
