@@ -39,7 +39,8 @@ Routine ScreenFadeOverlay::Animate(FadeEvent fade)
     group->BlocksRaycasts = true;
     while (true) {
         const float t = fade.Duration > 0 ? static_cast<float>(std::clamp((now() - start) / fade.Duration, 0.0, 1.0)) : 1.0f;
-        const float eased = fade.Tween.Keys().empty() ? t : fade.Tween.Evaluate(t);
+        // The end is exact whatever the curve, so a fade-in always leaves the screen covered.
+        const float eased = t >= 1 ? 1.0f : fade.Tween.Keys().empty() ? t : fade.Tween.Evaluate(t);
         if (CanvasGroup* g = Group()) g->Alpha = from + (to - from) * eased;
         if (t >= 1) break;
         co_await NextFrame{};

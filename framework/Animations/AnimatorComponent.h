@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/feedback/Animator.h"
 #include "framework/Animations/AnimationEventsHandler.h"
 #include "framework/Animations/IAnimationEventsHandler.h"
 #include "framework/Architecture/IServiceLocatorStoredTypes.h"
@@ -21,7 +22,7 @@ class AnimatorComponent : public Core::BaseActorComponent,
 public:
     std::vector<Architecture::StoredType> StoredTypes() override;
     AnimationEventNameVantorEvent& OnAnimationEventInvoked() override { return _onAnimationEventInvoked; }
-    Engine::Component* Animator() const { return _animator.Get(); }
+    Engine::Animator* Animator() const { return _animator.Get(); }
 
     void Initialize() override;
     void Deinitialize() override;
@@ -29,7 +30,7 @@ public:
 
     // Set by the scene builder (editor values in the original design).
     Engine::Ref<AnimationEventsHandler> _animationEventsHandler;
-    Engine::Ref<Engine::Component> _animator; // the animation state machine (none in the stand-in engine)
+    Engine::Ref<Engine::Animator> _animator; // the animation state machine
 
 private:
     AnimationEventNameVantorEvent _onAnimationEventInvoked;
