@@ -46,6 +46,52 @@ bool Collider::OverlapsSphere(Vector3 center, float radius) const
     return (nearest - center).SqrMagnitude() <= radius * radius;
 }
 
+bool Collider::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const
+{
+    const Vector3 d = direction.Normalized();
+    if (d.SqrMagnitude() == 0 || !(maxDistance >= 0)) return false;
+    const Vector3 center = WorldCenter();
+    if (Shape == ShapeType::Sphere) {
+        const float radius = WorldRadius();
+        const Vector3 m = origin - center;
+        const float c = Vector3::Dot(m, m) - radius * radius;
+        if (c <= 0) return false; // starts inside
+        const float b = Vector3::Dot(m, d);
+        const float discriminant = b * b - c;
+        if (b > 0 || discriminant < 0) return false;
+        const float t = -b - std::sqrt(discriminant);
+        if (t > maxDistance) return false;
+        hit.Distance = t;
+        hit.Point = origin + d * t;
+        hit.Normal = (hit.Point - center).Normalized();
+        return true;
+    }
+    // Slabs of the world-aligned box; the entering axis gives the normal.
+    const Vector3 h = WorldHalfExtents();
+    const float o[3] = {origin.x - center.x, origin.y - center.y, origin.z - center.z};
+    const float dir[3] = {d.x, d.y, d.z};
+    const float half[3] = {h.x, h.y, h.z};
+    float tEnter = -1e30f, tExit = 1e30f;
+    int axis = -1;
+    float sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dir[i]) < 1e-12f) {
+            if (o[i] < -half[i] || o[i] > half[i]) return false;
+            continue;
+        }
+        float t0 = (-half[i] - o[i]) / dir[i], t1 = (half[i] - o[i]) / dir[i];
+        float s = -1;
+        if (t0 > t1) std::swap(t0, t1), s = 1;
+        if (t0 > tEnter) tEnter = t0, axis = i, sign = s;
+        tExit = std::min(tExit, t1);
+    }
+    if (axis < 0 || tEnter > tExit || tEnter < 0 || tEnter > maxDistance) return false;
+    hit.Distance = tEnter;
+    hit.Point = origin + d * tEnter;
+    hit.Normal = {axis == 0 ? sign : 0.0f, axis == 1 ? sign : 0.0f, axis == 2 ? sign : 0.0f};
+    return true;
+}
+
 bool Collider::Overlaps(const Collider& other) const
 {
     if (other.Shape == ShapeType::Sphere) return OverlapsSphere(other.WorldCenter(), other.WorldRadius());

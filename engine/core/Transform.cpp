@@ -67,4 +67,11 @@ Vector3 Transform::LossyScale() const
     return parent ? Scale(parent->LossyScale(), _localScale) : _localScale;
 }
 
+void Transform::LookAt(Vector3 target, Vector3 worldUp)
+{
+    const Vector3 direction = target - Position();
+    if (direction.SqrMagnitude() < 1e-10f) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
 } // namespace Engine

@@ -28,6 +28,16 @@ public:
     void SetRotation(Quaternion rotation);
     Vector3 LossyScale() const;
 
+    // The world directions of the local axes (z forward, y up, x right).
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    // Turns to look at a world point, keeping up as close to worldUp as it can; nothing when the
+    // point is where the transform is.
+    void LookAt(Vector3 target, Vector3 worldUp = Vector3::Up());
+    // Turns towards a world rotation by at most maxDegrees.
+    void RotateTowards(Quaternion target, float maxDegrees) { SetRotation(Quaternion::RotateTowards(Rotation(), target, maxDegrees)); }
+
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const;

@@ -59,6 +59,12 @@ struct Vector3 {
         const float k = maxDistanceDelta / distance;
         return {current.x + delta.x * k, current.y + delta.y * k, current.z + delta.z * k};
     }
+    // Reflects a direction off the plane with this (unit) normal: d - 2(n.d)n.
+    static constexpr Vector3 Reflect(Vector3 direction, Vector3 normal)
+    {
+        const float k = -2.0f * Dot(normal, direction);
+        return {direction.x + k * normal.x, direction.y + k * normal.y, direction.z + k * normal.z};
+    }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     // Angle between two directions in degrees, 0 when either is too short.
     static float Angle(Vector3 from, Vector3 to)

@@ -107,7 +107,7 @@ void DrawListBuilder::AddSprite(const Camera& camera, const SpriteRenderer& rend
 
     auto& command = list.Begin(DrawKind::Sprite, &renderer);
     command.Texture = sprite.Source;
-    command.Color = renderer.Color;
+    command.Color = renderer.DrawColor();
     command.Bounds = bounds;
     const Color tint = renderer.Color;
     list.AddQuad({screen[0], {u0, v0}, tint}, {screen[1], {u1, v0}, tint}, {screen[2], {u1, v1}, tint}, {screen[3], {u0, v1}, tint});

@@ -13,7 +13,15 @@ Component* SpriteRenderer::CloneTo(GameObject& clone) const
     copy->FlipY = FlipY;
     copy->SortingLayer = SortingLayer;
     copy->SortingOrder = SortingOrder;
+    copy->SharedMaterial = SharedMaterial;
     return copy;
+}
+
+Color SpriteRenderer::DrawColor() const
+{
+    if (!SharedMaterial) return Color;
+    const Engine::Color& tint = SharedMaterial->Tint;
+    return {Color.r * tint.r, Color.g * tint.g, Color.b * tint.b, Color.a * tint.a};
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
@@ -18,6 +19,11 @@ public:
     bool FlipY = false;
     int SortingLayer = 0;
     int SortingOrder = 0;
+    // The material drawn with: its tint multiplies Color. None draws with Color alone. Swapping it
+    // is how hit flashes and similar effects show.
+    std::shared_ptr<const Engine::Material> SharedMaterial;
+
+    Engine::Color DrawColor() const;
 
 protected:
     Component* CloneTo(GameObject& clone) const override;

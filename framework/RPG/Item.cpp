@@ -1,5 +1,8 @@
 #include "framework/RPG/Item.h"
 
+#include "framework/RPG/ItemEquipObjectPawn.h"
+#include "framework/RPG/ItemWorldObjectPawn.h"
+
 #include "framework/Core/Actor.h"
 
 namespace Korrin::RPG::Items {
@@ -37,5 +40,9 @@ void Item::SetOwner(Core::Actor* owner)
 {
     _owner = owner;
 }
+
+void Item::SetWorldObject(ItemWorldObjectPawn* pawn) { _worldObject = pawn; }
+
+void Item::SetEquipObject(ItemObjectPawn* pawn) { _equipObject = pawn; }
 
 } // namespace Korrin::RPG::Items

@@ -14,6 +14,10 @@ class Actor;
 
 namespace Korrin::RPG::Items {
 
+class EquipSlotEntity;
+class ItemObjectPawn;
+class ItemWorldObjectPawn;
+
 using AmountChangeDelegate = Engine::Event<float, float>;        // (from, to)
 using LevelChangeDelegate = Engine::Event<std::int32_t, std::int32_t>; // (from, to)
 
@@ -38,6 +42,14 @@ public:
     void SetMaxLevel(std::int32_t maxLevel);
     void SetOwner(Core::Actor* owner);
 
+    // Set while the matching pawn is initialised; they read as none once it is gone.
+    ItemWorldObjectPawn* WorldObject() const { return _worldObject.Get(); }
+    void SetWorldObject(ItemWorldObjectPawn* pawn);
+    ItemObjectPawn* EquipObject() const { return _equipObject.Get(); }
+    void SetEquipObject(ItemObjectPawn* pawn);
+    const std::shared_ptr<EquipSlotEntity>& EquipedInSlot() const { return _equipedInSlot; }
+    void SetEquipedInSlot(std::shared_ptr<EquipSlotEntity> slot) { _equipedInSlot = std::move(slot); }
+
     AmountChangeDelegate OnAmountChanged;
     LevelChangeDelegate OnLevelChanged;
     LevelChangeDelegate OnMaxLevelChanged;
@@ -49,6 +61,9 @@ private:
     std::int32_t _maxLevel = 0;
     float _amount = 0;
     Engine::Ref<Core::Actor> _owner;
+    Engine::Ref<ItemWorldObjectPawn> _worldObject;
+    Engine::Ref<ItemObjectPawn> _equipObject;
+    std::shared_ptr<EquipSlotEntity> _equipedInSlot;
 };
 
 } // namespace Korrin::RPG::Items

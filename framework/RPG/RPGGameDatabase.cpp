@@ -22,6 +22,16 @@ void RPGGameDatabase::InitializeCache()
     _cuesByTagCache.clear();
     for (const auto& cue : Cues)
         if (cue && cue->CueTag) _cuesByTagCache.emplace(cue->CueTag->ID(), cue);
+    InitializeEntitiesCache(Abilities, _abilitiesCache);
+    InitializeEntitiesCache(Races, _racesCache);
+    InitializeEntitiesCache(Classes, _classesCache);
+    InitializeEntitiesCache(Characters, _charactersCache);
+    InitializeEntitiesCache(Projectiles, _projectilesCache);
+    InitializeEntitiesCache(AreaOfEffects, _areasCache);
+    InitializeEntitiesCache(Animations, _animationsCache);
+    _projectilesByTagCache.clear();
+    for (const auto& projectile : Projectiles)
+        if (projectile && projectile->ProjectileTag) _projectilesByTagCache.emplace(projectile->ProjectileTag->ID(), projectile);
 }
 
 std::shared_ptr<RPGAttributeEntity> RPGGameDatabase::AddAttribute()
@@ -301,6 +311,71 @@ std::shared_ptr<RPGGameDatabase> RPGGameDatabase::Load(const Json& json, const C
             cue.Socket = ContentFiles::Resolve(*sockets, sockets->SocketsCache, socket, where + " Socket");
         }
         cue.SnapToSocket = j.value("SnapToSocket", false);
+    });
+
+    EntityCache<RPGEffectEntity> effectsCache;
+    database->InitializeEntitiesCache(database->Effects, effectsCache);
+    auto tagList = [&](const Json& j, const char* field, const std::string& where) {
+        RPGTagList list;
+        for (const Json& id : j.value(field, Json::array())) list.push_back(ContentFiles::Resolve(*database, tags, id.get<std::int32_t>(), where + " " + field));
+        return list;
+    };
+    database->Abilities = ContentFiles::ReadEntities<Abilities::RPGAbilityEntity>(json, "Abilities", *database, [&](const Json& j, Abilities::RPGAbilityEntity& a) {
+        const std::string where = "Abilities " + a.Name;
+        if (j.contains("Icon")) a._icon = AssetUtils::AssetReference(j.at("Icon").get<std::string>());
+        const Json t = j.value("Tags", Json::object());
+        a._tags._abilityTags = tagList(t, "AbilityTags", where);
+        a._tags._cancelAbilitiesWithTag = tagList(t, "CancelAbilitiesWithTag", where);
+        a._tags._blockAbilitiesWithTag = tagList(t, "BlockAbilitiesWithTag", where);
+        a._tags._activationOwnedTags = tagList(t, "ActivationOwnedTags", where);
+        a._tags._activationRequiredTags = tagList(t, "ActivationRequiredTags", where);
+        a._tags._activationBlockedTags = tagList(t, "ActivationBlockedTags", where);
+        a._tags._sourceRequiredTags = tagList(t, "SourceRequiredTags", where);
+        a._tags._sourceBlockedTags = tagList(t, "SourceBlockedTags", where);
+        a._tags._targetRequiredTags = tagList(t, "TargetRequiredTags", where);
+        a._tags._targetBlockedTags = tagList(t, "TargetBlockedTags", where);
+        a._costsEffect = Reference(*database, effectsCache, j, "CostsEffect", where);
+        a._cooldownEffect = Reference(*database, effectsCache, j, "CooldownEffect", where);
+    });
+    EntityCache<Abilities::RPGAbilityEntity> abilities;
+    database->InitializeEntitiesCache(database->Abilities, abilities);
+    database->Races = ContentFiles::ReadEntities<Races::RPGRaceEntity>(json, "Races", *database, [&](const Json& j, Races::RPGRaceEntity& r) {
+        r.Tags = tagList(j, "Tags", "Races " + r.Name);
+    });
+    database->Classes = ContentFiles::ReadEntities<Classes::RPGClassEntity>(json, "Classes", *database, [&](const Json& j, Classes::RPGClassEntity& c) {
+        c.Tags = tagList(j, "Tags", "Classes " + c.Name);
+    });
+    EntityCache<Races::RPGRaceEntity> races;
+    EntityCache<Classes::RPGClassEntity> classes;
+    database->InitializeEntitiesCache(database->Races, races);
+    database->InitializeEntitiesCache(database->Classes, classes);
+    database->Characters = ContentFiles::ReadEntities<Characters::RPGCharacterEntity>(json, "Characters", *database, [&](const Json& j, Characters::RPGCharacterEntity& c) {
+        const std::string where = "Characters " + c.Name;
+        if (j.contains("Portrait")) c.Portrait = AssetUtils::AssetReference(j.at("Portrait").get<std::string>());
+        c.Tags = tagList(j, "Tags", where);
+        std::set<std::int32_t> seen;
+        for (const auto& tag : c.Tags)
+            if (!seen.insert(tag->ID()).second) throw ContentFiles::Error(*database, where + " lists the tag " + tag->Name + " twice");
+        c.Race = Reference(*database, races, j, "Race", where);
+        c.Class = Reference(*database, classes, j, "Class", where);
+        for (const Json& a : j.value("Abilities", Json::array()))
+            c.Abilities.push_back({ContentFiles::Resolve(*database, abilities, a.at("Ability").get<std::int32_t>(), where + " Abilities"), a.value("Level", 1),
+                                   a.value("SlotID", std::string())});
+        for (const Json& e : j.value("Effects", Json::array()))
+            c.Effects.push_back({ContentFiles::Resolve(*database, effectsCache, e.at("Effect").get<std::int32_t>(), where + " Effects"), e.value("Level", 1)});
+    });
+    database->Projectiles = ContentFiles::ReadEntities<Projectiles::RPGProjectileEntity>(json, "Projectiles", *database, [&](const Json& j, Projectiles::RPGProjectileEntity& p) {
+        p.ProjectileTag = Reference(*database, tags, j, "ProjectileTag", "Projectiles " + p.Name);
+    });
+    database->AreaOfEffects = ContentFiles::ReadEntities<AOE::RPGAreaOfEffectEntity>(json, "AreaOfEffects", *database);
+    database->Animations = ContentFiles::ReadEntities<Animations::RPGAnimationEntity>(json, "Animations", *database, [&](const Json& j, Animations::RPGAnimationEntity& a) {
+        const Json clip = j.value("Clip", Json::object());
+        a.Clip.Name = clip.value("Name", a.Name);
+        a.Clip.Length = clip.value("Length", 1.0f);
+        a.Clip.Loop = clip.value("Loop", false);
+        if (!(a.Clip.Length > 0) || !std::isfinite(a.Clip.Length)) throw ContentFiles::Error(*database, "Animations " + a.Name + " has a clip length that isn't positive");
+        a.ApplyRootMotion = j.value("ApplyRootMotion", false);
+        a.Layer = j.value("Layer", 0);
     });
     return database;
 }

@@ -7,7 +7,14 @@
 
 #include "framework/Core/GameDatabase.h"
 #include "framework/Core/SocketTransformGameDatabase.h"
+#include "framework/RPG/AOE/RPGAreaOfEffectEntity.h"
+#include "framework/RPG/Abilities/RPGAbilityEntity.h"
+#include "framework/RPG/Animations/RPGAnimationEntity.h"
+#include "framework/RPG/Characters/RPGCharacterEntity.h"
+#include "framework/RPG/Classes/RPGClassEntity.h"
+#include "framework/RPG/Projectiles/RPGProjectileEntity.h"
 #include "framework/RPG/RPGCueEntity.h"
+#include "framework/RPG/Races/RPGRaceEntity.h"
 #include "framework/RPG/RPGEffectEntity.h"
 #include "framework/RPG/RPGAttributeEntity.h"
 #include "framework/RPG/RPGAttributeSetEntity.h"
@@ -16,7 +23,8 @@
 
 namespace Korrin::RPG {
 
-// The RPG content: tags, attributes and attribute sets, effects and cues, in one id sequence. The generated
+// The RPG content: tags, attributes and attribute sets, effects and cues, abilities, races,
+// classes, characters, projectiles, areas of effect and animations, in one id sequence. The generated
 // TagID / AttributeID / EffectID constants name some of these ids.
 class RPGGameDatabase : public Core::GameDatabase {
 public:
@@ -41,6 +49,18 @@ public:
     std::shared_ptr<RPGCueEntity> GetCueByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _cuesCache); }
     // The cue named by the tag with this id.
     std::shared_ptr<RPGCueEntity> GetCueByTagEntityID(std::int32_t tagId) const { return GetEntityByEntityID(tagId, _cuesByTagCache); }
+    std::shared_ptr<Abilities::RPGAbilityEntity> GetAbilityByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _abilitiesCache); }
+    std::shared_ptr<Races::RPGRaceEntity> GetRaceByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _racesCache); }
+    std::shared_ptr<Classes::RPGClassEntity> GetClassByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _classesCache); }
+    std::shared_ptr<Characters::RPGCharacterEntity> GetCharacterByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _charactersCache); }
+    std::shared_ptr<Projectiles::RPGProjectileEntity> GetProjectileByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _projectilesCache); }
+    // The projectile whose ProjectileTag has this id; the first listed wins.
+    std::shared_ptr<Projectiles::RPGProjectileEntity> GetProjectileByTagEntityID(std::int32_t tagId) const
+    {
+        return GetEntityByEntityID(tagId, _projectilesByTagCache);
+    }
+    std::shared_ptr<AOE::RPGAreaOfEffectEntity> GetAreaOfEffectByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _areasCache); }
+    std::shared_ptr<Animations::RPGAnimationEntity> GetAnimationByEntityID(std::int32_t id) const { return GetEntityByEntityID(id, _animationsCache); }
 
     // Content editing: a new record with the next id, appended to its list.
     std::shared_ptr<RPGAttributeEntity> AddAttribute();
@@ -54,6 +74,13 @@ public:
     EntityList<RPGTagEntity> Tags;
     EntityList<RPGEffectEntity> Effects;
     EntityList<RPGCueEntity> Cues;
+    EntityList<Abilities::RPGAbilityEntity> Abilities;
+    EntityList<Races::RPGRaceEntity> Races;
+    EntityList<Classes::RPGClassEntity> Classes;
+    EntityList<Characters::RPGCharacterEntity> Characters;
+    EntityList<Projectiles::RPGProjectileEntity> Projectiles;
+    EntityList<AOE::RPGAreaOfEffectEntity> AreaOfEffects;
+    EntityList<Animations::RPGAnimationEntity> Animations;
 
 private:
     std::shared_ptr<RPGTagEntityCache> _tagsIndex = std::make_shared<RPGTagEntityCache>();
@@ -62,6 +89,14 @@ private:
     EntityCache<RPGEffectEntity> _effectsCache;
     EntityCache<RPGCueEntity> _cuesCache;
     EntityCache<RPGCueEntity> _cuesByTagCache; // by cue tag ID; the first cue of a tag wins
+    EntityCache<Abilities::RPGAbilityEntity> _abilitiesCache;
+    EntityCache<Races::RPGRaceEntity> _racesCache;
+    EntityCache<Classes::RPGClassEntity> _classesCache;
+    EntityCache<Characters::RPGCharacterEntity> _charactersCache;
+    EntityCache<Projectiles::RPGProjectileEntity> _projectilesCache;
+    EntityCache<Projectiles::RPGProjectileEntity> _projectilesByTagCache;
+    EntityCache<AOE::RPGAreaOfEffectEntity> _areasCache;
+    EntityCache<Animations::RPGAnimationEntity> _animationsCache;
 };
 
 } // namespace Korrin::RPG

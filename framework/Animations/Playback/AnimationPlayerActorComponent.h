@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/feedback/AnimationPlayer.h"
 #include "framework/Animations/AnimationEventsHandler.h"
 #include "framework/Core/BaseActorComponent.h"
 
@@ -14,6 +15,8 @@ namespace Korrin::Animations::Playback {
 class AnimationPlayerActorComponent : public Core::BaseActorComponent {
 public:
     AnimationEventsHandler* AnimationPlayer() const { return _animationEventsHandler.Get(); }
+    // The player that plays the actor's clips; none when the actor has no animation.
+    Engine::AnimationPlayer* Player() const { return _player.Get(); }
     virtual IAnimationEventsHandler::AnimationEventNameVantorEvent& OnAnimationEventInvoked() { return _onAnimationEventInvoked; }
     virtual void InvokeAnimationEvent(std::string eventName);
 
@@ -23,6 +26,7 @@ public:
     // Set by the scene builder (editor values in the original design): the player whose named
     // events are relayed.
     Engine::Ref<AnimationEventsHandler> _animationEventsHandler;
+    Engine::Ref<Engine::AnimationPlayer> _player; // its events are relayed too
 
 private:
     void Relay(std::string eventName) { InvokeAnimationEvent(std::move(eventName)); }

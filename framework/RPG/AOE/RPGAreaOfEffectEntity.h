@@ -7,7 +7,7 @@
 
 namespace Korrin::RPG::AOE {
 
-// Content of a pooled RPG object family; only what its pool needs is here so far.
+// An area of effect: its pooled object.
 class RPGAreaOfEffectEntity final : public Core::GameDatabaseEntity, public IPoolableEntity {
 public:
     static constexpr const char* ASSET_FOLDER = "RPGAreaOfEffects";

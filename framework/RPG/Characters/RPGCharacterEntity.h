@@ -1,13 +1,28 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "framework/Core/AssetReference.h"
 #include "framework/Core/GameDatabaseEntity.h"
+#include "framework/RPG/Abilities/RPGAbilityData.h"
+#include "framework/RPG/Classes/RPGClassEntity.h"
 #include "framework/RPG/IPoolableEntity.h"
+#include "framework/RPG/RPGEffectData.h"
+#include "framework/RPG/Races/RPGRaceEntity.h"
 
 namespace Korrin::RPG::Characters {
 
-// Content of a pooled RPG object family; only what its pool needs is here so far.
+// Extra data of a character; empty in the framework, games derive from it.
+class CharacterMetaData {
+public:
+    virtual ~CharacterMetaData() = default;
+};
+
+// A character: its pooled object, tags, race and class, and the abilities and effects it starts with.
 class RPGCharacterEntity final : public Core::GameDatabaseEntity, public IPoolableEntity {
 public:
     static constexpr const char* ASSET_FOLDER = "RPGCharacters";
@@ -16,8 +31,15 @@ public:
 
     Engine::GameObject* PoolableObjectTemplate() const override { return Template.Get(); }
 
+    AssetUtils::AssetReference Portrait;
     // A scene object; set by the scene that offers it (content files can't hold one).
     Engine::Ref<Engine::GameObject> Template;
+    RPGTagList Tags;
+    std::shared_ptr<Races::RPGRaceEntity> Race;
+    std::shared_ptr<Classes::RPGClassEntity> Class;
+    std::vector<Abilities::RPGAbilityData> Abilities;
+    std::vector<RPGEffectData> Effects;
+    std::shared_ptr<CharacterMetaData> MetaData = std::make_shared<CharacterMetaData>();
 };
 
 } // namespace Korrin::RPG::Characters

@@ -4,10 +4,11 @@
 #include "engine/core/Ref.h"
 #include "framework/Core/GameDatabaseEntity.h"
 #include "framework/RPG/IPoolableEntity.h"
+#include "framework/RPG/RPGTagEntity.h"
 
 namespace Korrin::RPG::Projectiles {
 
-// Content of a pooled RPG object family; only what its pool needs is here so far.
+// A projectile: the tag it is looked up by and its pooled object.
 class RPGProjectileEntity final : public Core::GameDatabaseEntity, public IPoolableEntity {
 public:
     static constexpr const char* ASSET_FOLDER = "RPGProjectiles";
@@ -16,6 +17,7 @@ public:
 
     Engine::GameObject* PoolableObjectTemplate() const override { return Template.Get(); }
 
+    std::shared_ptr<RPGTagEntity> ProjectileTag;
     // A scene object; set by the scene that offers it (content files can't hold one).
     Engine::Ref<Engine::GameObject> Template;
 };
