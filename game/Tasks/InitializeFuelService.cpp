@@ -5,7 +5,6 @@
 #include "framework/Core/ITimeService.h"
 #include "framework/RPG/AccountActor.h"
 #include "framework/RPG/ItemsGameDatabase.h"
-#include "framework/Saves/SaveSystem.h"
 #include "game/Saves/SlotSharedSaveData.h"
 #include "game/Services/FuelService.h"
 
@@ -34,8 +33,10 @@ void InitializeFuelService::Activate()
     if (auto previous = locator.Get<FuelService>(ServiceLocatorScope::Application)) previous->Dispose();
     locator.Register<FuelService>(service, ServiceLocatorScope::Application);
     if (_applyUnlimitedFuel) {
+        // No save of its own: the tank is filled again at every start, and a save here, before
+        // the first cloud synchronisation has answered, would read as local progress on a new
+        // device and hold the cloud restore as a conflict.
         service->ApplyUnlimitedFuel();
-        Korrin::Saves::SaveSystem::Save(false);
     }
     Done(true);
 }
