@@ -148,3 +148,19 @@ TEST_F(AssetCaches, AnimationSetsCheckTheKeyAndTheirLocationBeforeLoading)
     EXPECT_EQ(failed.errors[0], "Failed to load controller (key: avatar/driver), status: Failed");
     EXPECT_EQ(failed.none, 1);
 }
+
+TEST_F(AssetCaches, CallbacksMayCallBackIntoTheCache)
+{
+    Engine::Assets::Current().FailingKeys.insert("art/missing");
+    const AssetReference missing{"art/missing"};
+    int calls = 0;
+    // Both callbacks re-enter the cache: that would deadlock if they ran under its lock.
+    runner->StartRoutine(SpriteAssetCache::Acquire(
+        &car, [&](std::shared_ptr<Engine::Sprite>) { SpriteAssetCache::Release(&car), ++calls; }, {}));
+    runner->StartRoutine(SpriteAssetCache::Acquire(
+        &missing, [&](std::shared_ptr<Engine::Sprite>) { SpriteAssetCache::ReleaseAll(), ++calls; },
+        [&](const std::exception&) { SpriteAssetCache::Release(&missing); }));
+    Step(3);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(SpriteAssetCache::Table().RefCount(*car.RuntimeKey), -1);
+}

@@ -108,7 +108,8 @@ TEST(GameSpeedService, MaximumIsRecomputedWithoutDrift)
 {
     auto clock = std::make_shared<ManualClock>();
     auto service = Make(0, 1, clock);
-    for (int i = 0; i < 10; ++i) service->IncreaseMaxSpeed("tenth", 0.1f, clock->now + TimeSpan(0, 0, 1, i));
+    const float values[] = {0.1f, 0.2f, 0.3f, 0.7f, 1.3f}; // added and taken off one by one, 1.00000024 in floats
+    for (int i = 0; i < 5; ++i) service->IncreaseMaxSpeed("step", values[i], clock->now + TimeSpan(0, 0, 1, i));
     clock->Advance(TimeSpan(0, 0, 2, 0));
     EXPECT_EQ(service->MaxSpeed(), 1.0f);
 }

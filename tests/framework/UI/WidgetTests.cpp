@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LocalizedString.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Core/ITimeService.h"
@@ -14,8 +15,10 @@
 #include "framework/UI/BaseBadgePresenter.h"
 #include "framework/UI/CountdownPresenter.h"
 #include "framework/UI/CountdownView.h"
+#include "framework/UI/SliderPresenter.h"
 #include "framework/UI/TogglePresenter.h"
 #include "framework/UI/ToggleView.h"
+#include "framework/UI/VantorSliderView.h"
 #include "framework/UI/VersionText.h"
 #include "tests/support/EngineFixture.h"
 
@@ -181,4 +184,23 @@ TEST_F(Widgets, VersionTextFormatsTheApplicationVersion)
         object->SetActive(true);
         EXPECT_EQ(label->Text, format.empty() ? VersionText::ApplicationVersion() : "Version " + VersionText::ApplicationVersion());
     }
+}
+
+
+TEST_F(Widgets, SliderReportsRealChangesFromCodeAndFromThePlayer)
+{
+    auto* object = Engine::GameObject::Create("Volume");
+    auto* slider = Engine::GameObject::Create("Slider", object)->AddComponent<Engine::Slider>();
+    auto* view = object->AddComponent<VantorSliderView>();
+    view->_slider = slider;
+    auto* presenter = object->AddComponent<SliderPresenter>();
+    presenter->InvokeInitialization(Locator());
+    std::vector<float> changes;
+    presenter->OnValueChanged.Subscribe([&](float v) { changes.push_back(v); });
+    presenter->SetValue(0.5f); // the slider reports it back; the equal value is ignored
+    EXPECT_FLOAT_EQ(slider->NormalizedValue(), 0.5f);
+    presenter->SetValue(0.5f);
+    slider->SetValue(0.75f); // the player moves it
+    EXPECT_EQ(changes, (std::vector<float>{0.5f, 0.75f}));
+    EXPECT_FLOAT_EQ(presenter->Value, 0.75f);
 }
