@@ -1,0 +1,33 @@
+#include "game/UI/CarDataView.h"
+
+namespace DragRacing::UI {
+
+const char* CarDataView::TierName(Cars::CarTier tier)
+{
+    switch (tier) {
+    case Cars::CarTier::D: return "D";
+    case Cars::CarTier::C: return "C";
+    case Cars::CarTier::B: return "B";
+    case Cars::CarTier::A: return "A";
+    case Cars::CarTier::S: return "S";
+    case Cars::CarTier::X: return "X";
+    }
+    return "";
+}
+
+void CarDataView::SetTitle(const std::string& title)
+{
+    if (auto* label = _title.Get()) label->Text = title;
+}
+
+void CarDataView::SetTier(Cars::CarTier tier)
+{
+    if (auto* label = _tier.Get()) label->Text = TierName(tier);
+}
+
+void CarDataView::SetPowerIndex(std::int32_t powerIndex)
+{
+    if (auto* label = _powerIndex.Get()) label->Text = "PI " + std::to_string(powerIndex);
+}
+
+} // namespace DragRacing::UI
