@@ -27,7 +27,9 @@ void EditNicknamePresenter::Initialize()
     WindowPresenter::Initialize();
     auto& locator = AppServiceLocator::Instance();
     _usersService = locator.Get<Users::IUsersService>(ServiceLocatorScope::Application);
-    _windowManager = locator.Get<Korrin::UI::WindowManager>(ServiceLocatorScope::Scene).get();
+    // The scene's presenters are initialised before the window manager registers itself.
+    auto manager = locator.Get<Korrin::UI::WindowManager>(ServiceLocatorScope::Scene);
+    _windowManager = manager ? manager.get() : Korrin::UI::WindowManager::Existing();
     if (auto* view = View()) {
         view->SetPresenter(this);
         view->SetInteractable(true);

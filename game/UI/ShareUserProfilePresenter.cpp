@@ -38,7 +38,9 @@ void ShareUserProfilePresenter::Initialize()
     _usersService = locator.Get<Users::IUsersService>(ServiceLocatorScope::Application);
     _shareLinkBuilder = locator.Get<Users::IUserProfileShareLinkBuilder>(ServiceLocatorScope::Application);
     _qrCodeTextureGenerator = locator.Get<Users::IQrCodeTextureGenerator>(ServiceLocatorScope::Application);
-    _windowManager = locator.Get<Korrin::UI::WindowManager>(ServiceLocatorScope::Scene).get();
+    // The scene's presenters are initialised before the window manager registers itself.
+    auto manager = locator.Get<Korrin::UI::WindowManager>(ServiceLocatorScope::Scene);
+    _windowManager = manager ? manager.get() : Korrin::UI::WindowManager::Existing();
     if (_usersService)
         _localProfileChanged = _usersService->LocalProfileChanged().SubscribeScoped(
             [this](const std::shared_ptr<Users::UserProfile>& profile) { OnLocalProfileChanged(profile); });

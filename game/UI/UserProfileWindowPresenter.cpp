@@ -19,7 +19,9 @@ void UserProfileWindowPresenter::Initialize()
     WindowPresenter::Initialize();
     auto& locator = AppServiceLocator::Instance();
     _usersService = locator.Get<Users::IUsersService>(ServiceLocatorScope::Application);
-    _windowManager = locator.Get<Korrin::UI::WindowManager>(ServiceLocatorScope::Scene).get();
+    // The scene's presenters are initialised before the window manager registers itself.
+    auto manager = locator.Get<Korrin::UI::WindowManager>(ServiceLocatorScope::Scene);
+    _windowManager = manager ? manager.get() : Korrin::UI::WindowManager::Existing();
     if (_usersService) {
         _localProfileChanged = _usersService->LocalProfileChanged().SubscribeScoped([this](const std::shared_ptr<Users::UserProfile>& local) {
             if (_displayedProfile && local && _displayedProfile->UserId() == local->UserId()) {
