@@ -29,7 +29,9 @@ std::shared_ptr<Cars::CarPackData> Pack(const Json& j, const Korrin::RPG::RPGGam
     pack->Title = p.value("Title", std::string());
     if (p.contains("Tag") && tags) {
         const auto id = p["Tag"].get<std::int32_t>();
-        pack->ID = tags->GetTagByEntityID(id);
+        // The database's lookup cache is built later in start-up, so search its list.
+        for (const auto& tag : tags->Tags)
+            if (tag && tag->ID() == id) pack->ID = tag;
         if (!pack->ID) Engine::Log::Warning(Engine::Format("[UserAvatarCatalogs] Pack \"{0}\" names the unknown tag {1}.", pack->Title, id));
     }
     return pack;
@@ -56,7 +58,8 @@ void RegisterAnimationSets(const Json& sets)
     for (const auto& j : sets) {
         auto set = std::make_shared<AssetUtils::AnimationOverrideSet>();
         set->Name = j.at("Key").get<std::string>();
-        for (const auto& [clip, frames] : j.value("Clips", Json::object()).items()) {
+        const Json clips = j.value("Clips", Json::object());
+        for (const auto& [clip, frames] : clips.items()) {
             std::string text;
             for (const auto& frame : frames) text += (text.empty() ? "" : std::string(1, UserAvatarCatalogs::FrameSeparator)) + frame.get<std::string>();
             set->Overrides[clip] = text;

@@ -3,15 +3,22 @@
 #include <deque>
 
 #include "engine/input/Clipboard.h"
+#include "engine/input/InputActions.h"
+#include "engine/ui/ImageAnimator.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/Core/AnimationSetAssetCache.h"
+#include "framework/Core/AnimationSetAssets.h"
 #include "framework/Core/FocusManager.h"
 #include "framework/RPG/RPGGameDatabase.h"
 #include "framework/UI/WindowManager.h"
 #include "game/Scenes/ProfileUi.h"
 #include "game/Services/Online/OnlineService.h"
 #include "game/UI/EditNicknamePresenter.h"
+#include "game/UI/EditNicknameView.h"
+#include "game/UI/MessageInfoView.h"
+#include "game/UI/ShareUserProfileView.h"
 #include "game/UI/EditUserAvatarPresenter.h"
 #include "game/UI/MessageInfoPresenter.h"
 #include "game/UI/ShareUserProfilePresenter.h"
@@ -31,6 +38,12 @@ using Korrin::Architecture::AppServiceLocator;
 using Korrin::Architecture::ServiceLocatorScope;
 
 namespace {
+
+template <class V>
+V* ViewOf(Engine::Component* presenter)
+{
+    return presenter->GetGameObject()->GetComponent<V>();
+}
 
 // A users service whose backend answers are held until the test releases them.
 class ScriptedUsers final : public Users::IUsersService {
@@ -169,16 +182,17 @@ TEST_F(ProfileScreens, TheNicknameIsSentTrimmedOnceAndARefusalKeepsTheTypedText)
     auto users = std::make_shared<ScriptedUsers>();
     Build(users);
     OpenLocalProfile(*users);
-    EXPECT_EQ(profile->View()->_contentRoot->ActiveSelf(), true);
+    EXPECT_EQ(ViewOf<UI::UserProfileWindowView>(profile)->_contentRoot->ActiveSelf(), true);
     ClickOn(Named(profile, "EditNicknameButton"));
     ASSERT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow", "EditNicknameWindow"}));
     auto* nickname = Window<UI::EditNicknamePresenter>();
     Step(2); // focused for typing one frame after showing
-    auto* field = nickname->View()->_inputField.Get();
+    auto* field = ViewOf<UI::EditNicknameView>(nickname)->_inputField.Get();
     EXPECT_TRUE(field->IsFocused());
     EXPECT_EQ(field->Text(), "Racer7");
 
     // The current name with spaces around it: closed, nothing sent.
+    Frame({}, {Key(Engine::KeyCode::End)});
     Type("  ", true);
     EXPECT_TRUE(users->nicknames.empty());
     EXPECT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow"}));
@@ -186,7 +200,10 @@ TEST_F(ProfileScreens, TheNicknameIsSentTrimmedOnceAndARefusalKeepsTheTypedText)
     ClickOn(Named(profile, "EditNicknameButton"));
     Step(2);
     field->SetText("");
-    Type("  Speedy  ", true);
+    ASSERT_TRUE(field->IsFocused());
+    Type("  Speedy  ", false);
+    ASSERT_EQ(field->Text(), "  Speedy  ");
+    Frame({}, {Key(Engine::KeyCode::Enter)});
     Frame({}, {Key(Engine::KeyCode::Enter)}); // a second submit while the first runs
     ASSERT_EQ(users->nicknames, (std::vector<std::string>{"Speedy"}));
     EXPECT_FALSE(field->Interactable());
@@ -194,20 +211,22 @@ TEST_F(ProfileScreens, TheNicknameIsSentTrimmedOnceAndARefusalKeepsTheTypedText)
     Step();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow", "EditNicknameWindow", "MessageInfoWindow"}));
     auto* message = Window<UI::MessageInfoPresenter>();
-    EXPECT_EQ(message->View()->_text->Text, "Failed! The nickname may not be unique, or a server error occurred.");
-    EXPECT_EQ(message->View()->_title->Text, "Edit nickname");
+    EXPECT_EQ(ViewOf<UI::MessageInfoView>(message)->_text->Text, "Failed! The nickname may not be unique, or a server error occurred.");
+    EXPECT_EQ(ViewOf<UI::MessageInfoView>(message)->_title->Text, "Edit nickname");
     PressBack();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow", "EditNicknameWindow"}));
     EXPECT_TRUE(field->Interactable());
     EXPECT_EQ(field->Text(), "  Speedy  ");
 
     // Accepted: the window closes and the card follows the profile.
+    ClickOn(field->GetGameObject());
     Frame({}, {Key(Engine::KeyCode::Enter)});
+    ASSERT_EQ(users->nicknames.size(), 2u);
     users->local->SetNickname("Speedy");
     users->nicknameReplies.back().SetResult(true);
     Step(2);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow"}));
-    EXPECT_EQ(profile->View()->_profilePresenter->GetGameObject()->Find("Nickname")->GetComponent<Engine::TextLabel>()->Text, "Speedy");
+    EXPECT_EQ(ViewOf<UI::UserProfileWindowView>(profile)->_profilePresenter->GetGameObject()->Find("Nickname")->GetComponent<Engine::TextLabel>()->Text, "Speedy");
 }
 
 TEST_F(ProfileScreens, ANicknameResultAfterTheWindowClosedClosesNothing)
@@ -217,7 +236,7 @@ TEST_F(ProfileScreens, ANicknameResultAfterTheWindowClosedClosesNothing)
     OpenLocalProfile(*users);
     ClickOn(Named(profile, "EditNicknameButton"));
     Step(2);
-    Window<UI::EditNicknamePresenter>()->View()->_inputField->SetText("");
+    ViewOf<UI::EditNicknameView>(Window<UI::EditNicknamePresenter>())->_inputField->SetText("");
     Type("Late", true);
     PressBack(); // the player closes the window while the backend thinks
     ASSERT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow"}));
@@ -242,10 +261,11 @@ TEST_F(ProfileScreens, TheAvatarWindowSavesOnlyOwnedChangedParts)
         {2, 4, {"2,1"}},    // free face, locked border
         {-1, -1, {}},       // a face chosen and then the initial one again
     };
+    auto users = std::make_shared<ScriptedUsers>();
+    Build(users);
+    OpenLocalProfile(*users);
     for (const auto& c : cases) {
-        auto users = std::make_shared<ScriptedUsers>();
-        Build(users);
-        OpenLocalProfile(*users);
+        users->avatars.clear();
         ClickOn(Named(profile, "EditAvatarButton"));
         auto* window = Window<UI::EditUserAvatarPresenter>();
         ASSERT_EQ(window->FacesDataModel()->Items.size(), 8u);
@@ -271,11 +291,7 @@ TEST_F(ProfileScreens, TheAvatarWindowSavesOnlyOwnedChangedParts)
         PressBack();
         Step();
         EXPECT_EQ(users->avatars, c.sent) << c.face << "," << c.border;
-        AppServiceLocator::Instance().Clear();
-        for (auto* child : canvasObject->Children())
-            if (child->Name() == "ProfileBadge") Engine::GameObject::Destroy(child);
-        for (auto* child : pool->Children()) Engine::GameObject::Destroy(child);
-        Step();
+        ASSERT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow"}));
     }
 }
 
@@ -309,7 +325,7 @@ TEST_F(ProfileScreens, OnlyTheLastOfTwoQuickLoadsIsShownAndAFailureRetriesTheSam
     users->profileReplies[0].SetResult(first);
     Step();
     EXPECT_EQ(profile->DisplayedProfile(), second);
-    auto* view = profile->View();
+    auto* view = ViewOf<UI::UserProfileWindowView>(profile);
     EXPECT_EQ(view->_personalBestTimes[0]->Text, "12.346");
     EXPECT_TRUE(view->_removeFriendButton->ActiveSelf());
     EXPECT_FALSE(view->_editNicknameButton->ActiveSelf());
@@ -326,6 +342,8 @@ TEST_F(ProfileScreens, OnlyTheLastOfTwoQuickLoadsIsShownAndAFailureRetriesTheSam
     ClickOn(Named(profile, "RetryButton"));
     EXPECT_EQ(users->profileRequests.back(), 13u);
     EXPECT_TRUE(view->_loadingRoot->ActiveSelf());
+    users->profileReplies.back().SetResult(nullptr);
+    Step();
 }
 
 TEST(ProfileBestTime, Formats)
@@ -344,13 +362,13 @@ TEST_F(ProfileScreens, SharingCopiesTheLinkAndThePlaceholderHasNone)
     auto* share = Window<UI::ShareUserProfilePresenter>();
     EXPECT_EQ(share->DisplayedProfile(), users->local); // the live local profile, not the loaded copy
     EXPECT_EQ(share->ShareUrl(), "zorvane://drivercard?userid=7");
-    auto* qr = share->View()->_qrCodeImage.Get();
+    auto* qr = ViewOf<UI::ShareUserProfileView>(share)->_qrCodeImage.Get();
     ASSERT_TRUE(qr->Texture);
     EXPECT_EQ(qr->Texture->Width(), 512);
     std::weak_ptr<Engine::Texture> oldImage = qr->Texture;
     ClickOn(Named(share, "ShareButton"));
     EXPECT_EQ(Engine::Clipboard::Current().GetText(), "zorvane://drivercard?userid=7");
-    EXPECT_EQ(Window<UI::MessageInfoPresenter>()->View()->_text->Text, "Profile link copied to clipboard.");
+    EXPECT_EQ(ViewOf<UI::MessageInfoView>(Window<UI::MessageInfoPresenter>())->_text->Text, "Profile link copied to clipboard.");
     PressBack();
 
     // The backend's record is replaced by a placeholder: no link, no image, nothing copied.
@@ -359,7 +377,7 @@ TEST_F(ProfileScreens, SharingCopiesTheLinkAndThePlaceholderHasNone)
     share->SetProfile(users->local);
     EXPECT_TRUE(oldImage.expired());
     EXPECT_EQ(share->ShareUrl(), "");
-    EXPECT_FALSE(share->View()->_qrCodeRoot->ActiveSelf());
+    EXPECT_FALSE(ViewOf<UI::ShareUserProfileView>(share)->_qrCodeRoot->ActiveSelf());
     share->CopyShareLink();
     EXPECT_EQ(Engine::Clipboard::Current().GetText(), "");
     EXPECT_TRUE(Logs().Contains("[ShareUserProfile] ShareProfile failed because share URL could not be created."));
@@ -388,13 +406,14 @@ TEST_F(ProfileScreens, AQuickFaceChangeAppliesOnlyTheLastLoadAndReleasesEveryRef
     avatar->SetFaceId(2);
     Step();
     avatar->SetFaceId(1);
-    EXPECT_EQ(table.RefCount("Avatars/Face02"), 1); // still loading, held once
+    EXPECT_EQ(table.RefCount("Avatars/Face02"), -1); // its stopped load gave its reference back
+    EXPECT_EQ(table.RefCount("Avatars/Face01"), 1);
     widget->PlayAnimation(UI::UserAvatarAnimationType::Smile);
     Step(6);
     ASSERT_TRUE(widget->LoadedController());
     EXPECT_EQ(widget->LoadedController()->Name, "Avatars/Face01");
     EXPECT_EQ(table.RefCount("Avatars/Face01"), 1);
-    EXPECT_EQ(table.RefCount("Avatars/Face02"), -1); // released when its load ended
+    EXPECT_EQ(table.RefCount("Avatars/Face02"), -1);
     EXPECT_EQ(animator->CurrentClip(), "Smile");      // the smile asked for before the face arrived
 
     object->SetActive(false);
@@ -424,13 +443,13 @@ TEST_F(ProfileScreens, TheProfileWindowOfTheFakeBackendsPlayer)
     Step(3);
     EXPECT_EQ(profile->DisplayedProfile(), users->LocalProfile());
     const auto* nickname = frames.LastFrame().FindBySource(
-        profile->View()->_profilePresenter->GetGameObject()->Find("Nickname")->GetComponent<Engine::TextLabel>());
+        ViewOf<UI::UserProfileWindowView>(profile)->_profilePresenter->GetGameObject()->Find("Nickname")->GetComponent<Engine::TextLabel>());
     ASSERT_TRUE(nickname);
     EXPECT_EQ(nickname->Text, users->LocalProfile()->Nickname());
     ASSERT_TRUE(frames.SaveScreenshot("profile_window.png"));
     // The avatar's border ring is drawn where the card's avatar is.
     auto pixels = frames.Rasterize();
-    const auto avatarRect = profile->View()->_profilePresenter->GetGameObject()->Find("Avatar")->GetComponent<Engine::RectTransform>()->WorldRect();
+    const auto avatarRect = ViewOf<UI::UserProfileWindowView>(profile)->_profilePresenter->GetGameObject()->Find("Avatar")->GetComponent<Engine::RectTransform>()->WorldRect();
     const auto ring = pixels->GetPixel(static_cast<int>(avatarRect.Center().x), static_cast<int>(avatarRect.yMin() + 2));
     EXPECT_GT(ring.r + ring.g + ring.b, 0.3f);
 }
