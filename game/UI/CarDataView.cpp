@@ -1,5 +1,7 @@
 #include "game/UI/CarDataView.h"
 
+#include "engine/core/Format.h"
+
 namespace DragRacing::UI {
 
 const char* CarDataView::TierName(Cars::CarTier tier)
@@ -22,12 +24,15 @@ void CarDataView::SetTitle(const std::string& title)
 
 void CarDataView::SetTier(Cars::CarTier tier)
 {
-    if (auto* label = _tier.Get()) label->Text = TierName(tier);
+    auto* label = _tier.Get();
+    if (!label) return;
+    label->Text.clear();
+    if (const char* name = TierName(tier); *name) label->Text.push_back(*name); // one letter
 }
 
 void CarDataView::SetPowerIndex(std::int32_t powerIndex)
 {
-    if (auto* label = _powerIndex.Get()) label->Text = "PI " + std::to_string(powerIndex);
+    if (auto* label = _powerIndex.Get()) label->Text = Engine::Format("PI {0}", powerIndex);
 }
 
 } // namespace DragRacing::UI

@@ -130,7 +130,7 @@ void ShareUserProfilePresenter::OnLocalProfileChanged(const std::shared_ptr<User
 void ShareUserProfilePresenter::ShareProfile()
 {
     if (!IsLocal(_displayedProfile)) {
-        Engine::Log::Warning("[ShareUserProfile] ShareProfile ignored for non-local profile. userId=" + IdText(_displayedProfile));
+        Engine::Log::Warning(Engine::Format("[ShareUserProfile] ShareProfile ignored for non-local profile. userId={0}", IdText(_displayedProfile)));
         return;
     }
     if (Blank(_shareUrl)) {

@@ -61,7 +61,10 @@ void RegisterAnimationSets(const Json& sets)
         const Json clips = j.value("Clips", Json::object());
         for (const auto& [clip, frames] : clips.items()) {
             std::string text;
-            for (const auto& frame : frames) text += (text.empty() ? "" : std::string(1, UserAvatarCatalogs::FrameSeparator)) + frame.get<std::string>();
+            for (const auto& frame : frames) {
+                if (!text.empty()) text.push_back(UserAvatarCatalogs::FrameSeparator);
+                text.append(frame.get_ref<const std::string&>());
+            }
             set->Overrides[clip] = text;
         }
         AssetUtils::AnimationSetAssets::Current().Register(set->Name, set);

@@ -173,7 +173,7 @@ std::string UserProfileWindowPresenter::DisplayedIdText() const
 void UserProfileWindowPresenter::EditNickname()
 {
     if (!IsLocal(_displayedProfile)) {
-        Engine::Log::Warning("[UserProfileWindow] EditNickname ignored for non-local profile. userId=" + DisplayedIdText());
+        Engine::Log::Warning(Engine::Format("[UserProfileWindow] EditNickname ignored for non-local profile. userId={0}", DisplayedIdText()));
         return;
     }
     if (auto* manager = _windowManager.Get()) manager->Open<EditNicknamePresenter>(true);
@@ -182,7 +182,7 @@ void UserProfileWindowPresenter::EditNickname()
 void UserProfileWindowPresenter::EditAvatar()
 {
     if (!IsLocal(_displayedProfile)) {
-        Engine::Log::Warning("[UserProfileWindow] EditAvatar ignored for non-local profile. userId=" + DisplayedIdText());
+        Engine::Log::Warning(Engine::Format("[UserProfileWindow] EditAvatar ignored for non-local profile. userId={0}", DisplayedIdText()));
         return;
     }
     if (auto* manager = _windowManager.Get()) manager->Open<EditUserAvatarPresenter>(true);
@@ -191,7 +191,7 @@ void UserProfileWindowPresenter::EditAvatar()
 void UserProfileWindowPresenter::ShareProfile()
 {
     if (!IsLocal(_displayedProfile)) {
-        Engine::Log::Warning("[UserProfileWindow] ShareProfile ignored for non-local profile. userId=" + DisplayedIdText());
+        Engine::Log::Warning(Engine::Format("[UserProfileWindow] ShareProfile ignored for non-local profile. userId={0}", DisplayedIdText()));
         return;
     }
     auto* manager = _windowManager.Get();
@@ -214,7 +214,7 @@ void UserProfileWindowPresenter::AddToFriendList()
         return;
     }
     if (IsLocal(_displayedProfile)) {
-        Engine::Log::Warning("[UserProfileWindow] AddToFriendList ignored for local profile. userId=" + DisplayedIdText());
+        Engine::Log::Warning(Engine::Format("[UserProfileWindow] AddToFriendList ignored for local profile. userId={0}", DisplayedIdText()));
         return;
     }
     if (!_usersService) {
@@ -235,7 +235,7 @@ void UserProfileWindowPresenter::RemoveFromFriendList()
         return;
     }
     if (IsLocal(_displayedProfile)) {
-        Engine::Log::Warning("[UserProfileWindow] RemoveFromFriendList ignored for local profile. userId=" + DisplayedIdText());
+        Engine::Log::Warning(Engine::Format("[UserProfileWindow] RemoveFromFriendList ignored for local profile. userId={0}", DisplayedIdText()));
         return;
     }
     if (!_usersService) {
