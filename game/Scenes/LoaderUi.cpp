@@ -11,12 +11,15 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Core/FocusManager.h"
+#include "framework/Core/PrepareGameDatabase.h"
 #include "framework/GameSpeed/InitializeGameSpeedService.h"
+#include "framework/RPG/RPGGameDatabase.h"
 #include "framework/UI/FadeOutTask.h"
 #include "framework/UI/InitializePresenters.h"
 #include "framework/UI/InitializeWindowManager.h"
 #include "framework/UI/ScreenFader.h"
 #include "framework/UI/WindowManager.h"
+#include "game/Scenes/ProfileUi.h"
 #include "game/UI/AdaptiveCanvasScaler.h"
 
 namespace DragRacing::Scenes {
@@ -56,7 +59,16 @@ void CreateScreenFader()
     Engine::Runtime::Current().DontDestroyOnLoad(root);
 }
 
-void CreateSceneUi()
+// The RPG database the start-up reads before this UI is built (for the avatar packs' tags).
+const Korrin::RPG::RPGGameDatabase* RpgDatabase(GameObject& startUp)
+{
+    if (auto* step = startUp.Find("PrepareRPGGameDatabase"))
+        if (auto* task = step->GetComponent<Korrin::Core::PrepareGameDatabase>())
+            return dynamic_cast<const Korrin::RPG::RPGGameDatabase*>(task->_gameDatabase.get());
+    return nullptr;
+}
+
+void CreateSceneUi(GameObject& startUp)
 {
     auto* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<Engine::Canvas>();
@@ -79,6 +91,7 @@ void CreateSceneUi()
     windows->_windowStackParent = stack;
     windows->_windowPoolParent = pool;
     windows->_closeLayer = closeLayer;
+    BuildProfileUi(*canvasObject, *pool, RpgDatabase(startUp));
 }
 
 template <class T>
@@ -92,7 +105,7 @@ T* AddTask(GameObject& group, const char* name)
 void BuildLoaderUi(GameObject& startUp)
 {
     CreateScreenFader();
-    CreateSceneUi();
+    CreateSceneUi(startUp);
     AddTask<Korrin::UI::InitializePresenters>(startUp, "InitializePresenters");
     AddTask<Korrin::UI::InitializeWindowManager>(startUp, "InitializeWindowManager");
     auto* speed = AddTask<Korrin::GameSpeed::InitializeGameSpeedService>(startUp, "InitializeGameSpeedService");

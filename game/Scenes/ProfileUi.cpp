@@ -1,0 +1,435 @@
+#include "game/Scenes/ProfileUi.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ImageAnimator.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/Architecture/AppServiceLocator.h"
+#include "framework/UI/CloseAction.h"
+#include "framework/UI/InteractableGroup.h"
+#include "framework/UI/ListItemView.h"
+#include "framework/UI/WindowManager.h"
+#include "game/UI/CarDataPresenter.h"
+#include "game/UI/CarDataView.h"
+#include "game/UI/EditNicknamePresenter.h"
+#include "game/UI/EditNicknameView.h"
+#include "game/UI/EditUserAvatarPresenter.h"
+#include "game/UI/EditUserAvatarView.h"
+#include "game/UI/LocalUserProfilePresenter.h"
+#include "game/UI/MessageInfoPresenter.h"
+#include "game/UI/MessageInfoView.h"
+#include "game/UI/ShareUserProfilePresenter.h"
+#include "game/UI/ShareUserProfileView.h"
+#include "game/UI/UserAvatarBorderListItemPresenter.h"
+#include "game/UI/UserAvatarBorderListView.h"
+#include "game/UI/UserAvatarCatalogs.h"
+#include "game/UI/UserAvatarFaceListItemPresenter.h"
+#include "game/UI/UserAvatarFaceListView.h"
+#include "game/UI/UserAvatarView.h"
+#include "game/UI/UserProfileView.h"
+#include "game/UI/UserProfileWindowPresenter.h"
+#include "game/UI/UserProfileWindowView.h"
+#include "game/Users/IUsersService.h"
+#include "game/Users/UserProfile.h"
+
+namespace DragRacing::Scenes {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+
+const Color PanelColor(0.11f, 0.13f, 0.17f, 0.97f);
+const Color ButtonColor(0.85f, 0.22f, 0.2f, 1);
+const Color FieldColor(0.95f, 0.95f, 0.95f, 1);
+const Color TextColor(1, 1, 1, 1);
+const Color DimText(0.7f, 0.75f, 0.8f, 1);
+
+// A rectangle of the given size whose centre sits at (x, y) from its parent's centre.
+GameObject* Box(const char* name, GameObject* parent, float x, float y, float w, float h)
+{
+    auto* object = GameObject::Create(name, parent);
+    auto* rect = object->AddComponent<Engine::RectTransform>();
+    rect->AnchoredPosition = {x, y};
+    rect->SizeDelta = {w, h};
+    return object;
+}
+
+Engine::TextLabel* Label(const char* name, GameObject* parent, float x, float y, float w, float h, const std::string& text,
+                         float size = 32, Color color = TextColor, Engine::TextAlignment alignment = Engine::TextAlignment::Center)
+{
+    auto* label = Box(name, parent, x, y, w, h)->AddComponent<Engine::TextLabel>();
+    label->Text = text;
+    label->Style.FontSize = size;
+    label->Style.Alignment = alignment;
+    label->Style.Wrap = false;
+    label->Style.Overflow = Engine::TextOverflow::Ellipsis;
+    label->Color = color;
+    label->RaycastTarget = false;
+    return label;
+}
+
+Engine::Button* MakeButton(const char* name, GameObject* parent, float x, float y, float w, float h, const std::string& text)
+{
+    auto* object = Box(name, parent, x, y, w, h);
+    auto* image = object->AddComponent<Engine::Image>();
+    image->Color = ButtonColor;
+    auto* button = object->AddComponent<Engine::Button>();
+    button->TargetGraphic = image;
+    Label("Label", object, 0, 0, w - 16, h, text, 28)->Style.Bold = true;
+    return button;
+}
+
+// A window's panel, closed under the pool, with its interactable group.
+template <class Window>
+GameObject* WindowPanel(const char* name, GameObject& pool, float w, float h, const std::string& title, Window*& window)
+{
+    auto* panel = Box(name, &pool, 0, 0, w, h);
+    panel->AddComponent<Engine::Image>()->Color = PanelColor;
+    window = panel->AddComponent<Window>();
+    Label("Title", panel, 0, h / 2 - 44, w - 40, 56, title, 40)->Style.Bold = true;
+    return panel;
+}
+
+template <class Window>
+void FinishWindow(GameObject* panel, Window* window)
+{
+    auto* group = panel->AddComponent<Korrin::UI::InteractableGroup>();
+    group->GetComponentsInChildren();
+    window->_interactableGroup = group;
+    panel->SetActive(false);
+}
+
+// Its close button performs the back action, like the back key.
+Engine::Button* CloseButton(GameObject* panel, float x, float y, Korrin::UI::CloseAction*& action)
+{
+    action = panel->AddComponent<Korrin::UI::CloseAction>();
+    auto* button = MakeButton("CloseButton", panel, x, y, 160, 64, "Close");
+    Engine::Ref<Korrin::UI::CloseAction> close(action);
+    button->OnClick.Subscribe([close] {
+        if (auto* a = close.Get()) a->Perform();
+    });
+    return button;
+}
+
+template <class T, class F>
+void Bind(Engine::Button* button, T* target, F action)
+{
+    Engine::Ref<T> ref(target);
+    button->OnClick.Subscribe([ref, action] {
+        if (auto* t = ref.Get()) (t->*action)();
+    });
+}
+
+// An avatar widget: the border under the animated face.
+UI::UserAvatarPresenter* Avatar(GameObject* parent, float x, float y, float size, const UI::UserAvatarCatalogs& catalogs)
+{
+    auto* root = Box("Avatar", parent, x, y, size, size);
+    auto* border = Box("Border", root, 0, 0, size, size)->AddComponent<Engine::Image>();
+    border->RaycastTarget = false;
+    auto* faceObject = Box("Face", root, 0, -size * 0.03f, size * 0.82f, size * 0.82f);
+    auto* face = faceObject->AddComponent<Engine::Image>();
+    face->RaycastTarget = false;
+    face->PreserveAspect = true;
+    auto* animator = faceObject->AddComponent<Engine::ImageAnimator>();
+    animator->Target = face;
+    auto* view = root->AddComponent<UI::UserAvatarView>();
+    view->_faceImage = face;
+    view->_faceAnimator = animator;
+    view->_borderImage = border;
+    view->_borderCatalog = catalogs.Borders;
+    view->_defaultFace = catalogs.DefaultFace;
+    view->_defaultBorder = catalogs.DefaultBorder;
+    auto* presenter = root->AddComponent<UI::UserAvatarPresenter>();
+    presenter->_animationCatalog = catalogs.Faces;
+    return presenter;
+}
+
+// A profile card: avatar, nickname and level to its right.
+template <class Presenter>
+Presenter* ProfileCard(const char* name, GameObject* parent, float x, float y, float w, float h, const UI::UserAvatarCatalogs& catalogs)
+{
+    auto* root = Box(name, parent, x, y, w, h);
+    auto* view = root->AddComponent<UI::UserProfileView>();
+    auto* avatar = Avatar(root, -w / 2 + h / 2, 0, h, catalogs);
+    view->_avatarPresenter = avatar;
+    const float textX = h / 2 + 16, textW = w - h - 24;
+    view->_nickname = Label("Nickname", root, textX, h * 0.16f, textW, h * 0.4f, "", h * 0.26f, TextColor, Engine::TextAlignment::Left);
+    Label("LevelCaption", root, textX - textW / 2 + 50, -h * 0.2f, 100, h * 0.3f, "Level", h * 0.16f, DimText, Engine::TextAlignment::Left);
+    view->_level = Label("Level", root, textX + 60, -h * 0.2f, textW - 120, h * 0.3f, "", h * 0.2f, TextColor, Engine::TextAlignment::Left);
+    view->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(avatar->GetGameObject()->GetComponent<UI::UserAvatarView>())};
+    auto* presenter = root->AddComponent<Presenter>();
+    presenter->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(avatar)};
+    return presenter;
+}
+
+UI::MessageInfoPresenter* BuildMessageWindow(GameObject& pool)
+{
+    UI::MessageInfoPresenter* window = nullptr;
+    auto* panel = WindowPanel("MessageInfoWindow", pool, 720, 340, "", window);
+    auto* view = panel->AddComponent<UI::MessageInfoView>();
+    view->_title = panel->Find("Title")->GetComponent<Engine::TextLabel>();
+    view->_text = Label("Text", panel, 0, 10, 640, 120, "", 30);
+    view->_text->Style.Wrap = true;
+    Korrin::UI::CloseAction* close = nullptr;
+    auto* ok = CloseButton(panel, 0, -110, close);
+    ok->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Text = "OK";
+    view->_closeAction = close;
+    FinishWindow(panel, window);
+    return window;
+}
+
+void BuildNicknameWindow(GameObject& pool)
+{
+    UI::EditNicknamePresenter* window = nullptr;
+    auto* panel = WindowPanel("EditNicknameWindow", pool, 760, 360, "Edit nickname", window);
+    auto* view = panel->AddComponent<UI::EditNicknameView>();
+    auto* fieldObject = Box("NicknameField", panel, 0, 20, 600, 80);
+    auto* background = fieldObject->AddComponent<Engine::Image>();
+    background->Color = FieldColor;
+    auto* field = fieldObject->AddComponent<Engine::InputField>();
+    field->TargetGraphic = background;
+    field->TextComponent = Label("Text", fieldObject, 0, 0, 560, 70, "", 34, Color(0.1f, 0.1f, 0.1f, 1), Engine::TextAlignment::Left);
+    field->Placeholder = Label("Placeholder", fieldObject, 0, 0, 560, 70, "Your nickname", 34, Color(0.55f, 0.55f, 0.55f, 1),
+                               Engine::TextAlignment::Left);
+    Label("Hint", panel, 0, -50, 600, 40, "Press Enter to save", 24, DimText);
+    Korrin::UI::CloseAction* close = nullptr;
+    CloseButton(panel, 0, -120, close);
+    view->_inputField = field;
+    view->_closeAction = close;
+    view->_firstSelected = fieldObject;
+    FinishWindow(panel, window);
+}
+
+// A horizontal scrolling list of avatar rows made from one row template.
+template <class ListView, class ListPresenter, class Row>
+ListPresenter* AvatarList(const char* name, GameObject* panel, float y, size_t count, const UI::UserAvatarCatalogs& catalogs)
+{
+    constexpr float RowSize = 128, Spacing = 16, Width = 1040;
+    auto* root = Box(name, panel, 0, y, Width, RowSize + 24);
+    root->AddComponent<Engine::Image>()->Color = Color(0, 0, 0, 0.25f);
+    auto* scroll = root->AddComponent<Engine::ScrollView>();
+    scroll->Vertical = false;
+    auto* content = GameObject::Create("Content", root);
+    auto* contentRect = content->AddComponent<Engine::RectTransform>();
+    contentRect->AnchorMin = {0, 0};
+    contentRect->AnchorMax = {0, 1};
+    contentRect->Pivot = {0, 0.5f};
+    contentRect->SizeDelta = {std::max(Width, count * (RowSize + Spacing) + Spacing), 0};
+    auto* layout = content->AddComponent<Engine::HorizontalLayoutGroup>();
+    layout->Spacing = Spacing;
+    layout->Padding = {Spacing, Spacing, 12, 12};
+    layout->Alignment = Engine::ChildAlignment::MiddleLeft;
+    layout->ChildControlWidth = layout->ChildControlHeight = false;
+    layout->ChildForceExpandWidth = layout->ChildForceExpandHeight = false;
+    scroll->Content = contentRect;
+
+    // The row template waits switched off beside the list.
+    auto* rowObject = Box("RowTemplate", root, 0, 0, RowSize, RowSize);
+    auto* rowImage = rowObject->AddComponent<Engine::Image>();
+    rowImage->Color = Color(1, 1, 1, 0.08f);
+    auto* selected = Box("Selected", rowObject, 0, 0, RowSize, RowSize);
+    selected->AddComponent<Engine::Image>()->Color = Color(1, 0.85f, 0.2f, 0.55f);
+    auto* avatar = Avatar(rowObject, 0, 0, RowSize - 16, catalogs);
+    auto* lock = Box("Lock", rowObject, RowSize / 2 - 22, -RowSize / 2 + 22, 40, 40);
+    lock->AddComponent<Engine::Image>()->Color = Color(0.1f, 0.1f, 0.1f, 0.85f);
+    Label("LockText", lock, 0, 0, 40, 40, "L", 26, Color(1, 0.85f, 0.2f, 1))->Style.Bold = true;
+    auto* button = rowObject->AddComponent<Engine::Button>();
+    button->TargetGraphic = rowImage;
+    auto* rowView = rowObject->AddComponent<Korrin::UI::ListItemView>();
+    rowView->_selected = selected;
+    rowView->_button = button;
+    auto* row = rowObject->AddComponent<Row>();
+    row->_avatarPresenter = avatar;
+    row->_lock = lock;
+    row->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(avatar)};
+    rowObject->SetActive(false);
+
+    auto* view = root->AddComponent<ListView>();
+    view->_scrollRect = scroll;
+    view->_layoutGroup = layout;
+    view->_itemTemplate = row;
+    view->_itemsParent = content;
+    auto* presenter = root->AddComponent<ListPresenter>();
+    presenter->_interactions = Korrin::UI::Interations::Select;
+    presenter->_selectedItemsLimit = 1;
+    presenter->_deselectFirstIfLimitIsReached = true;
+    return presenter;
+}
+
+void BuildAvatarWindow(GameObject& pool, const UI::UserAvatarCatalogs& catalogs)
+{
+    UI::EditUserAvatarPresenter* window = nullptr;
+    auto* panel = WindowPanel("EditUserAvatarWindow", pool, 1120, 820, "Choose your avatar", window);
+    auto* view = panel->AddComponent<UI::EditUserAvatarView>();
+    auto* preview = Box("Preview", panel, 0, 230, 220, 220);
+    auto* previewView = preview->AddComponent<UI::UserProfileView>();
+    auto* previewAvatar = Avatar(preview, 0, 0, 220, catalogs);
+    previewView->_avatarPresenter = previewAvatar;
+    Label("FacesCaption", panel, -420, 80, 200, 40, "Faces", 28, DimText, Engine::TextAlignment::Left);
+    auto* faces = AvatarList<UI::UserAvatarFaceListView, UI::UserAvatarFaceListPresenter, UI::UserAvatarFaceListItemPresenter>(
+        "Faces", panel, -10, catalogs.Faces ? catalogs.Faces->_entries.size() : 0, catalogs);
+    Label("BordersCaption", panel, -420, -110, 200, 40, "Borders", 28, DimText, Engine::TextAlignment::Left);
+    auto* borders = AvatarList<UI::UserAvatarBorderListView, UI::UserAvatarBorderListPresenter, UI::UserAvatarBorderListItemPresenter>(
+        "Borders", panel, -200, catalogs.Borders ? catalogs.Borders->_borders.size() : 0, catalogs);
+    Korrin::UI::CloseAction* close = nullptr;
+    CloseButton(panel, 0, -350, close);
+    Label("Hint", panel, 0, -300, 900, 36, "Locked items can be tried on; they are kept once you own their pack.", 22, DimText);
+    view->_previewProfile = previewView;
+    view->_faceListPresenter = faces;
+    view->_borderListPresenter = borders;
+    view->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(faces->GetGameObject()->GetComponent<UI::UserAvatarFaceListView>()),
+                          Engine::Ref<Korrin::Architecture::MVP::View>(borders->GetGameObject()->GetComponent<UI::UserAvatarBorderListView>())};
+    window->_faceCatalog = catalogs.Faces;
+    window->_borderCatalog = catalogs.Borders;
+    window->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(previewAvatar),
+                                 Engine::Ref<Korrin::Architecture::MVP::Presenter>(faces),
+                                 Engine::Ref<Korrin::Architecture::MVP::Presenter>(borders)};
+    FinishWindow(panel, window);
+}
+
+void BuildShareWindow(GameObject& pool, const UI::UserAvatarCatalogs& catalogs)
+{
+    UI::ShareUserProfilePresenter* window = nullptr;
+    auto* panel = WindowPanel("ShareUserProfileWindow", pool, 860, 900, "Share your profile", window);
+    auto* view = panel->AddComponent<UI::ShareUserProfileView>();
+    auto* card = ProfileCard<UI::UserProfilePresenter>("ProfileCard", panel, 0, 280, 620, 150, catalogs);
+    auto* qrRoot = Box("QrCode", panel, 0, -30, 380, 380);
+    qrRoot->AddComponent<Engine::Image>()->Color = Color(1, 1, 1, 1);
+    auto* qrImage = Box("QrImage", qrRoot, 0, 0, 360, 360)->AddComponent<Engine::Image>();
+    auto* link = MakeButton("ShareLink", panel, 0, -270, 760, 56, "");
+    link->GetGameObject()->GetComponent<Engine::Image>()->Color = Color(0, 0, 0, 0.3f);
+    auto* linkText = link->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>();
+    linkText->Style.FontSize = 26;
+    linkText->Style.Bold = false;
+    Bind(link, window, &UI::ShareUserProfilePresenter::CopyShareLink);
+    Bind(MakeButton("ShareButton", panel, -120, -370, 220, 64, "Copy link"), window, &UI::ShareUserProfilePresenter::ShareProfile);
+    Korrin::UI::CloseAction* close = nullptr;
+    CloseButton(panel, 120, -370, close);
+    view->_profilePresenter = card;
+    view->_shareUrlText = linkText;
+    view->_qrCodeRoot = qrRoot;
+    view->_qrCodeImage = qrImage;
+    window->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(card)};
+    if (auto logo = Engine::Assets::Current().LoadSprite("art/ui/qr_logo", 96)) window->_qrBrandLogoTexture = logo->Source;
+    FinishWindow(panel, window);
+}
+
+UI::UserProfileWindowPresenter* BuildProfileWindow(GameObject& pool, const UI::UserAvatarCatalogs& catalogs)
+{
+    UI::UserProfileWindowPresenter* window = nullptr;
+    auto* panel = WindowPanel("UserProfileWindow", pool, 1200, 760, "Driver profile", window);
+    auto* view = panel->AddComponent<UI::UserProfileWindowView>();
+
+    auto* content = Box("Content", panel, 0, 40, 1120, 560);
+    auto* card = ProfileCard<UI::UserProfilePresenter>("ProfileCard", content, -220, 160, 620, 200, catalogs);
+    Label("BestCaption", content, -330, -10, 400, 40, "Quarter mile best", 28, DimText, Engine::TextAlignment::Left);
+    auto* best = Label("QuarterMileBest", content, -330, -70, 400, 70, "---", 56, TextColor, Engine::TextAlignment::Left);
+    best->Style.Bold = true;
+    auto* carObject = Box("CarCard", content, 340, 60, 380, 260);
+    carObject->AddComponent<Engine::Image>()->Color = Color(1, 1, 1, 0.06f);
+    auto* carView = carObject->AddComponent<UI::CarDataView>();
+    Label("CarCaption", carObject, 0, 100, 340, 36, "Car", 24, DimText);
+    carView->_title = Label("CarTitle", carObject, 0, 40, 340, 56, "", 36);
+    carView->_tier = Label("CarTier", carObject, -80, -40, 120, 80, "", 56, Color(1, 0.85f, 0.2f, 1));
+    carView->_powerIndex = Label("CarPowerIndex", carObject, 70, -40, 200, 60, "", 34);
+    auto* carCard = carObject->AddComponent<UI::CarDataPresenter>();
+    carObject->SetActive(false);
+
+    auto* loading = Box("Loading", panel, 0, 40, 600, 100);
+    Label("LoadingText", loading, 0, 0, 600, 80, "Loading profile...", 34, DimText);
+    auto* error = Box("Error", panel, 0, 40, 900, 260);
+    auto* errorText = Label("ErrorText", error, 0, 50, 880, 80, "", 32, Color(1, 0.6f, 0.55f, 1));
+    Bind(MakeButton("RetryButton", error, 0, -60, 220, 64, "Retry"), window, &UI::UserProfileWindowPresenter::RetryLoadProfile);
+
+    auto* qrRoot = Box("QrCode", panel, 0, 0, 200, 200);
+    auto* qrImage = Box("QrImage", qrRoot, 0, 0, 200, 200)->AddComponent<Engine::Image>();
+    qrRoot->SetActive(false);
+
+    using W = UI::UserProfileWindowPresenter;
+    auto* editNickname = MakeButton("EditNicknameButton", panel, -440, -300, 250, 64, "Nickname");
+    auto* editAvatar = MakeButton("EditAvatarButton", panel, -170, -300, 250, 64, "Avatar");
+    auto* share = MakeButton("ShareButton", panel, 100, -300, 250, 64, "Share");
+    auto* addFriend = MakeButton("AddFriendButton", panel, -170, -300, 250, 64, "Add friend");
+    auto* removeFriend = MakeButton("RemoveFriendButton", panel, -170, -300, 250, 64, "Remove friend");
+    Bind(editNickname, window, &W::EditNickname);
+    Bind(editAvatar, window, &W::EditAvatar);
+    Bind(share, window, &W::ShareProfile);
+    Bind(addFriend, window, &W::AddToFriendList);
+    Bind(removeFriend, window, &W::RemoveFromFriendList);
+    Korrin::UI::CloseAction* close = nullptr;
+    CloseButton(panel, 440, -300, close);
+
+    view->_profilePresenter = card;
+    view->_editNicknameButton = editNickname->GetGameObject();
+    view->_editAvatarButton = editAvatar->GetGameObject();
+    view->_shareButton = share->GetGameObject();
+    view->_addFriendButton = addFriend->GetGameObject();
+    view->_removeFriendButton = removeFriend->GetGameObject();
+    view->_contentRoot = content;
+    view->_loadingRoot = loading;
+    view->_errorRoot = error;
+    view->_errorText = errorText;
+    view->_qrCodeRoot = qrRoot;
+    view->_qrCodeImage = qrImage;
+    view->_carDataPresenter = carCard;
+    view->_personalBestTimes = {Engine::Ref<Engine::TextLabel>(best)};
+    window->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(card),
+                                 Engine::Ref<Korrin::Architecture::MVP::Presenter>(carCard)};
+    content->SetActive(false);
+    loading->SetActive(false);
+    error->SetActive(false);
+    FinishWindow(panel, window);
+    return window;
+}
+
+// The entry to the player's own profile: a badge in the top-left corner.
+void BuildProfileBadge(GameObject& canvas, UI::UserProfileWindowPresenter* profileWindow, const UI::UserAvatarCatalogs& catalogs)
+{
+    auto* badge = ProfileCard<UI::LocalUserProfilePresenter>("ProfileBadge", &canvas, 0, 0, 420, 110, catalogs);
+    auto* rect = badge->GetGameObject()->GetComponent<Engine::RectTransform>();
+    rect->AnchorMin = rect->AnchorMax = rect->Pivot = {0, 1};
+    rect->AnchoredPosition = {24, -24};
+    auto* background = badge->GetGameObject()->AddComponent<Engine::Image>();
+    background->Color = Color(0, 0, 0, 0.35f);
+    auto* button = badge->GetGameObject()->AddComponent<Engine::Button>();
+    button->TargetGraphic = background;
+    Engine::Ref<UI::UserProfileWindowPresenter> window(profileWindow);
+    button->OnClick.Subscribe([window] {
+        auto* manager = Korrin::UI::WindowManager::Existing();
+        auto users = Korrin::Architecture::AppServiceLocator::Instance().Get<Users::IUsersService>(
+            Korrin::Architecture::ServiceLocatorScope::Application);
+        auto* presenter = window.Get();
+        if (!manager || !presenter || !users || !users->LocalProfile()) return;
+        manager->Open(presenter, true);
+        presenter->SetUserId(users->LocalProfile()->UserId(), true);
+    });
+    badge->GetGameObject()->SetSiblingIndex(0); // under the windows
+}
+
+} // namespace
+
+void BuildProfileUi(GameObject& canvas, GameObject& windowPool, const Korrin::RPG::RPGGameDatabase* tags)
+{
+    UI::UserAvatarCatalogs catalogs;
+    try {
+        catalogs = UI::UserAvatarCatalogs::LoadFromContent(tags);
+    } catch (const std::exception& error) {
+        // Empty catalogues: every avatar shows the default face and border.
+        Engine::Log::Error(std::string("[Loader] ") + UI::UserAvatarCatalogs::ContentFile + ": " + error.what());
+    }
+    auto* profileWindow = BuildProfileWindow(windowPool, catalogs);
+    BuildNicknameWindow(windowPool);
+    BuildAvatarWindow(windowPool, catalogs);
+    BuildShareWindow(windowPool, catalogs);
+    BuildMessageWindow(windowPool);
+    BuildProfileBadge(canvas, profileWindow, catalogs);
+}
+
+} // namespace DragRacing::Scenes

@@ -1,0 +1,38 @@
+#include "game/UI/CarDataView.h"
+
+#include "engine/core/Format.h"
+
+namespace DragRacing::UI {
+
+const char* CarDataView::TierName(Cars::CarTier tier)
+{
+    switch (tier) {
+    case Cars::CarTier::D: return "D";
+    case Cars::CarTier::C: return "C";
+    case Cars::CarTier::B: return "B";
+    case Cars::CarTier::A: return "A";
+    case Cars::CarTier::S: return "S";
+    case Cars::CarTier::X: return "X";
+    }
+    return "";
+}
+
+void CarDataView::SetTitle(const std::string& title)
+{
+    if (auto* label = _title.Get()) label->Text = title;
+}
+
+void CarDataView::SetTier(Cars::CarTier tier)
+{
+    auto* label = _tier.Get();
+    if (!label) return;
+    label->Text.clear();
+    if (const char* name = TierName(tier); *name) label->Text.push_back(*name); // one letter
+}
+
+void CarDataView::SetPowerIndex(std::int32_t powerIndex)
+{
+    if (auto* label = _powerIndex.Get()) label->Text = Engine::Format("PI {0}", powerIndex);
+}
+
+} // namespace DragRacing::UI

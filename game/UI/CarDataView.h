@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/Architecture/MVP/View.h"
+#include "game/UI/ICarDataView.h"
+
+namespace DragRacing::UI {
+
+// The car card: the car's name, its tier letter and its power index.
+class CarDataView : public Korrin::Architecture::MVP::View, public ICarDataView {
+public:
+    void SetTitle(const std::string& title) override;
+    void SetTier(Cars::CarTier tier) override;
+    void SetDesign(std::shared_ptr<Cars::CarDesign> design) override { _design = std::move(design); }
+    void SetPowerIndex(std::int32_t powerIndex) override;
+
+    const std::shared_ptr<Cars::CarDesign>& Design() const { return _design; }
+    static const char* TierName(Cars::CarTier tier);
+
+    // Set by the scene builder (editor values in the original design); each may be empty.
+    Engine::Ref<Engine::TextLabel> _title;
+    Engine::Ref<Engine::TextLabel> _tier;
+    Engine::Ref<Engine::TextLabel> _powerIndex;
+
+private:
+    std::shared_ptr<Cars::CarDesign> _design;
+};
+
+} // namespace DragRacing::UI

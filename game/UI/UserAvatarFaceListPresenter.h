@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/UI/ListPresenter.h"
+#include "game/UI/UserAvatarFaceOption.h"
+
+namespace DragRacing::UI {
+
+class UserAvatarFaceListPresenter : public Korrin::UI::ListPresenter<UserAvatarFaceOption> {};
+
+} // namespace DragRacing::UI
