@@ -83,6 +83,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--server '" + *v + "' is not usable: " + *problem;
                 return std::nullopt;
             }
+        } else if (arg == "--remote-config") {
+            auto v = value("--remote-config");
+            if (!v) return std::nullopt;
+            options.remoteConfig = *v;
+        } else if (arg == "--screenshot") {
+            auto v = value("--screenshot");
+            if (!v) return std::nullopt;
+            options.screenshot = *v;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
@@ -100,10 +108,13 @@ std::string UsageText()
     return "Usage: zorvane [options]\n"
            "  --headless        run without a window\n"
            "  --frames N        run N frames, then exit\n"
+           "  --screenshot FILE write the last frame as a PNG on exit\n"
            "  --data-dir DIR    keep saves and settings in DIR\n"
            "                    (default: $XDG_DATA_HOME/zorvane or ~/.local/share/zorvane)\n"
            "  --server URL      the backend's address (e.g. http://127.0.0.1:PORT/redeem);\n"
            "                    without it the game runs offline\n"
+           "  --remote-config FILE  read the remote configuration from FILE\n"
+           "                    (default: remote_config.json in the data folder)\n"
            "  --help            show this help\n"
            "  --version         show the version\n";
 }

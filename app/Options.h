@@ -13,6 +13,8 @@ struct Options {
     std::int64_t frames = -1; // run this many frames, then exit 0; < 0 runs until quit
     std::string dataDir;      // empty: $XDG_DATA_HOME/zorvane or ~/.local/share/zorvane
     std::string server;       // the backend's address; empty: offline
+    std::string remoteConfig; // the remote configuration file; empty: remote_config.json in the data folder
+    std::string screenshot;   // write the last frame here as a PNG on exit
     bool help = false;
     bool version = false;
 };

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 
@@ -7,6 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/input/Clipboard.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/SdlWindow.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SceneNames.h"
 
@@ -47,14 +53,33 @@ int main(int argc, char** argv)
     runtime.OnFrameBegin.Subscribe([&runtime] {
         if (g_interrupted) runtime.RequestQuit();
     });
+    Engine::PlatformServices::Of(runtime).RemoteConfigFile = options->remoteConfig;
     DragRacing::Scenes::RegisterGameScenes(runtime, options->server);
 
-    // There is no window backend yet, so the game always runs headless.
-    bool headless = true;
-    if (!options->headless) Engine::Log::Info("No window backend is available; running headless.");
+    Engine::FrameRenderer renderer(runtime);
+    std::unique_ptr<Engine::SdlWindow> window;
+    std::unique_ptr<Engine::SdlInput> input;
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!options->headless && display) window = Engine::SdlWindow::Open("Zorvane");
+    if (window) {
+        input = std::make_unique<Engine::SdlInput>(runtime);
+        input->ToScreen = [&window](float x, float y) { return window->ToScreen(x, y); };
+        input->TouchToScreen = [&window](float x, float y) { return window->TouchToScreen(x, y); };
+        input->OnEvent = [&window](const SDL_Event& event) { window->HandleEvent(event); };
+        renderer.Present = [&window](const Engine::DrawList& list) { window->Present(list); };
+        Engine::Clipboard::Set(std::make_shared<Engine::SdlClipboard>());
+    } else {
+        Engine::Log::Info(options->headless ? "Running headless." : "No display available: running headless.");
+    }
 
     runtime.LoadScene(DragRacing::Scenes::LoaderScene);
-    Engine::MainLoop::Run(runtime, {headless, options->frames});
+    Engine::MainLoop::Run(runtime, {!window, options->frames});
+    // Closing the window, Ctrl+C and SIGTERM all end here: focus loss and pause save the game.
     Engine::MainLoop::Shutdown(runtime);
-    return 0;
+    int status = 0;
+    if (!options->screenshot.empty() && !renderer.SaveScreenshot(options->screenshot)) status = 1;
+    renderer.Present = nullptr;
+    input.reset();
+    window.reset();
+    return status;
 }

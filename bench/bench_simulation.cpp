@@ -12,9 +12,9 @@
 #include "engine/core/Runtime.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Database/ZorvaneDatabase.h"
-#include "game/Game/PowerIndexSimulation.h"
-#include "game/Game/PowerIndexSimulationInputController.h"
-#include "game/Simulation/CarDerivedBuilder.h"
+#include "game/Cars/PowerIndexSimulation.h"
+#include "game/Cars/PowerIndexSimulationInputController.h"
+#include "game/Cars/CarDerivedBuilder.h"
 #include "game/Simulation/SimulationChain.h"
 #include "game/Simulation/SimulationRunner.h"
 

@@ -208,106 +208,125 @@ std::size_t FindSection(std::string_view format, int section)
     return 0;
 }
 
-std::string FormatCustom(Number number, std::string_view format)
+// What one section of a custom format asks for, counted in digit placeholders.
+struct SectionLayout {
+    int digitCount = 0;     // placeholders, '#' and '0'
+    int decimalPos = -1;    // placeholders before the point
+    int firstDigit = INT_MAX; // the first '0' (digits from there on always show)
+    int lastDigit = 0;      // one past the last '0'
+    bool thousandSeps = false;
+    int scaleAdjust = 0;    // powers of ten: +2 per '%', -3 per ',' right before the point
+};
+
+// Reads the placeholders, the point, the commas and the percent signs of the section at
+// `section`, skipping quoted and escaped text.
+SectionLayout ScanSection(std::string_view format, std::size_t section)
+{
+    SectionLayout layout;
+    int thousandPos = -1;
+    int thousandCount = 0;
+    std::size_t src = section;
+    while (src < format.size() && format[src] != ';') {
+        const char ch = format[src++];
+        switch (ch) {
+        case '#': ++layout.digitCount; break;
+        case '0':
+            if (layout.firstDigit == INT_MAX)
+                layout.firstDigit = layout.digitCount;
+            ++layout.digitCount;
+            layout.lastDigit = layout.digitCount;
+            break;
+        case '.':
+            if (layout.decimalPos < 0)
+                layout.decimalPos = layout.digitCount;
+            break;
+        case ',':
+            // Between digits before the point: grouping. Right before the point: divide by 1000.
+            if (layout.digitCount > 0 && layout.decimalPos < 0) {
+                if (thousandPos >= 0) {
+                    if (thousandPos == layout.digitCount) {
+                        ++thousandCount;
+                        break;
+                    }
+                    layout.thousandSeps = true;
+                }
+                thousandPos = layout.digitCount;
+                thousandCount = 1;
+            }
+            break;
+        case '%': layout.scaleAdjust += 2; break;
+        case '\'':
+        case '"':
+            while (src < format.size() && format[src] != ch)
+                ++src;
+            if (src < format.size())
+                ++src;
+            break;
+        case '\\':
+            if (src < format.size())
+                ++src;
+            break;
+        default: break;
+        }
+    }
+    if (layout.decimalPos < 0)
+        layout.decimalPos = layout.digitCount;
+    if (thousandPos >= 0) {
+        if (thousandPos == layout.decimalPos)
+            layout.scaleAdjust -= thousandCount * 3;
+        else
+            layout.thousandSeps = true;
+    }
+    return layout;
+}
+
+// Picks the section for the number's sign, scales and rounds the number to it, and falls back
+// to the zero section when the number rounds to zero there.
+std::size_t ChooseSection(Number& number, std::string_view format, SectionLayout& layout)
 {
     std::size_t section = FindSection(format, number.digits.empty() ? 2 : (number.negative ? 1 : 0));
-    int digitCount = 0;
-    int decimalPos = -1;
-    int firstDigit = INT_MAX;
-    int lastDigit = 0;
-    bool thousandSeps = false;
-
     for (;;) {
-        digitCount = 0;
-        decimalPos = -1;
-        firstDigit = INT_MAX;
-        lastDigit = 0;
-        thousandSeps = false;
-        int scaleAdjust = 0;
-        int thousandPos = -1;
-        int thousandCount = 0;
-        std::size_t src = section;
-        while (src < format.size() && format[src] != ';') {
-            const char ch = format[src++];
-            switch (ch) {
-            case '#': ++digitCount; break;
-            case '0':
-                if (firstDigit == INT_MAX)
-                    firstDigit = digitCount;
-                ++digitCount;
-                lastDigit = digitCount;
-                break;
-            case '.':
-                if (decimalPos < 0)
-                    decimalPos = digitCount;
-                break;
-            case ',':
-                // Between digits before the point: grouping. Right before the point: divide by 1000.
-                if (digitCount > 0 && decimalPos < 0) {
-                    if (thousandPos >= 0) {
-                        if (thousandPos == digitCount) {
-                            ++thousandCount;
-                            break;
-                        }
-                        thousandSeps = true;
-                    }
-                    thousandPos = digitCount;
-                    thousandCount = 1;
-                }
-                break;
-            case '%': scaleAdjust += 2; break;
-            case '\'':
-            case '"':
-                while (src < format.size() && format[src] != ch)
-                    ++src;
-                if (src < format.size())
-                    ++src;
-                break;
-            case '\\':
-                if (src < format.size())
-                    ++src;
-                break;
-            default: break;
-            }
-        }
-        if (decimalPos < 0)
-            decimalPos = digitCount;
-        if (thousandPos >= 0) {
-            if (thousandPos == decimalPos)
-                scaleAdjust -= thousandCount * 3;
-            else
-                thousandSeps = true;
-        }
-        if (!number.digits.empty()) {
-            number.scale += scaleAdjust;
-            RoundNumber(number, number.scale + digitCount - decimalPos);
-            if (number.digits.empty()) {
-                const std::size_t zeroSection = FindSection(format, 2);
-                if (zeroSection != section) {
-                    section = zeroSection;
-                    continue;
-                }
-            }
-        }
-        break;
+        layout = ScanSection(format, section);
+        if (number.digits.empty())
+            return section;
+        number.scale += layout.scaleAdjust;
+        RoundNumber(number, number.scale + layout.digitCount - layout.decimalPos);
+        if (!number.digits.empty())
+            return section;
+        const std::size_t zeroSection = FindSection(format, 2);
+        if (zeroSection == section)
+            return section;
+        section = zeroSection;
     }
+}
 
-    firstDigit = firstDigit < decimalPos ? decimalPos - firstDigit : 0;
-    lastDigit = lastDigit > decimalPos ? decimalPos - lastDigit : 0;
+// Digit positions (counted from the point) after which a group separator goes, last first.
+std::vector<int> GroupSeparators(const SectionLayout& layout, int firstDigit, int digPos, int adjust)
+{
+    std::vector<int> separators;
+    if (!layout.thousandSeps)
+        return separators;
+    const int totalDigits = digPos + (adjust < 0 ? adjust : 0);
+    const int numDigits = std::max(firstDigit, totalDigits);
+    for (int group = 3; numDigits > group; group += 3)
+        separators.push_back(group);
+    return separators;
+}
+
+// Writes the section: digits into the placeholders, the point when digits follow it, group
+// separators, and the literal text.
+std::string WriteSection(const Number& number, std::string_view format, std::size_t section, const SectionLayout& layout)
+{
+    const int decimalPos = layout.decimalPos;
+    const int firstDigit = layout.firstDigit < decimalPos ? decimalPos - layout.firstDigit : 0;
+    const int lastDigit = layout.lastDigit > decimalPos ? decimalPos - layout.lastDigit : 0;
     int digPos = std::max(number.scale, decimalPos);
     int adjust = number.scale - decimalPos;
 
-    // Digit positions (counted from the point) after which a group separator goes.
-    std::vector<int> separators;
-    if (thousandSeps) {
-        const int totalDigits = digPos + (adjust < 0 ? adjust : 0);
-        const int numDigits = std::max(firstDigit, totalDigits);
-        for (int group = 3; numDigits > group; group += 3)
-            separators.push_back(group);
-    }
+    const std::vector<int> separators = GroupSeparators(layout, firstDigit, digPos, adjust);
     int separator = static_cast<int>(separators.size()) - 1;
     auto maybeSeparator = [&](std::string& out) {
-        if (thousandSeps && digPos > 1 && separator >= 0 && digPos == separators[separator] + 1) {
+        if (layout.thousandSeps && digPos > 1 && separator >= 0 && digPos == separators[separator] + 1) {
             out += ',';
             --separator;
         }
@@ -350,7 +369,7 @@ std::string FormatCustom(Number number, std::string_view format)
         case '.':
             if (digPos != 0 || decimalWritten)
                 break;
-            if (lastDigit < 0 || (decimalPos < digitCount && number.DigitAt(d))) {
+            if (lastDigit < 0 || (decimalPos < layout.digitCount && number.DigitAt(d))) {
                 out += '.';
                 decimalWritten = true;
             }
@@ -371,6 +390,13 @@ std::string FormatCustom(Number number, std::string_view format)
         }
     }
     return out;
+}
+
+std::string FormatCustom(Number number, std::string_view format)
+{
+    SectionLayout layout;
+    const std::size_t section = ChooseSection(number, format, layout);
+    return WriteSection(number, format, section, layout);
 }
 
 bool IsStandardFormat(std::string_view format, char& letter, int& precision)
@@ -468,105 +494,139 @@ std::size_t TextLength(std::string_view text)
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// One "{index[,alignment][:format]}" item of a composite text.
+struct FormatItem {
+    std::size_t index = 0;
+    bool leftAlign = false;
+    int width = 0;
+    std::string format;
+};
+
+// Reads a composite text left to right; every malformed piece is a programming error in a fixed text.
+class CompositeParser {
+public:
+    explicit CompositeParser(std::string_view text) : _s(text) {}
+
+    // Copies literal text (with "{{" and "}}" unescaped) up to the next item; false at the end.
+    bool CopyLiteralText(std::string& out)
+    {
+        while (_pos < _s.size()) {
+            const char ch = _s[_pos++];
+            if (ch == '}') {
+                if (!Skip('}'))
+                    BadFormat("lone '}' in composite text");
+            } else if (ch == '{' && !Skip('{')) {
+                --_pos;
+                return true;
+            }
+            out += ch;
+        }
+        return false;
+    }
+
+    FormatItem ReadItem(std::size_t argumentCount)
+    {
+        FormatItem item;
+        ++_pos; // the '{'
+        if (AtEnd() || !IsDigit(_s[_pos]))
+            BadFormat("missing index after '{'");
+        item.index = static_cast<std::size_t>(ReadNumber());
+        if (item.index >= argumentCount)
+            BadFormat("index past the arguments");
+        SkipSpaces();
+        if (Skip(',')) {
+            SkipSpaces();
+            item.leftAlign = Skip('-');
+            if (AtEnd() || !IsDigit(_s[_pos]))
+                BadFormat("missing alignment width");
+            item.width = ReadNumber();
+        }
+        SkipSpaces();
+        if (AtEnd())
+            BadFormat("unterminated format item");
+        if (Skip(':'))
+            item.format = ReadFormat();
+        if (_s[_pos] != '}')
+            BadFormat("expected '}' to close the format item");
+        ++_pos;
+        return item;
+    }
+
+private:
+    static constexpr int Limit = 1'000'000;
+
+    bool AtEnd() const { return _pos == _s.size(); }
+    bool Skip(char ch)
+    {
+        if (_pos < _s.size() && _s[_pos] == ch) {
+            ++_pos;
+            return true;
+        }
+        return false;
+    }
+    void SkipSpaces()
+    {
+        while (Skip(' ')) {
+        }
+    }
+    // Digits of an index or a width; the item must go on after them.
+    int ReadNumber()
+    {
+        int value = 0;
+        do {
+            value = value * 10 + (_s[_pos++] - '0');
+            if (AtEnd())
+                BadFormat("unterminated format item");
+        } while (IsDigit(_s[_pos]) && value < Limit);
+        return value;
+    }
+    // The format after ':' up to the closing '}', with "{{" and "}}" unescaped.
+    std::string ReadFormat()
+    {
+        std::string format;
+        for (;;) {
+            if (AtEnd())
+                BadFormat("unterminated format item");
+            const char ch = _s[_pos];
+            if (ch == '}' || ch == '{') {
+                if (_pos + 1 < _s.size() && _s[_pos + 1] == ch) {
+                    format += ch;
+                    _pos += 2;
+                    continue;
+                }
+                if (ch == '{')
+                    BadFormat("'{' inside a format");
+                return format;
+            }
+            format += ch;
+            ++_pos;
+        }
+    }
+
+    std::string_view _s;
+    std::size_t _pos = 0;
+};
+
+void AppendAligned(std::string& out, const std::string& text, int width, bool leftAlign)
+{
+    const std::size_t length = TextLength(text);
+    const std::size_t pad = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
+    if (!leftAlign)
+        out.append(pad, ' ');
+    out += text;
+    if (leftAlign)
+        out.append(pad, ' ');
+}
+
 } // namespace
 
 std::string FormatComposite(std::string_view s, std::span<const FormatArg> args)
 {
-    constexpr int Limit = 1'000'000;
     std::string out;
-    std::size_t pos = 0;
-    const std::size_t len = s.size();
-    for (;;) {
-        while (pos < len) {
-            const char ch = s[pos++];
-            if (ch == '}') {
-                if (pos < len && s[pos] == '}')
-                    ++pos;
-                else
-                    BadFormat("lone '}' in composite text");
-            } else if (ch == '{') {
-                if (pos < len && s[pos] == '{') {
-                    ++pos;
-                } else {
-                    --pos;
-                    break;
-                }
-            }
-            out += ch;
-        }
-        if (pos == len)
-            break;
-
-        ++pos; // the '{'
-        if (pos == len || !IsDigit(s[pos]))
-            BadFormat("missing index after '{'");
-        int index = 0;
-        do {
-            index = index * 10 + (s[pos++] - '0');
-            if (pos == len)
-                BadFormat("unterminated format item");
-        } while (IsDigit(s[pos]) && index < Limit);
-        if (index >= static_cast<int>(args.size()))
-            BadFormat("index past the arguments");
-
-        while (pos < len && s[pos] == ' ')
-            ++pos;
-        bool leftAlign = false;
-        int width = 0;
-        if (pos < len && s[pos] == ',') {
-            ++pos;
-            while (pos < len && s[pos] == ' ')
-                ++pos;
-            if (pos < len && s[pos] == '-') {
-                leftAlign = true;
-                ++pos;
-            }
-            if (pos == len || !IsDigit(s[pos]))
-                BadFormat("missing alignment width");
-            do {
-                width = width * 10 + (s[pos++] - '0');
-                if (pos == len)
-                    BadFormat("unterminated format item");
-            } while (IsDigit(s[pos]) && width < Limit);
-        }
-        while (pos < len && s[pos] == ' ')
-            ++pos;
-        if (pos == len)
-            BadFormat("unterminated format item");
-
-        std::string format;
-        if (s[pos] == ':') {
-            ++pos;
-            for (;;) {
-                if (pos == len)
-                    BadFormat("unterminated format item");
-                const char ch = s[pos];
-                if (ch == '}' || ch == '{') {
-                    if (pos + 1 < len && s[pos + 1] == ch) {
-                        format += ch;
-                        pos += 2;
-                        continue;
-                    }
-                    if (ch == '{')
-                        BadFormat("'{' inside a format");
-                    break;
-                }
-                format += ch;
-                ++pos;
-            }
-        }
-        if (s[pos] != '}')
-            BadFormat("expected '}' to close the format item");
-        ++pos;
-
-        const std::string text = FormatValue(args[static_cast<std::size_t>(index)], format);
-        const std::size_t length = TextLength(text);
-        const std::size_t pad = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
-        if (!leftAlign)
-            out.append(pad, ' ');
-        out += text;
-        if (leftAlign)
-            out.append(pad, ' ');
+    CompositeParser parser(s);
+    while (parser.CopyLiteralText(out)) {
+        const FormatItem item = parser.ReadItem(args.size());
+        AppendAligned(out, FormatValue(args[item.index], item.format), item.width, item.leftAlign);
     }
     return out;
 }

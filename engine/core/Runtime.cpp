@@ -42,17 +42,13 @@ Runtime::Runtime() : _routines(std::make_unique<RoutineScheduler>())
     if (g_current) throw std::logic_error("Only one engine runtime may exist at a time.");
     g_current = this;
     _clock.utcTicks = SystemUtcTicks();
-    _persistent = std::make_unique<SceneInstance>();
-    _persistent->_name = "DontDestroyOnLoad";
-    _persistent->_handle = -1;
-    _persistent->_loaded = true;
 }
 
 Runtime::~Runtime()
 {
     // Tear down as a quit would: every object destroyed, pending work drained, then the globals.
-    while (!_scenes.empty()) DoUnload(_scenes.front().get());
-    auto persistentRoots = _persistent->_roots;
+    while (SceneInstance* scene = _scenes.First()) DoUnload(scene);
+    auto persistentRoots = _scenes.Persistent()->_roots;
     for (GameObject* root : persistentRoots) DestroyObject(root);
     Pump();
     _routines.reset();
@@ -105,6 +101,7 @@ void Runtime::Frame(double dt)
     Pump();
     ForEachLive(&Component::OnLateUpdate);
     OnBeforeRender.Raise();
+    OnRender.Raise();
     ProcessDestroys();
     ProcessLoads();
     Compact();
@@ -429,9 +426,9 @@ void Runtime::SendApplicationQuit()
 
 // ---- scenes ----
 
-void Runtime::RegisterScene(std::string name, SceneBuilder builder) { _builders[std::move(name)] = std::move(builder); }
+void Runtime::RegisterScene(std::string name, SceneBuilder builder) { _scenes.Register(std::move(name), std::move(builder)); }
 
-bool Runtime::HasScene(const std::string& name) const { return _builders.contains(name); }
+bool Runtime::HasScene(const std::string& name) const { return _scenes.Has(name); }
 
 SceneInstance* Runtime::LoadScene(const std::string& name, LoadSceneMode mode)
 {
@@ -440,7 +437,7 @@ SceneInstance* Runtime::LoadScene(const std::string& name, LoadSceneMode mode)
         return nullptr;
     }
     if (_inFrame) {
-        _pendingLoads.push_back({name, mode, nullptr, nullptr});
+        _scenes.Queue({name, mode, nullptr, nullptr});
         return nullptr;
     }
     return DoLoad(name, mode);
@@ -455,23 +452,21 @@ std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name,
         return operation;
     }
     // Always finishes at the end of a frame, never inside the caller.
-    _pendingLoads.push_back({name, mode, operation, nullptr});
+    _scenes.Queue({name, mode, operation, nullptr});
     return operation;
 }
 
 std::shared_ptr<AsyncOperation> Runtime::UnloadSceneAsync(SceneInstance* scene)
 {
     auto operation = std::make_shared<AsyncOperation>();
-    _pendingLoads.push_back({"", LoadSceneMode::Additive, operation, scene});
+    _scenes.Queue({"", LoadSceneMode::Additive, operation, scene});
     return operation;
 }
 
 void Runtime::ProcessLoads()
 {
-    for (int round = 0; round < 100 && !_pendingLoads.empty(); ++round) {
-        auto loads = std::move(_pendingLoads);
-        _pendingLoads.clear();
-        for (auto& load : loads) {
+    for (int round = 0; round < 100 && _scenes.HasPending(); ++round) {
+        for (auto& load : _scenes.TakePending()) {
             SceneInstance* scene = nullptr;
             if (load.unload) {
                 DoUnload(load.unload);
@@ -485,48 +480,47 @@ void Runtime::ProcessLoads()
 
 SceneInstance* Runtime::DoLoad(const std::string& name, LoadSceneMode mode)
 {
-    auto builder = _builders.find(name);
-    if (builder == _builders.end()) return nullptr;
-    SceneInstance* previous = _activeScene;
+    const SceneBuilder* builder = _scenes.Builder(name);
+    if (!builder) return nullptr;
+    SceneInstance* previous = _scenes.Active();
 
     if (mode == LoadSceneMode::Single) {
-        // 1. The old scenes' objects are destroyed.
-        auto scenes = LoadedScenes();
-        for (SceneInstance* s : scenes) DoUnload(s);
+        // 1. Destroy: the old scenes' objects go.
+        for (SceneInstance* s : _scenes.Loaded()) DoUnload(s);
         previous = nullptr;
     }
+    SceneInstance* scene = _scenes.Create(name);
 
-    auto scene = std::make_unique<SceneInstance>();
-    scene->_name = name;
-    scene->_handle = ++_lastSceneHandle;
-    scene->_loaded = true;
-    SceneInstance* raw = scene.get();
-    _scenes.push_back(std::move(scene));
-
-    // 2. The active scene changes (the scene-scoped registries empty themselves here).
-    if (mode == LoadSceneMode::Single || !_activeScene) {
-        _activeScene = raw;
-        OnActiveSceneChanged.Raise(previous, raw);
+    // 2. Switch: the active scene changes (the scene-scoped registries empty themselves here).
+    if (mode == LoadSceneMode::Single || !_scenes.Active()) {
+        _scenes.SetActive(scene);
+        OnActiveSceneChanged.Raise(previous, scene);
     }
 
-    // 3. The builder lays out the hierarchy; nothing wakes until the whole scene exists.
+    // 3. Build: the builder lays out the hierarchy; nothing wakes until the whole scene exists.
+    std::vector<GameObject*> built = BuildScene(*builder, *scene);
+
+    // 4. Wake: every new object wakes (and enables); starts follow before their first update.
+    WakeAll(built);
+    OnSceneLoaded.Raise(scene);
+    return scene;
+}
+
+std::vector<GameObject*> Runtime::BuildScene(const SceneBuilder& builder, SceneInstance& scene)
+{
     std::vector<GameObject*> built;
     auto* outerBuilding = _building;
     auto* outerScene = _buildingScene;
     _building = &built;
-    _buildingScene = raw;
+    _buildingScene = &scene;
     try {
-        builder->second(*raw);
+        builder(scene);
     } catch (...) {
-        Log::Exception(std::current_exception(), "Building scene '" + name + "'");
+        Log::Exception(std::current_exception(), "Building scene '" + scene.Name() + "'");
     }
     _building = outerBuilding;
     _buildingScene = outerScene;
-
-    // 4. Every new object wakes (and enables); starts follow before their first update.
-    WakeAll(built);
-    OnSceneLoaded.Raise(raw);
-    return raw;
+    return built;
 }
 
 void Runtime::DoUnload(SceneInstance* scene)
@@ -536,49 +530,34 @@ void Runtime::DoUnload(SceneInstance* scene)
     for (GameObject* root : roots) DestroyObject(root);
     scene->_loaded = false;
     OnSceneUnloaded.Raise(scene);
-    auto it = std::find_if(_scenes.begin(), _scenes.end(), [scene](auto& s) { return s.get() == scene; });
-    std::unique_ptr<SceneInstance> keep;
-    if (it != _scenes.end()) {
-        keep = std::move(*it);
-        _scenes.erase(it);
-    }
-    if (_activeScene == scene) {
-        _activeScene = _scenes.empty() ? nullptr : _scenes.front().get();
-        if (_activeScene) OnActiveSceneChanged.Raise(scene, _activeScene);
+    const std::unique_ptr<SceneInstance> keep = _scenes.Remove(scene);
+    if (_scenes.Active() == scene) {
+        _scenes.SetActive(_scenes.First());
+        if (_scenes.Active()) OnActiveSceneChanged.Raise(scene, _scenes.Active());
     }
 }
 
 bool Runtime::SetActiveScene(SceneInstance* scene)
 {
-    if (!scene || !scene->_loaded || scene == _persistent.get()) return false;
-    if (scene == _activeScene) return true;
-    SceneInstance* previous = _activeScene;
-    _activeScene = scene;
+    if (!scene || !scene->_loaded || scene == _scenes.Persistent()) return false;
+    if (scene == _scenes.Active()) return true;
+    SceneInstance* previous = _scenes.Active();
+    _scenes.SetActive(scene);
     OnActiveSceneChanged.Raise(previous, scene);
     return true;
 }
 
-std::vector<SceneInstance*> Runtime::LoadedScenes() const
-{
-    std::vector<SceneInstance*> result;
-    for (auto& s : _scenes) result.push_back(s.get());
-    return result;
-}
+std::vector<SceneInstance*> Runtime::LoadedScenes() const { return _scenes.Loaded(); }
 
-SceneInstance* Runtime::GetSceneByName(const std::string& name) const
-{
-    for (auto& s : _scenes)
-        if (s->_name == name) return s.get();
-    return nullptr;
-}
+SceneInstance* Runtime::GetSceneByName(const std::string& name) const { return _scenes.ByName(name); }
 
 void Runtime::DontDestroyOnLoad(GameObject* object)
 {
     if (!object) return;
     while (object->_parent) object = object->_parent; // only whole roots persist
-    if (object->_scene == _persistent.get()) return;
+    if (object->_scene == _scenes.Persistent()) return;
     RemoveRoot(object);
-    AddRoot(object, _persistent.get());
+    AddRoot(object, _scenes.Persistent());
 }
 
 void Runtime::RemoveRoot(GameObject* object)
@@ -601,15 +580,9 @@ void Runtime::AddRoot(GameObject* object, SceneInstance* scene)
 
 SceneInstance* Runtime::DefaultScene()
 {
-    if (_activeScene) return _activeScene;
     // Objects made before any scene load live in an untitled scene, as on a fresh engine.
-    auto scene = std::make_unique<SceneInstance>();
-    scene->_name = "Untitled";
-    scene->_handle = ++_lastSceneHandle;
-    scene->_loaded = true;
-    _activeScene = scene.get();
-    _scenes.push_back(std::move(scene));
-    return _activeScene;
+    if (!_scenes.Active()) _scenes.SetActive(_scenes.Create("Untitled"));
+    return _scenes.Active();
 }
 
 } // namespace Engine

@@ -16,16 +16,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/RuntimePlatform.h"
 #include "engine/core/SceneInstance.h"
+#include "engine/core/SceneRegistry.h"
 
 namespace Engine {
 
 class Component;
 class RoutineScheduler;
-
-enum class LoadSceneMode { Single, Additive };
-
-// Builds a scene's hierarchy; objects created while it runs belong to the scene.
-using SceneBuilder = std::function<void(SceneInstance&)>;
 
 // The clocks. Game time is scaled; real and UTC time are not.
 struct Clock {
@@ -78,6 +74,7 @@ public:
     Event<> OnFrameBegin;  // input and network backends poll here
     Event<> OnAfterFixedStep; // after each fixed step's updates: the physics stand-in runs here
     Event<> OnBeforeRender;
+    Event<> OnRender;  // after the before-render notification: the renderer builds the frame here
     Event<SceneInstance*, SceneInstance*> OnActiveSceneChanged; // previous, new
     Event<SceneInstance*> OnSceneLoaded;
     Event<SceneInstance*> OnSceneUnloaded;
@@ -90,11 +87,11 @@ public:
     SceneInstance* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(SceneInstance* scene);
-    SceneInstance* ActiveScene() const { return _activeScene; }
+    SceneInstance* ActiveScene() const { return _scenes.Active(); }
     bool SetActiveScene(SceneInstance* scene);
     std::vector<SceneInstance*> LoadedScenes() const;
     SceneInstance* GetSceneByName(const std::string& name) const;
-    SceneInstance* PersistentScene() { return _persistent.get(); }
+    SceneInstance* PersistentScene() { return _scenes.Persistent(); }
     void DontDestroyOnLoad(GameObject* object);
 
     // Objects.
@@ -106,6 +103,14 @@ public:
             if (c && !c->IsDestroying() && (includeInactive || c->IsActiveAndEnabled()))
                 if (auto* t = dynamic_cast<T*>(c)) result.push_back(t);
         return result;
+    }
+    // Visits every active and enabled component of type T without building a list.
+    template <class T, class F>
+    void ForEachActive(F&& visit) const
+    {
+        for (Component* c : _components)
+            if (c && !c->IsDestroying() && c->IsActiveAndEnabled())
+                if (auto* t = dynamic_cast<T*>(c)) visit(t);
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const
@@ -143,13 +148,6 @@ private:
     friend class Component;
     friend class Object;
 
-    struct PendingLoad {
-        std::string name;
-        LoadSceneMode mode;
-        std::shared_ptr<AsyncOperation> operation;
-        SceneInstance* unload = nullptr;
-    };
-
     // Objects and components.
     void Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
     void Register(Component* component);
@@ -174,6 +172,7 @@ private:
 
     // Scenes.
     SceneInstance* DoLoad(const std::string& name, LoadSceneMode mode);
+    std::vector<GameObject*> BuildScene(const SceneBuilder& builder, SceneInstance& scene);
     void DoUnload(SceneInstance* scene);
     void ProcessLoads();
     void RemoveRoot(GameObject* object);
@@ -191,12 +190,7 @@ private:
     std::vector<GameObject*>* _building = nullptr;
     SceneInstance* _buildingScene = nullptr;
 
-    std::map<std::string, SceneBuilder> _builders;
-    std::vector<std::unique_ptr<SceneInstance>> _scenes;
-    std::unique_ptr<SceneInstance> _persistent;
-    SceneInstance* _activeScene = nullptr;
-    int _lastSceneHandle = 0;
-    std::vector<PendingLoad> _pendingLoads;
+    SceneRegistry _scenes;
 
     std::deque<std::function<void()>> _posted;
     std::unique_ptr<RoutineScheduler> _routines;

@@ -18,6 +18,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class SceneRegistry;
     friend class GameObject;
     std::string _name;
     int _handle = 0;

@@ -9,7 +9,12 @@ void LoadScene::OnStart()
     if (_loadOnStart) Load();
 }
 
-void LoadScene::Load() { Load(_scene); }
+// A copy: a load done at once destroys this component, and with it _scene.
+void LoadScene::Load()
+{
+    const std::string scene = _scene;
+    Load(scene);
+}
 
 void LoadScene::Load(const std::string& scene)
 {

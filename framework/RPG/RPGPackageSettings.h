@@ -4,13 +4,14 @@
 
 namespace Korrin::RPG {
 
-// The RPG content tools' settings: where the generated id classes go.
+// The RPG content tools' settings: where the generated id classes go. The ids are the game's,
+// so the game fills in its own paths.
 struct RPGPackageSettings {
     static constexpr const char* AssetName = "RPGPackageSettings";
 
-    GeneratedSourceCode TagsGeneratedSourceCode{"Korrin.RPG.Generated", "TagID", "framework/RPG/TagID.h"};
-    GeneratedSourceCode AttributesGeneratedSourceCode{"Korrin.RPG.Generated", "AttributeID", "framework/RPG/AttributeID.h"};
-    GeneratedSourceCode EffectsGeneratedSourceCode{"Korrin.RPG.Generated", "EffectID", "framework/RPG/EffectID.h"};
+    GeneratedSourceCode TagsGeneratedSourceCode{"Korrin.RPG.Generated", "TagID", ""};
+    GeneratedSourceCode AttributesGeneratedSourceCode{"Korrin.RPG.Generated", "AttributeID", ""};
+    GeneratedSourceCode EffectsGeneratedSourceCode{"Korrin.RPG.Generated", "EffectID", ""};
 };
 
 } // namespace Korrin::RPG

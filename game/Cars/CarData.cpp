@@ -5,13 +5,13 @@
 #include "framework/Saves/SaveSystem.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Cars/CarSaveData.h"
-#include "game/Database/ZorvaneDatabase.h"
+#include "game/Cars/ICarCatalog.h"
 
 namespace DragRacing::Cars {
 
 CarData::CarData() : Upgrades(std::make_shared<CarUpgradeLevels>()) {}
 
-CarData::CarData(const CarSaveData& saveData, const ZorvaneDatabase& database)
+CarData::CarData(const CarSaveData& saveData, const ICarCatalog& database)
     : CarEntity(database.GetCar(saveData.CarEntityID)),
       Upgrades(saveData.Upgrades ? saveData.Upgrades : std::make_shared<CarUpgradeLevels>()),
       CarDesigns(saveData.Designs), _selectedDesignSlot(saveData.SelectedDesign)

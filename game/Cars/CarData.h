@@ -12,20 +12,20 @@
 
 namespace DragRacing {
 class CarEntity;
-class ZorvaneDatabase;
 }
 
 namespace DragRacing::Cars {
 
 class CarSaveData;
+class ICarCatalog;
 
 // The runtime car: the player's cars, a race's opponent and the cars shown on cards.
 class CarData {
 public:
     CarData();
-    // A saved car: the database's model of the saved id (none when the content lacks it), and
+    // A saved car: the catalogue's model of the saved id (none when the content lacks it), and
     // the saved levels, designs and slot as they are (no copies, no events).
-    CarData(const CarSaveData& saveData, const ZorvaneDatabase& database);
+    CarData(const CarSaveData& saveData, const ICarCatalog& database);
 
     Engine::Event<> OnDesignChanged;
     Engine::Event<std::int32_t> OnSelectedDesignSlotChanged;

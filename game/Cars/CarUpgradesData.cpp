@@ -4,26 +4,12 @@ namespace DragRacing::Cars {
 
 CarUpgradesData::CarUpgradesData()
 {
-    for (int i = 0; i < UpgradeCategoryCount; ++i) GetCategory(static_cast<UpgradeCategory>(i)).Category = static_cast<UpgradeCategory>(i);
+    for (const auto& info : UpgradeCategories) GetCategory(info.Category).Category = info.Category;
 }
 
-CategoryUpgrades& CarUpgradesData::GetCategory(UpgradeCategory category)
-{
-    return const_cast<CategoryUpgrades&>(static_cast<const CarUpgradesData&>(*this).GetCategory(category));
-}
+CategoryUpgrades& CarUpgradesData::GetCategory(UpgradeCategory category) { return ByCategory(*this, category); }
 
-const CategoryUpgrades& CarUpgradesData::GetCategory(UpgradeCategory category) const
-{
-    switch (category) {
-    case UpgradeCategory::Transmission: return Transmission;
-    case UpgradeCategory::Clutch: return Clutch;
-    case UpgradeCategory::Intake: return Intake;
-    case UpgradeCategory::Suspension: return Suspension;
-    case UpgradeCategory::Tires: return Tires;
-    case UpgradeCategory::Nitro: return Nitro;
-    default: return Engine;
-    }
-}
+const CategoryUpgrades& CarUpgradesData::GetCategory(UpgradeCategory category) const { return ByCategory(*this, category); }
 
 const UpgradeData* CarUpgradesData::Get(UpgradeCategory category, std::int32_t level) const
 {

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "game/Database/ZorvaneDatabase.h"
-
 namespace DragRacing::Cars {
 
 std::int32_t CarsService::ComputePowerIndex(const CarData& carData, const CarUpgradeLevels* overrideUpgrades) const

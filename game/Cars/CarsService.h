@@ -4,18 +4,15 @@
 #include <memory>
 
 #include "game/Cars/CarData.h"
-#include "game/Game/PowerIndexSimulation.h"
-
-namespace DragRacing {
-class ZorvaneDatabase;
-}
+#include "game/Cars/ICarCatalog.h"
+#include "game/Cars/PowerIndexSimulation.h"
 
 namespace DragRacing::Cars {
 
-// The game's cars: makes cars of the database's models and rates them.
+// The game's cars: makes cars of the catalogue's models and rates them.
 class CarsService {
 public:
-    explicit CarsService(std::shared_ptr<ZorvaneDatabase> database) : _database(std::move(database)) {}
+    explicit CarsService(std::shared_ptr<const ICarCatalog> database) : _database(std::move(database)) {}
 
     // The car's power index, at other upgrade levels when given; the run's log is dropped.
     std::int32_t ComputePowerIndex(const CarData& carData, const CarUpgradeLevels* overrideUpgrades = nullptr) const;
@@ -23,7 +20,7 @@ public:
     std::shared_ptr<CarData> CreareCarData(std::int32_t carEntityID) const;
 
 private:
-    std::shared_ptr<ZorvaneDatabase> _database;
+    std::shared_ptr<const ICarCatalog> _database;
     PowerIndexSimulation _powerIndexSimulation;
 };
 

@@ -23,20 +23,6 @@ using DragRacing::Cars::UpgradeCategory;
 using Korrin::Architecture::AppServiceLocator;
 using Korrin::Architecture::ServiceLocatorScope;
 
-const char* CategoryName(UpgradeCategory category)
-{
-    switch (category) {
-    case UpgradeCategory::Engine: return "Engine";
-    case UpgradeCategory::Transmission: return "Transmission";
-    case UpgradeCategory::Clutch: return "Clutch";
-    case UpgradeCategory::Intake: return "Intake";
-    case UpgradeCategory::Suspension: return "Suspension";
-    case UpgradeCategory::Tires: return "Tires";
-    case UpgradeCategory::Nitro: return "Nitro";
-    }
-    return "Engine";
-}
-
 // The car's display title; a car without a pack sorts first.
 const std::string& TitleOf(const GarageService::CarPtr& car)
 {
@@ -198,18 +184,18 @@ bool GarageService::TryUpgrade(UpgradeCategory category, std::int32_t priceIndex
     auto& level = _selectedCar->Upgrades->Get(category);
     level.Level += 1;
     const std::int32_t newLevel = level.Level;
-    // 4.
+    // 4. Save, without a forced upload.
     Korrin::Saves::SaveSystem::Save(false);
-    // 5.
+    // 5. Rate the car at its new levels.
     _selectedCar->SetPowerIndex(_carsService->ComputePowerIndex(*_selectedCar));
-    // 6.
+    // 6. Analytics.
     if (auto analytics = AppServiceLocator::Instance().Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application))
-        analytics->LogUpgradeBought(CategoryName(category), newLevel, priceIndex);
+        analytics->LogUpgradeBought(std::string(Cars::UpgradeCategoryName(category)), newLevel, priceIndex);
     // 7. The test driver's upgrade log joins with the test driver; until its logs are opened
     // it writes nothing.
-    // 8.
+    // 8. Publish the profile.
     PublishProfile();
-    // 9.
+    // 9. Tell the screens.
     OnSelectedCarUpgraded.Raise(category);
     OnAnyUpgradeChanged.Raise();
     return true;

@@ -2,33 +2,24 @@
 
 #include <array>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "framework/Core/ContentFiles.h"
+#include "framework/Core/ContentReader.h"
 
 namespace DragRacing {
 
 namespace {
 
 using Json = nlohmann::json;
+using Korrin::Core::ContentReader;
 using Korrin::RPG::Items::PaymentData;
 using Korrin::RPG::Items::PaymentPriceType;
 using Korrin::RPG::Items::PriceData;
 
-template <class E, std::size_t N>
-E ReadName(const Json& json, const char* field, const std::array<std::pair<const char*, E>, N>& names, E fallback)
-{
-    if (!json.contains(field)) return fallback;
-    const std::string text = json.at(field).get<std::string>();
-    for (const auto& [name, value] : names)
-        if (text == name) return value;
-    throw std::invalid_argument(std::string(field) + " '" + text + "' is not a known name");
-}
-
-constexpr std::array<std::pair<const char*, ShopSections>, 18> SectionNames{{
+constexpr std::array<ContentReader::Name<ShopSections>, 18> SectionNames{{
     {"None", ShopSections::None}, {"TierS", ShopSections::TierS}, {"TierA", ShopSections::TierA},
     {"TierB", ShopSections::TierB}, {"TierC", ShopSections::TierC}, {"TierD", ShopSections::TierD},
     {"Extras", ShopSections::Extras}, {"Paint", ShopSections::Paint}, {"Wheels", ShopSections::Wheels},
@@ -37,22 +28,15 @@ constexpr std::array<std::pair<const char*, ShopSections>, 18> SectionNames{{
     {"Featured", ShopSections::Featured}, {"Roofracks", ShopSections::Roofracks}, {"TierX", ShopSections::TierX},
 }};
 
-constexpr std::array<std::pair<const char*, Cars::CarPackGetInfoType>, 5> InfoTypeNames{{
+constexpr std::array<ContentReader::Name<Cars::CarPackGetInfoType>, 5> InfoTypeNames{{
     {"None", Cars::CarPackGetInfoType::None}, {"Shop", Cars::CarPackGetInfoType::Shop},
     {"TrophyRoad", Cars::CarPackGetInfoType::TrophyRoad}, {"DailyLogin", Cars::CarPackGetInfoType::DailyLogin},
     {"IAP", Cars::CarPackGetInfoType::IAP},
 }};
 
-constexpr std::array<std::pair<const char*, PaymentPriceType>, 4> PaymentTypeNames{{
+constexpr std::array<ContentReader::Name<PaymentPriceType>, 4> PaymentTypeNames{{
     {"Selectable", PaymentPriceType::Selectable}, {"All", PaymentPriceType::All},
     {"Free", PaymentPriceType::Free}, {"Unsellable", PaymentPriceType::Unsellable},
-}};
-
-constexpr std::array<std::pair<const char*, Cars::UpgradeCategory>, 7> CategoryNames{{
-    {"Engine", Cars::UpgradeCategory::Engine}, {"Transmission", Cars::UpgradeCategory::Transmission},
-    {"Clutch", Cars::UpgradeCategory::Clutch}, {"Intake", Cars::UpgradeCategory::Intake},
-    {"Suspension", Cars::UpgradeCategory::Suspension}, {"Tires", Cars::UpgradeCategory::Tires},
-    {"Nitro", Cars::UpgradeCategory::Nitro},
 }};
 
 constexpr std::array<const char*, 24> LayerNames{
@@ -61,104 +45,102 @@ constexpr std::array<const char*, 24> LayerNames{
     "decals", "front_rims", "front_tires", "colors", "rear_rims", "rear_tires", "neon", "roof_rack",
 };
 
+// Reads one file's packs and step prices against the item and RPG databases.
 class Reader {
 public:
-    explicit Reader(const CarPacksJson::Databases& databases) : _databases(databases)
-    {
-        if (!databases.Items || !databases.RPG) throw std::invalid_argument("the item and RPG databases are needed to read packs");
-    }
+    explicit Reader(const CarPacksJson::Databases& databases) : _databases(databases) {}
 
-    std::shared_ptr<Korrin::RPG::RPGTagEntity> Tag(std::int32_t id) const
+    std::shared_ptr<Korrin::RPG::RPGTagEntity> Tag(const ContentReader& r, std::int32_t id) const
     {
         for (const auto& tag : _databases.RPG->Tags)
             if (tag && tag->ID() == id) return tag;
-        throw std::invalid_argument("tag " + std::to_string(id) + " doesn't exist");
+        r.Fail("tag " + std::to_string(id) + " doesn't exist");
     }
 
-    PriceData Price(const Json& json) const
+    PriceData Price(const ContentReader& r, const Json& json) const
     {
         PriceData price;
-        const std::int32_t item = json.at("Item").get<std::int32_t>();
+        const auto item = r.Required<std::int32_t>(json, "Item");
         for (const auto& entity : _databases.Items->Items)
             if (entity && entity->ID() == item) price.ItemEntity = entity;
-        if (!price.ItemEntity) throw std::invalid_argument("price item " + std::to_string(item) + " doesn't exist");
-        price.Amount = json.at("Amount").get<std::int32_t>();
-        if (price.Amount <= 0) throw std::invalid_argument("a price amount must be positive");
+        r.Require(price.ItemEntity != nullptr, "price item " + std::to_string(item) + " doesn't exist");
+        price.Amount = r.Required<std::int32_t>(json, "Amount");
+        r.Require(price.Amount > 0, "a price amount must be positive");
         return price;
     }
 
-    std::vector<PriceData> Prices(const Json& json) const
+    std::vector<PriceData> Prices(const ContentReader& r, const Json& json) const
     {
         std::vector<PriceData> prices;
-        for (const auto& price : json) prices.push_back(Price(price));
+        for (const auto& price : json) prices.push_back(Price(r, price));
         return prices;
     }
 
-    PaymentData Payment(const Json& json) const
+    PaymentData Payment(const ContentReader& r, const Json& json) const
     {
         PaymentData payment;
-        payment.PaymentType = ReadName(json, "PaymentType", PaymentTypeNames, PaymentPriceType::Selectable);
-        if (json.contains("Prices")) payment.Prices = Prices(json.at("Prices"));
+        payment.PaymentType = r.Enum(json, "PaymentType", PaymentTypeNames, PaymentPriceType::Selectable);
+        payment.Prices = Prices(r, r.Optional(json, "Prices", Json::array()));
         // No price would read as "free" to a buyer.
         const bool sold = payment.PaymentType == PaymentPriceType::Selectable || payment.PaymentType == PaymentPriceType::All;
-        if (sold && payment.Prices.empty()) throw std::invalid_argument("a pack sold for a price lists no price");
+        r.Require(!sold || !payment.Prices.empty(), "a pack sold for a price lists no price");
         return payment;
     }
 
-    static std::shared_ptr<Cars::CarDesign> Design(const Json& json)
+    static std::shared_ptr<Cars::CarDesign> Design(const ContentReader& r, const Json& json)
     {
         auto design = std::make_shared<Cars::CarDesign>();
-        design->SuspensionHeight = json.value("SuspensionHeight", design->SuspensionHeight);
-        design->WindowTransparency = json.value("WindowTransparency", design->WindowTransparency);
-        if (!(design->SuspensionHeight >= 0 && design->SuspensionHeight <= 1)) throw std::invalid_argument("SuspensionHeight lies outside 0..1");
-        if (design->WindowTransparency < 0 || design->WindowTransparency > 2) throw std::invalid_argument("WindowTransparency is not 0, 1 or 2");
-        for (const auto& part : json.value("Parts", Json::array())) {
-            const std::string layer = part.at("Layer").get<std::string>();
+        design->SuspensionHeight = r.InRange(json, "SuspensionHeight", design->SuspensionHeight, 0, 1);
+        design->WindowTransparency = r.Optional(json, "WindowTransparency", design->WindowTransparency);
+        r.Require(design->WindowTransparency >= 0 && design->WindowTransparency <= 2, "WindowTransparency is not 0, 1 or 2");
+        for (const auto& part : r.Optional(json, "Parts", Json::array())) {
+            const auto layer = r.Required<std::string>(part, "Layer");
             std::size_t index = 0;
             while (index < LayerNames.size() && layer != LayerNames[index]) ++index;
-            if (index == LayerNames.size()) throw std::invalid_argument("layer '" + layer + "' is not a design layer");
-            Cars::CarPartDesign chosen{part.at("ID").get<std::int32_t>(), part.at("ColorID").get<std::int32_t>()};
-            if (chosen.ID < 0 || chosen.ColorID < 0) throw std::invalid_argument("a design part's ID and ColorID are indices");
-            if (!design->Parts->emplace(static_cast<Cars::CarDesignLayers>(index), chosen).second)
-                throw std::invalid_argument("layer '" + layer + "' is chosen twice");
+            r.Require(index < LayerNames.size(), "layer '" + layer + "' is not a design layer");
+            const Cars::CarPartDesign chosen{r.Required<std::int32_t>(part, "ID"), r.Required<std::int32_t>(part, "ColorID")};
+            r.Require(chosen.ID >= 0 && chosen.ColorID >= 0, "a design part's ID and ColorID are indices");
+            r.Require(design->Parts->emplace(static_cast<Cars::CarDesignLayers>(index), chosen).second,
+                      "layer '" + layer + "' is chosen twice");
         }
         return design;
     }
 
-    void Pack(const Json& json, const std::shared_ptr<CarEntity>& car, Cars::CarPackData& pack) const
+    void Pack(const ContentReader& r, const Json& json, const std::shared_ptr<CarEntity>& car, Cars::CarPackData& pack) const
     {
-        if (json.contains("ID")) pack.ID = Tag(json.at("ID").get<std::int32_t>());
-        for (const auto& tag : json.value("RequiredTags", Json::array())) pack.RequiredTags.push_back(Tag(tag.get<std::int32_t>()));
-        pack.ShopSection = ReadName(json, "ShopSection", SectionNames, ShopSections::None);
-        pack.GetInfoType = ReadName(json, "GetInfoType", InfoTypeNames, Cars::CarPackGetInfoType::None);
-        pack.Logo = json.value("Logo", std::string());
-        pack.BackgroundSprite = json.value("BackgroundSprite", std::string());
-        pack.GlowMaterial = json.value("GlowMaterial", std::string());
-        pack.ContentAsSprite = json.value("ContentAsSprite", std::string());
-        pack.PaymentData = Payment(json.value("PaymentData", Json::object()));
-        pack.PowerIndex = json.value("PowerIndex", 0);
+        if (json.contains("ID")) pack.ID = Tag(r, r.Required<std::int32_t>(json, "ID"));
+        for (const auto& tag : r.Optional(json, "RequiredTags", Json::array()))
+            pack.RequiredTags.push_back(Tag(r, r.Guard([&] { return tag.get<std::int32_t>(); })));
+        pack.ShopSection = r.Enum(json, "ShopSection", SectionNames, ShopSections::None);
+        pack.GetInfoType = r.Enum(json, "GetInfoType", InfoTypeNames, Cars::CarPackGetInfoType::None);
+        pack.Logo = r.Optional(json, "Logo", std::string());
+        pack.BackgroundSprite = r.Optional(json, "BackgroundSprite", std::string());
+        pack.GlowMaterial = r.Optional(json, "GlowMaterial", std::string());
+        pack.ContentAsSprite = r.Optional(json, "ContentAsSprite", std::string());
+        pack.PaymentData = Payment(r, r.Optional(json, "PaymentData", Json::object()));
+        pack.PowerIndex = r.Optional(json, "PowerIndex", 0);
         pack.CarEntity = car;
-        if (json.contains("CarDesign")) pack.CarDesign = Design(json.at("CarDesign"));
-        pack.ContentLayout = json.value("ContentLayout", std::string());
-        pack.ShowParams = json.value("ShowParams", false);
+        if (json.contains("CarDesign")) pack.CarDesign = Design(r, r.Required<Json>(json, "CarDesign"));
+        pack.ContentLayout = r.Optional(json, "ContentLayout", std::string());
+        pack.ShowParams = r.Optional(json, "ShowParams", false);
     }
 
-    void StepPrices(const Json& json, Cars::CarUpgradesData& table) const
+    void StepPrices(const ContentReader& r, const Json& json, Cars::CarUpgradesData& table) const
     {
-        for (const auto& [name, category] : CategoryNames) {
+        for (const auto& [category, categoryName] : Cars::UpgradeCategories) {
+            const std::string name(categoryName);
             auto& steps = table.GetCategory(category).Upgrades;
             if (!json.contains(name)) {
-                if (!steps.empty()) throw std::invalid_argument(std::string(name) + " steps have no prices");
+                r.Require(steps.empty(), name + " steps have no prices");
                 continue;
             }
-            const auto& prices = json.at(name);
-            if (prices.size() != steps.size())
-                throw std::invalid_argument(std::string(name) + " lists " + std::to_string(prices.size()) + " step prices for " +
-                                            std::to_string(steps.size()) + " steps");
+            const Json prices = r.Required<Json>(json, name);
+            r.Require(prices.is_array(), name + " step prices are not a list");
+            r.Require(prices.size() == steps.size(), name + " lists " + std::to_string(prices.size()) + " step prices for " +
+                                                         std::to_string(steps.size()) + " steps");
             for (std::size_t i = 0; i < steps.size(); ++i) {
-                steps[i].PaymentData.Prices = Prices(prices[i]);
-                if (steps[i].PaymentData.Prices.empty())
-                    throw std::invalid_argument(std::string(name) + " step " + std::to_string(i + 1) + " lists no price");
+                steps[i].PaymentData.Prices = Prices(r, prices[i]);
+                r.Require(!steps[i].PaymentData.Prices.empty(), name + " step " + std::to_string(i + 1) + " lists no price");
             }
         }
     }
@@ -167,12 +149,15 @@ private:
     const CarPacksJson::Databases& _databases;
 };
 
-std::shared_ptr<CarEntity> CarOf(const Json& json, const ZorvaneDatabase& cars, std::set<std::int32_t>& seen)
+// The entry's car, listed once per list.
+std::shared_ptr<CarEntity> CarOf(const ContentReader& list, std::size_t index, const Json& json, const ZorvaneDatabase& cars,
+                                 std::set<std::int32_t>& seen)
 {
-    const std::int32_t id = json.at("Car").get<std::int32_t>();
+    const ContentReader r = list.Position(index);
+    const auto id = r.Required<std::int32_t>(json, "Car");
     auto car = cars.GetCar(id);
-    if (!car) throw std::invalid_argument("car " + std::to_string(id) + " doesn't exist");
-    if (!seen.insert(id).second) throw std::invalid_argument("car " + std::to_string(id) + " is listed twice");
+    r.Require(car != nullptr, "car " + std::to_string(id) + " doesn't exist");
+    r.Require(seen.insert(id).second, "car " + std::to_string(id) + " is listed twice");
     return car;
 }
 
@@ -180,27 +165,27 @@ std::shared_ptr<CarEntity> CarOf(const Json& json, const ZorvaneDatabase& cars, 
 
 std::shared_ptr<Cars::CarPackCollection> CarPacksJson::Apply(const Json& json, ZorvaneDatabase& cars, const Databases& databases)
 {
+    const ContentReader file(FileName);
+    file.Require(databases.Items && databases.RPG, "the item and RPG databases are needed to read packs");
+    const Reader reader(databases);
     auto collection = std::make_shared<Cars::CarPackCollection>();
-    std::string where = FileName;
-    try {
-        const Reader reader(databases);
+    // Anything malformed the checks don't name still ends as a content error of this file.
+    file.Guard([&] {
+        const ContentReader packs = file.List("Packs");
         std::set<std::int32_t> packed, priced;
-        for (const auto& entry : json.value("Packs", Json::array())) {
-            where = std::string(FileName) + " Packs[" + std::to_string(collection->Packs.size()) + "]";
-            auto car = CarOf(entry, cars, packed);
+        for (const auto& entry : file.Optional(json, "Packs", Json::array())) {
+            auto car = CarOf(packs, collection->Packs.size(), entry, cars, packed);
             if (!car->CarPack) car->CarPack = std::make_shared<Cars::CarPackData>();
-            reader.Pack(entry, car, *car->CarPack);
+            reader.Pack(packs.Record(car->ID()), entry, car, *car->CarPack);
             collection->Packs.push_back(car->CarPack);
         }
-        for (const auto& entry : json.value("UpgradePrices", Json::array())) {
-            where = std::string(FileName) + " UpgradePrices[" + std::to_string(priced.size()) + "]";
-            auto car = CarOf(entry, cars, priced);
+        const ContentReader prices = file.List("UpgradePrices");
+        for (const auto& entry : file.Optional(json, "UpgradePrices", Json::array())) {
+            auto car = CarOf(prices, priced.size(), entry, cars, priced);
             if (!car->CarUpgradesData) car->CarUpgradesData = std::make_shared<Cars::CarUpgradesData>();
-            reader.StepPrices(entry, *car->CarUpgradesData);
+            reader.StepPrices(prices.Record(car->ID()), entry, *car->CarUpgradesData);
         }
-    } catch (const std::exception& error) {
-        throw Korrin::Core::ContentFiles::Error(cars, where + ": " + error.what());
-    }
+    });
     return collection;
 }
 

@@ -8,7 +8,7 @@
 #include "game/Cars/CarPawn.h"
 #include "game/Cars/CarVisualSync.h"
 #include "game/Cars/SimpleBodySuspension2D.h"
-#include "game/Simulation/CarDerivedBuilder.h"
+#include "game/Cars/CarDerivedBuilder.h"
 #include "game/Simulation/SimulationChain.h"
 #include "game/Simulation/TelemetrySystem.h"
 

@@ -20,16 +20,7 @@ CarUpgradeLevels OpponentUpgradesData::ToCarUpgradeLevels(std::int32_t seed) con
 
 const Korrin::Core::MinMaxInt& OpponentUpgradesData::Get(Cars::UpgradeCategory category) const
 {
-    switch (category) {
-    case Cars::UpgradeCategory::Transmission: return Transmission;
-    case Cars::UpgradeCategory::Clutch: return Clutch;
-    case Cars::UpgradeCategory::Intake: return Intake;
-    case Cars::UpgradeCategory::Suspension: return Suspension;
-    case Cars::UpgradeCategory::Tires: return Tires;
-    case Cars::UpgradeCategory::Nitro: return Nitro;
-    case Cars::UpgradeCategory::Engine: break;
-    }
-    return Engine;
+    return Cars::ByCategory(*this, category);
 }
 
 } // namespace DragRacing

@@ -14,9 +14,13 @@
 #include "framework/RPG/RPGAttributesComponent.h"
 #include "framework/RPG/RPGTagsComponent.h"
 #include "framework/Saves/SaveDataPreferencesRepository.h"
+#include "game/Analytics/AnalyticsService.h"
 #include "game/Cars/GarageService.h"
+#include "game/Saves/AccountSaveSections.h"
+#include "game/Services/FeaturedShopOfferProvider.h"
 #include "game/Services/Online/OnlineService.h"
 #include "game/Users/IUsersService.h"
+#include "game/Settings/ZorvaneSettings.h"
 
 namespace DragRacing::Saves {
 
@@ -106,8 +110,16 @@ void SaveDataManager::DeleteBackup() { _sharedRepository->DeleteBackup(SAVE_SLOT
 
 std::shared_ptr<SettingsRecord> SaveDataManager::GetSettingsSaveData()
 {
-    // The game's own settings (speed unit, day cycle) join when their service exists.
-    return AppSaveDataManager::GetSettingsSaveData();
+    auto record = AppSaveDataManager::GetSettingsSaveData();
+    if (auto settings = AppServiceLocator::Instance().Get<Settings::ZorvaneSettings>(ServiceLocatorScope::Application)) {
+        // While an ad has the game muted, the volumes from before the mute.
+        record->SoundVolume = settings->SavedSoundVolume();
+        record->MusicVolume = settings->SavedMusicVolume();
+        record->Vibrations = settings->Vibrations();
+        record->MPH = settings->MPH();
+        record->DayCycle = settings->DayCycle();
+    }
+    return record;
 }
 
 std::shared_ptr<SharedRecord> SaveDataManager::GetSlotSharedSaveData()
@@ -137,11 +149,19 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
     // Each section from its owner when the owner is registered. A section whose owner is absent
     // (a save during start-up, before the owner has read it back, or an owner this build does
     // not have yet) keeps what the record last loaded or saved held, never a default over the
-    // player's progress. The analytics counters, reward tracks, fuel, tickets, redeem
-    // codes, quests and featured shop have no owner here yet.
-    if (current) {
+    // player's progress. The reward tracks, fuel, tickets, redeem codes and quests have no
+    // owner here yet.
+    auto& locator = AppServiceLocator::Instance();
+    if (auto analytics = locator.Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application))
+        record->AnalyticsCounters = std::make_shared<SharedRecord::CounterMap>(analytics->Counters());
+    else if (current)
         record->AnalyticsCounters = std::make_shared<SharedRecord::CounterMap>(
             current->AnalyticsCounters ? *current->AnalyticsCounters : SharedRecord::CounterMap());
+    if (auto featured = locator.Get<Services::FeaturedShopOfferProvider>(ServiceLocatorScope::Application))
+        record->FeaturedShop = featured->GetSaveData();
+    else if (current)
+        record->FeaturedShop = current->FeaturedShop;
+    if (current) {
         record->TrophyRoad = current->TrophyRoad;
         record->DailyLogin = current->DailyLogin;
         record->Season = current->Season;
@@ -150,7 +170,6 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
         record->RedeemCode = current->RedeemCode;
         record->DailySeasonQuests = current->DailySeasonQuests;
         record->WeeklySeasonQuests = current->WeeklySeasonQuests;
-        record->FeaturedShop = current->FeaturedShop;
     }
     FillAccountSections(*record, current.get());
     if (auto online = AppServiceLocator::Instance().Get<Services::Online::OnlineService>(ServiceLocatorScope::Application)) {
@@ -185,19 +204,11 @@ void SaveDataManager::FillAccountSections(SharedRecord& record, const SharedReco
         return;
     }
     if (auto* inventory = actor->GetComponentFromLocator<Korrin::RPG::Items::InventoryComponent>())
-        record.AccountInventory = inventory->GetSaveData();
-    if (auto* tags = actor->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>())
-        for (const auto& [tag, count] : tags->GetAllTags())
-            if (tag) record.AccountTags.emplace(tag->ID(), count);
+        AccountSaveSections::WriteInventory(*inventory, record);
+    if (auto* tags = actor->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>()) AccountSaveSections::WriteTags(*tags, record);
     if (auto* attributes = actor->GetComponentFromLocator<Korrin::RPG::RPGAttributesComponent>())
-        for (const auto& attribute : attributes->Attributes())
-            if (attribute && attribute->AttributeEntity())
-                record.AccountAttributes.emplace(attribute->AttributeEntity()->ID(), attribute->BaseValue());
-
-    // What the content no longer knows goes back as it came.
-    record.AccountInventory.insert(record.AccountInventory.end(), _carried.Inventory.begin(), _carried.Inventory.end());
-    for (const auto& entry : _carried.Tags) record.AccountTags.insert(entry);
-    for (const auto& entry : _carried.Attributes) record.AccountAttributes.insert(entry);
+        AccountSaveSections::WriteAttributes(*attributes, record);
+    AccountSaveSections::WriteCarried(_carried, record);
 }
 
 // ---- loading ----

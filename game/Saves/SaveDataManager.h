@@ -68,6 +68,7 @@ public:
                                                  std::optional<Engine::DateTime> saveCreated);
 
     std::shared_ptr<SettingsRecord> GetSettingsSaveData() override;
+    std::shared_ptr<Korrin::Saves::BaseAppSettingsSaveData> GetAppSettingsSaveData() override { return SettingsSaveData; }
     std::shared_ptr<SharedRecord> GetSlotSharedSaveData() override;
     std::shared_ptr<SlotRecord> GetSlotSaveData() override;
     std::shared_ptr<SharedRecord> CreateSlotSharedSaveData(const std::optional<std::string>& snapshotId,

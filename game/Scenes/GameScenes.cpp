@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/Architecture/AppServiceLocator.h"
+#include "engine/platform/PlatformServices.h"
+#include "framework/Analytics/Firebase/InitializeFirebaseAnalyticsLogger.h"
 #include "framework/Core/ContentFiles.h"
+#include "framework/Core/Game.h"
 #include "framework/Core/PrepareGameDatabase.h"
 #include "framework/Core/Scene.h"
 #include "framework/RPG/AccountActor.h"
@@ -17,18 +20,26 @@
 #include "framework/RPG/RPGTagsComponent.h"
 #include "framework/Saves/SaveSystem.h"
 #include "framework/Tasks/SerialTasks.h"
+#include "framework/VantorServices/InitializeVantorServices.h"
 #include "framework/Worlds/WorldsGameDatabase.h"
-#include "game/Cars/InitializeCarsService.h"
+#include "game/Analytics/AppLifecycleTelemetryReporter.h"
+#include "game/Tasks/InitializeCarsService.h"
 #include "game/Core/ZorvaneItemInfoMetaData.h"
 #include "game/Database/CarPacksJson.h"
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/Saves/InitializeSaveDataManager.h"
 #include "game/Saves/SetSaveSystemDisabledState.h"
+#include "game/Scenes/LoaderUi.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/SceneNames.h"
-#include "game/Services/Online/InitializeOnlineService.h"
+#include "game/Services/FeaturedShopStorage.h"
+#include "game/Tasks/InitializeAppSettings.h"
+#include "game/Tasks/InitializeFeaturedShopOfferProvider.h"
+#include "game/Tasks/InitializeOnlineService.h"
 #include "game/Tasks/InitializeGarageService.h"
 #include "game/Tasks/InitializeUsersService.h"
+#include "game/Tasks/InitializeZorvaneAnalyticsService.h"
+#include "game/Tasks/InitializeZorvaneRemoteConfig.h"
 #include "game/Tasks/PrepareAccountActor.h"
 #include "game/Users/InitializeLocalUserLevelProvider.h"
 
@@ -57,7 +68,7 @@ auto ReadContent(const char* fileName, Load load) -> decltype(load())
 
 // The car database with each car's pack and step prices, which name items and tags of the
 // databases read before it; none (and a logged error) when any of them is bad.
-std::shared_ptr<ZorvaneDatabase> ReadCars(Engine::GameObject* group)
+std::shared_ptr<ZorvaneDatabase> ReadCars(Engine::GameObject* group, std::shared_ptr<Cars::CarPackCollection>& packs)
 {
     const auto prepared = [group](const char* name) -> std::shared_ptr<Korrin::Core::GameDatabase> {
         for (auto* child : group->Children())
@@ -70,7 +81,7 @@ std::shared_ptr<ZorvaneDatabase> ReadCars(Engine::GameObject* group)
     if (!items || !rpg) return nullptr;
     return ReadContent(ZorvaneDatabase::ContentFile, [&] {
         auto cars = ZorvaneDatabase::LoadFromContent();
-        CarPacksJson::ApplyFromContent(*cars, {items.get(), rpg.get()});
+        packs = CarPacksJson::ApplyFromContent(*cars, {items.get(), rpg.get()});
         return cars;
     });
 }
@@ -102,8 +113,9 @@ Korrin::RPG::AccountActor* CreateAccountActor()
 }
 
 // The first scene. Its start-up runs in this order: content databases and the item factory,
-// saving switched on, the save manager (which loads the saved state), the account restored
-// from it, then every service that reads its section of the save.
+// saving switched on, the save manager (which loads the saved state), the settings and the
+// account restored from it, every service that reads its section of the save, then the remote
+// configuration with the offers it overrides, and analytics.
 void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
 {
     // The save system outlives the Loader: every later scene saves through it.
@@ -112,6 +124,9 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
         saveSystem->AddComponent<Korrin::Saves::SaveSystem>()->SaveOnAppLostFocus = true;
         Engine::Runtime::Current().DontDestroyOnLoad(saveSystem);
     }
+
+    // The process singleton: its pause event reaches the services that refresh on resume.
+    if (!Korrin::Core::Game::IsCreated()) Engine::GameObject::Create("Game")->AddComponent<Korrin::Core::Game>();
 
     auto* sceneObject = Engine::GameObject::Create("Scene");
     auto* scene = sceneObject->AddComponent<Korrin::Core::Scene>();
@@ -128,10 +143,13 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
         ReadContent(Korrin::RPG::RPGGameDatabase::ContentFile, [] { return Korrin::RPG::RPGGameDatabase::LoadFromContent(); });
     AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareWorldsGameDatabase")->_gameDatabase =
         ReadContent(Korrin::Worlds::WorldsGameDatabase::ContentFile, [] { return Korrin::Worlds::WorldsGameDatabase::LoadFromContent(); });
-    AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareZorvaneDatabase")->_gameDatabase = ReadCars(startUp);
+    std::shared_ptr<Cars::CarPackCollection> packs;
+    AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareZorvaneDatabase")->_gameDatabase = ReadCars(startUp, packs);
     AddTask<Korrin::RPG::Items::InitializeItemFactory>(startUp, "InitializeItemFactory");
     AddTask<Saves::SetSaveSystemDisabledState>(startUp, "SetSaveSystemDisabledState")->Disabled = false;
     AddTask<Saves::InitializeSaveDataManager>(startUp, "InitializeSaveDataManager")->LoadSaveData = true;
+    // The settings come from the record the save manager has just read.
+    AddTask<InitializeAppSettings>(startUp, "InitializeAppSettings")->_mixer = Engine::PlatformServices::Current().AudioMixer();
     AddTask<Actors::PrepareAccountActor>(startUp, "PrepareAccountActor")->_accountActorTemplate = CreateAccountActor;
     // After the save manager (the device id in the save), before the users service.
     AddTask<Services::Online::InitializeOnlineService>(startUp, "InitializeOnlineService")->_prodServerUrl = serverUrl;
@@ -141,12 +159,25 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     // The trophy road's level provider comes first; until the trophy road exists, a stand-in.
     AddTask<Users::InitializeLocalUserLevelProvider>(startUp, "InitializeLocalUserLevelProvider");
     AddTask<Users::InitializeUsersService>(startUp, "InitializeUsersService");
+    // The services runtime, then the remote configuration, then the offers that read it.
+    AddTask<Korrin::VantorServices::InitializeVantorServices>(startUp, "InitializeVantorServices");
+    AddTask<Services::InitializeZorvaneRemoteConfig>(startUp, "InitializeZorvaneRemoteConfig")->_productionEnvironmentId = "production";
+    auto* featured = AddTask<Services::InitializeFeaturedShopOfferProvider>(startUp, "InitializeFeaturedShopOfferProvider");
+    featured->_packs = packs;
+    featured->_storage = ReadContent(Services::FeaturedShopStorage::ContentFile, [] { return Services::FeaturedShopStorage::LoadFromContent(); });
+    // The logger before the service that gathers it.
+    AddTask<Korrin::Analytics::Firebase::InitializeFirebaseAnalyticsLogger>(startUp, "InitializeFirebaseAnalyticsLogger");
+    AddTask<Analytics::InitializeZorvaneAnalyticsService>(startUp, "InitializeZorvaneAnalyticsService")->_loggerIDs = {"FirebaseAnalytics"};
+    // Last: the presenters find every service, then the screen is uncovered.
+    BuildLoaderUi(*startUp);
 }
 
 } // namespace
 
 void RegisterGameScenes(Engine::Runtime& runtime, std::string serverUrl)
 {
+    // Before the first scene loads, so start-up is timed from here.
+    Analytics::AppLifecycleTelemetryReporter::Install();
     runtime.RegisterScene(LoaderScene, [serverUrl](Engine::SceneInstance& scene) { BuildLoader(scene, serverUrl); });
     RegisterRaceScenes(runtime);
 }

@@ -4,7 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ScopedSubscription.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputActions.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Core/Scene.h"
@@ -12,6 +16,7 @@
 #include "framework/Tasks/SimpleTask.h"
 #include "framework/Worlds/AdditiveSceneMapHandler.h"
 #include "game/Cars/CarPawn.h"
+#include "game/Cars/CarVisualSync.h"
 #include "game/ControlSkin/ThrottleStartCountdown.h"
 #include "game/Game/CarSimulation.h"
 #include "game/Game/DragRaceAIController.h"
@@ -20,7 +25,9 @@
 #include "game/Races/CreateAI.h"
 #include "game/Races/CreatePlayer.h"
 #include "game/Races/DragRaceGameMode.h"
+#include "game/Simulation/TelemetryOverlay.h"
 #include "game/Torvik/CountdownStartUI.h"
+#include "game/Scenes/RaceView.h"
 
 namespace DragRacing::Scenes {
 
@@ -55,14 +62,27 @@ struct Car {
     CarSimulation* simulation = nullptr;
 };
 
+// Where the cars stand at the start line and how the road maps metres to world units.
+constexpr float StartX = -2;
+constexpr float UnitsPerMeter = 0.5f;
+
 Car CreateCar(const char* name, bool player)
 {
     auto* object = Engine::GameObject::Create(name);
+    object->Transform().SetPosition({StartX, player ? -0.9f : 0.9f, 0});
+    auto* body = Engine::GameObject::Create("Body", object)->AddComponent<Engine::SpriteRenderer>();
+    body->Sprite = Engine::Assets::Current().LoadSprite("art/cars/placeholder_car", 96, 100);
+    if (body->Sprite) body->Sprite->Pivot = {0.5f, 0.25f};
+    if (!player) body->Color = Engine::Color(0.45f, 0.6f, 1.0f);  // the opponent in blue
+    body->SortingLayer = 1;
+    auto* sync = object->AddComponent<CarVisualSync>();
+    sync->unitsPerMeter = UnitsPerMeter;
     Car car;
     car.pawn = object->AddComponent<Actors::CarPawn>();
     car.simulation = object->AddComponent<CarSimulation>();
     car.simulation->IsControlledByPlayer = player;
     car.simulation->SetActor(car.pawn);
+    car.simulation->CarVisualSync = Engine::Ref<CarVisualSync>(sync);
     car.pawn->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(car.simulation)};
     return car;
 }
@@ -110,11 +130,38 @@ void BuildRace(Engine::SceneInstance&)
     mode->_gameState = state;
     scene->_gameMode = mode;
 
+    // The road and the camera that follows the cars along it.
+    auto road = std::make_shared<Engine::Texture>(1, 1);
+    road->Fill(Engine::Color(0.22f, 0.22f, 0.25f));
+    auto* roadRenderer = Engine::GameObject::Create("Road")->AddComponent<Engine::SpriteRenderer>();
+    roadRenderer->Sprite = Engine::Sprite::FromTexture(road, "road", 1);
+    roadRenderer->Transform().SetLocalScale({600, 4.4f, 1});
+    roadRenderer->Transform().SetPosition({250, 0, 0});
+    auto line = std::make_shared<Engine::Texture>(1, 1);
+    line->Fill(Engine::Color(0.95f, 0.85f, 0.3f));
+    auto* lane = Engine::GameObject::Create("LaneLine")->AddComponent<Engine::SpriteRenderer>();
+    lane->Sprite = Engine::Sprite::FromTexture(line, "lane", 1);
+    lane->Transform().SetLocalScale({600, 0.06f, 1});
+    lane->Transform().SetPosition({250, 0, 0});
+    lane->SortingOrder = 1;
+    auto* cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject->Transform().SetPosition({StartX, 0, -10});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->IsMain = true;
+    camera->OrthographicSize = 3;
+    camera->BackgroundColor = Engine::Color(0.35f, 0.6f, 0.35f);
+    auto* follow = cameraObject->AddComponent<RaceCameraFollow>();
+    follow->First = &player.pawn->Transform();
+    follow->Second = &opponent.pawn->Transform();
+
     auto* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<RaceLabelLayer>();
     session->Countdown = CreateCountdown(canvas);
     auto* throttle = Engine::GameObject::Create("Throttle", canvas);
     throttle->AddComponent<ThrottleStartCountdown>();
     throttle->AddComponent<ThrottleStartBinding>();
+    // Shows the telemetry of a car whose simulation samples it (physics tuning); silent otherwise.
+    Engine::GameObject::Create("TelemetryOverlay", canvas)->AddComponent<Simulation::TelemetryOverlay>();
 
     auto* mapHandler = Engine::GameObject::Create("MapHandler")->AddComponent<Korrin::Worlds::AdditiveSceneMapHandler>();
 

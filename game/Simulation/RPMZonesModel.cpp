@@ -111,12 +111,17 @@ void RPMZonesModel::KeepInputs(const SimContext& ctx)
 
 void RPMZonesModel::EnsurePrecomputed(const SimContext& ctx)
 {
-    // The tables stand while the values they were built from are unchanged. The values are
-    // compared exactly (the hash is kept as the tables' signature): cheaper every sub-step than
-    // hashing them, and no collision can keep stale tables.
-    if (_hasTables && SameInputs(ctx)) return;
+    // The tables stand while the values they were built from are unchanged: known at once from
+    // the context's spec version, else by comparing the values exactly (the hash is kept as the
+    // tables' signature; no collision can keep stale tables).
+    if (_hasTables && ctx.SpecVersion != 0 && ctx.SpecVersion == _builtForVersion) return;
+    if (_hasTables && SameInputs(ctx)) {
+        _builtForVersion = ctx.SpecVersion;
+        return;
+    }
     _cacheHash = Hash(ctx);
     KeepInputs(ctx);
+    _builtForVersion = ctx.SpecVersion;
     _hasTables = true;
 
     const CarSpec& spec = ctx.Spec;

@@ -48,6 +48,7 @@ private:
     const float _redlineGuard = 150;
     LaunchConfig _launchCfg;
     std::uint32_t _cacheHash = 0;
+    std::uint64_t _builtForVersion = 0; // the context spec version the tables were last checked for
     bool _hasTables = false;
     Inputs _inputs;
     std::vector<float> _targets;

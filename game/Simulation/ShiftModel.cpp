@@ -40,7 +40,7 @@ void ShiftModel::TickInPlace(SimContext& ctx)
         s.InShiftLatency = true;
         _launchShift = true;
         _latencyTimer = ctx.Derived.ShiftLatency;
-        PublishShiftEvent(s.LaunchShiftResult, s.Time, 0, s.RPM, +1);
+        PublishShiftEvent({s.LaunchShiftResult, s.Time, 0, s.RPM, +1});
         return;
     }
 
@@ -55,7 +55,7 @@ void ShiftModel::TickInPlace(SimContext& ctx)
             else if (result == ShiftResult::Perfect) factor = 0.7f;
             _latencyTimer = ctx.Derived.ShiftLatency * factor;
             s.InShiftLatency = true;
-            PublishShiftEvent(result, s.Time, s.Gear + 1, s.RPM, +1);
+            PublishShiftEvent({result, s.Time, s.Gear + 1, s.RPM, +1});
         }
     } else if (ctx.Inputs.ShiftDown && s.Gear >= 1) {
         _launchShift = false;
@@ -63,7 +63,7 @@ void ShiftModel::TickInPlace(SimContext& ctx)
         s.InShiftLatency = true;
         _latencyTimer = ctx.Derived.ShiftLatency;
         const ShiftResult result = EvaluateShiftWindow(ctx);
-        PublishShiftEvent(result, s.Time, s.Gear + 1, s.RPM, -1);
+        PublishShiftEvent({result, s.Time, s.Gear + 1, s.RPM, -1});
     }
 }
 
@@ -77,10 +77,10 @@ ShiftResult ShiftModel::EvaluateShiftWindow(const SimContext& ctx) const
     return s.RPM < s.TargetRPM ? ShiftResult::Early : ShiftResult::Late;
 }
 
-void ShiftModel::PublishShiftEvent(ShiftResult result, float time, int fromGear, float fromRpm, int direction)
+void ShiftModel::PublishShiftEvent(const ShiftEventData& shift)
 {
-    OnShifted.Raise(result, time, fromGear, fromRpm, direction);
-    if (IsControlledByPlayer) OnPlayerShifted().Raise(result, time, fromGear, fromRpm, direction);
+    OnShifted.Raise(shift);
+    if (IsControlledByPlayer) OnPlayerShifted().Raise(shift);
 }
 
 } // namespace DragRacing::Simulation

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "game/Simulation/InPlaceSimSystem.h"
+#include "game/Simulation/ShiftEventData.h"
 #include "game/Simulation/ShiftResult.h"
 
 namespace DragRacing::Simulation {
@@ -9,8 +10,7 @@ namespace DragRacing::Simulation {
 // Carries out the launch engagement and the gear changes, judging each shift.
 class ShiftModel final : public InPlaceSimSystem {
 public:
-    // result, time, fromGear (0 for the launch, else one-based), fromRpm, direction
-    using ShiftEvent = Engine::Event<ShiftResult, float, int, float, int>;
+    using ShiftEvent = Engine::Event<const ShiftEventData&>;
 
     bool IsControlledByPlayer = false;
     ShiftEvent OnShifted;
@@ -19,7 +19,7 @@ public:
 
     void TickInPlace(SimContext& ctx) override;
     ShiftResult EvaluateShiftWindow(const SimContext& ctx) const;
-    void PublishShiftEvent(ShiftResult result, float time, int fromGear, float fromRpm, int direction);
+    void PublishShiftEvent(const ShiftEventData& shift);
 
 private:
     float _latencyTimer = 0;

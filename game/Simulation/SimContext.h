@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/Simulation/CarDerived.h"
 #include "game/Simulation/CarInputs.h"
 #include "game/Simulation/CarSpec.h"
@@ -21,6 +23,13 @@ struct SimContext {
     float TrackUnitsPerMeter = 1;
     SimTransient T;
     Simulation::RPMZonesModel* RPMZonesModel = nullptr;
+    // Names the spec and derived values above (with the torque curve they point to), so a system
+    // that caches what it computed from them can tell in one compare that they are unchanged.
+    // 0 means unknown: such a context is compared value by value. Whoever changes Spec or
+    // Derived after MakeContext calls SpecChanged().
+    std::uint64_t SpecVersion = 0;
+
+    void SpecChanged();
 };
 
 } // namespace DragRacing::Simulation

@@ -54,6 +54,7 @@ SimContext SimulationChain::MakeContext(float dt, const CarSpecAsset& spec, cons
     ctx.TrackUnitsPerMeter = 1;
     ctx.T = SimTransient{};
     ctx.RPMZonesModel = zones;
+    ctx.SpecChanged();
     return ctx;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/Simulation/ITorqueStrategy.h"
+#include "game/Simulation/SimpleTorqueStrategy.h"
 
 namespace DragRacing::Simulation {
 
@@ -17,6 +18,7 @@ public:
 
 private:
     std::shared_ptr<ITorqueStrategy> _inner;
+    SimpleTorqueStrategy* _simple; // the race's inner strategy, called as its own (final) type
     float _smoothing;
     float _lastForce = 0;
     // k depends only on the sub-step's length: kept until that changes.

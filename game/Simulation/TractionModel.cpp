@@ -7,7 +7,7 @@ namespace DragRacing::Simulation {
 void TractionModel::TickInPlace(SimContext& ctx)
 {
     CarState& s = *ctx.State;
-    float max = _traction ? _traction->GetMaxDriveForce(ctx) : 0.0f;
+    float max = _simple ? _simple->GetMaxDriveForce(ctx) : _traction ? _traction->GetMaxDriveForce(ctx) : 0.0f;
     if (_enableAeroGripBoost) max *= 1.0f + _aeroK * s.Vel * s.Vel;
     const float desired = ctx.T.DesiredDriveForce;
     const float real = std::min(desired, max);

@@ -1,6 +1,5 @@
 #include "game/Tasks/PrepareAccountActor.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,6 +10,7 @@
 #include "framework/RPG/RPGAttributesComponent.h"
 #include "framework/RPG/RPGGameDatabase.h"
 #include "framework/RPG/RPGTagsComponent.h"
+#include "game/Saves/AccountSaveSections.h"
 #include "game/Saves/SaveDataManager.h"
 
 namespace DragRacing::Actors {
@@ -20,13 +20,7 @@ namespace {
 using Korrin::Architecture::AppServiceLocator;
 using Korrin::Architecture::ServiceLocatorScope;
 using Korrin::RPG::Items::ItemSaveData;
-
-// An entry the content knows: its item, and its rarity when it names one.
-bool IsKnown(const Korrin::RPG::Items::ItemsGameDatabase* items, const ItemSaveData& record)
-{
-    if (!items || !items->GetItemByEntityID(record.ItemEntityID)) return false;
-    return !record.RarityEntityID || *record.RarityEntityID == -1 || items->GetRarityByEntityID(*record.RarityEntityID);
-}
+using Saves::AccountSaveSections;
 
 } // namespace
 
@@ -42,45 +36,25 @@ Engine::Routine PrepareAccountActor::IE_TryApplySavedData(Korrin::RPG::AccountAc
 
     if (saved) {
         Saves::CarriedAccountEntries carried;
+        // Wallet.
         if (inventory) {
-            std::vector<ItemSaveData> known;
-            for (const auto& record : saved->AccountInventory)
-                (IsKnown(itemsDatabase.get(), record) ? known : carried.Inventory).push_back(record);
+            std::vector<ItemSaveData> known = AccountSaveSections::KnownInventory(*saved, itemsDatabase.get(), carried);
             co_await inventory->IE_Put(known, nullptr);
             if (!actor) co_return;
         } else {
             // Nothing to hold them: keep them for the next save rather than drop them.
             carried.Inventory = saved->AccountInventory;
         }
-        if (auto* tags = accountActor->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>()) {
-            for (const auto& [id, count] : saved->AccountTags) {
-                auto tag = database ? database->GetTagByEntityID(id) : nullptr;
-                if (tag)
-                    tags->SetTag(tag, count);
-                else
-                    carried.Tags.emplace(id, count);
-            }
-        } else {
+        // Progress tags.
+        if (auto* tags = accountActor->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>())
+            AccountSaveSections::RestoreTags(*saved, *tags, database.get(), carried);
+        else
             carried.Tags = saved->AccountTags;
-        }
-        if (auto* attributes = accountActor->GetComponentFromLocator<Korrin::RPG::RPGAttributesComponent>()) {
-            for (const auto& [id, value] : saved->AccountAttributes) {
-                auto* attribute = attributes->GetAttributeByEntityID(id);
-                if (!attribute) {
-                    carried.Attributes.emplace(id, value);
-                    continue;
-                }
-                if (!std::isfinite(value)) {
-                    Engine::Log::Warning("[PrepareAccountActor] The saved value of attribute " + std::to_string(id) +
-                                         " is not a number and is left at its default.");
-                    continue;
-                }
-                attribute->SetBaseValue(value);
-                attributes->RecalculateAttribute(id, nullptr);
-            }
-        } else {
+        // Counters.
+        if (auto* attributes = accountActor->GetComponentFromLocator<Korrin::RPG::RPGAttributesComponent>())
+            AccountSaveSections::RestoreAttributes(*saved, *attributes, carried);
+        else
             carried.Attributes = saved->AccountAttributes;
-        }
         if (!carried.Empty())
             Engine::Log::Warning("[PrepareAccountActor] " + std::to_string(carried.Inventory.size() + carried.Tags.size() +
                                                                             carried.Attributes.size()) +

@@ -1,32 +1,16 @@
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "framework/Core/ContentError.h"
 #include "framework/Core/ContentFiles.h"
-#include "framework/RPG/AttributeID.h"
-#include "framework/RPG/EffectID.h"
-#include "framework/RPG/EntityIDClassGenerator.h"
 #include "framework/RPG/RPGGameDatabase.h"
-#include "framework/RPG/RPGPackageSettings.h"
-#include "framework/RPG/TagID.h"
+#include "game/Core/EffectID.h"
 
 namespace {
 
 using namespace Korrin::RPG;
-namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class RPGContent : public ::testing::Test {
 protected:
@@ -53,25 +37,6 @@ TEST_F(RPGContent, IdsArePositiveUniqueAcrossKindsAndNeverAboveTheLastHandedOut)
     for (const auto& tag : _database->Tags) EXPECT_GE(_database->TagsCache()->GetMeta(_database->TagsCache()->GetId(tag.get())).Enter, 0) << tag->TagPath;
 }
 
-TEST_F(RPGContent, GeneratedConstantsEqualTheRecordsIds)
-{
-    const fs::path root = Korrin::Core::ContentFiles::Directory().parent_path(); // the source tree's content
-    const RPGPackageSettings settings;
-    auto check = [&](const auto& list, const GeneratedSourceCode& code) {
-        EntityIDClassGenerator::Records records;
-        for (const auto& e : list) records.push_back(e.get());
-        const std::string expected = EntityIDClassGenerator::GenerateSourceFile(records, code.Namespace, code.Class);
-        EXPECT_EQ(ReadText(root / code.Path), expected) << code.Path << " is out of date; it should read:\n" << expected;
-    };
-    check(_database->Tags, settings.TagsGeneratedSourceCode);
-    check(_database->Attributes, settings.AttributesGeneratedSourceCode);
-
-    static_assert(Generated::TagID::Tutorial_FirstRaceDone == 143 && Generated::TagID::Packs_Cars_TierD_Kaito == 220);
-    static_assert(Generated::AttributeID::CounterAdFuelRefill == 140 && Generated::AttributeID::CounterAdSeasonBoosterRefill == 227);
-    _database->InitializeCache();
-    EXPECT_EQ(_database->GetTagByEntityID(143)->TagPath, "Tutorial.FirstRaceDone");
-    EXPECT_EQ(_database->GetAttributeByEntityID(140)->Name, "CounterAdFuelRefill");
-}
 
 TEST_F(RPGContent, TheAccountSetHoldsEveryAttribute)
 {

@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "framework/RPG/EntityIDClassGenerator.h"
 #include "framework/RPG/RPGGameDatabase.h"
-#include "framework/RPG/RPGPackageSettings.h"
+#include "game/Core/ZorvaneRPGPackageSettings.h"
 
 namespace {
 
@@ -21,7 +22,10 @@ void Write(const std::filesystem::path& root, const List& list, const GeneratedS
 {
     EntityIDClassGenerator::Records records;
     for (const auto& record : list) records.push_back(record.get());
-    std::ofstream(root / code.Path, std::ios::binary) << EntityIDClassGenerator::GenerateSourceFile(records, code.Namespace, code.Class);
+    std::ofstream out(root / code.Path, std::ios::binary);
+    out << EntityIDClassGenerator::GenerateSourceFile(records, code.Namespace, code.Class);
+    out.close();
+    if (!out) throw std::runtime_error("can't write " + (root / code.Path).string());
     std::cout << code.Path << ": " << records.size() << " constants\n";
 }
 
@@ -37,7 +41,7 @@ int main(int argc, char** argv)
         const std::filesystem::path root = argv[1];
         auto database = RPGGameDatabase::LoadFromContent();
         database->InitializeCache(); // refuses a broken tag tree before anything is written
-        const RPGPackageSettings settings;
+        const DragRacing::Core::ZorvaneRPGPackageSettings settings;
         Write(root, database->Tags, settings.TagsGeneratedSourceCode);
         Write(root, database->Attributes, settings.AttributesGeneratedSourceCode);
         return 0;

@@ -3,7 +3,7 @@
 #include "engine/input/InputActions.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Game/DragRacePlayerController.h"
-#include "game/Simulation/CarDerivedBuilder.h"
+#include "game/Cars/CarDerivedBuilder.h"
 #include "game/Simulation/SimulationChain.h"
 #include "tests/game/Game/RaceRun.h"
 #include "tests/support/EngineFixture.h"
@@ -33,7 +33,7 @@ TEST_F(ControllersTest, PerfectComputerLaunchesAtTheTargetAndShiftsPerfectly)
     auto car = Testing::RaceCar::Make(CarWithGears({3.6f, 2.2f, 1.55f, 1.2f, 1.0f}), 1, 1, 0);
     std::vector<std::pair<ShiftResult, int>> shifts;
     car.simulation->ShiftModel()->OnShifted.Subscribe(
-        [&](ShiftResult r, float, int from, float, int) { shifts.emplace_back(r, from); });
+        [&](const Simulation::ShiftEventData& shift) { shifts.emplace_back(shift.Result, shift.FromGear); });
     car.Race();
     ASSERT_GE(shifts.size(), 4u); // the launch and the up-shifts made before the finish
     EXPECT_EQ(shifts[0].first, ShiftResult::Perfect);
@@ -50,7 +50,7 @@ TEST_F(ControllersTest, ComputerKeepsShiftingWithGoodOnceThePlanIsSpent)
     // Nine gears: one launch and eight up-shifts, one more than the seven planned judgements.
     auto car = Testing::RaceCar::Make(CarWithGears({4.0f, 3.2f, 2.6f, 2.1f, 1.75f, 1.45f, 1.22f, 1.05f, 0.9f}), 1, 1, 0);
     std::vector<ShiftResult> planned;
-    car.simulation->ShiftModel()->OnShifted.Subscribe([&](ShiftResult r, float, int, float, int) { planned.push_back(r); });
+    car.simulation->ShiftModel()->OnShifted.Subscribe([&](const Simulation::ShiftEventData& shift) { planned.push_back(shift.Result); });
     car.simulation->RaceDistanceMeters = 5000;
     car.Race(0.02f, 200);
     EXPECT_EQ(car.simulation->SimContext().State->Gear, 8);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Database/ZorvaneDatabase.h"
-#include "game/Game/PowerIndexSimulation.h"
+#include "game/Cars/PowerIndexSimulation.h"
 #include "tests/game/Game/RaceRun.h"
 #include "tests/support/EngineFixture.h"
 

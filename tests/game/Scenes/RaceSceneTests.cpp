@@ -6,6 +6,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/InputActions.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/Tasks/SerialTasks.h"
 #include "framework/Worlds/AdditiveSceneMapHandlerData.h"
 #include "engine/io/Gzip.h"
@@ -161,4 +163,44 @@ TEST_F(RaceScene, AQuickRaceWithoutDriverDataStillRuns)
     game->StartCountdown();
     game->StartRace();
     EXPECT_TRUE(Driver().StepUntil([&] { return Computer()->Finished(); }, 60 * 60));
+}
+
+TEST_F(RaceScene, TheRaceIsDrawnWithBothCarsOnTheRoadAndTheCountdown)
+{
+    Engine::FrameRenderer frames(Runtime());
+    StartScene();
+    auto bodyOf = [](CarSimulation* car) { return car->GetGameObject()->GetComponentInChildren<Engine::SpriteRenderer>(); };
+    auto* playerBody = bodyOf(Player());
+    auto* computerBody = bodyOf(Computer());
+    ASSERT_TRUE(playerBody && computerBody && playerBody->Sprite);
+
+    Engine::InputActions::Current().ThrottleAction->Press();
+    ASSERT_TRUE(Driver().StepUntil([&] { return game->CountdownStarted(); }, 600));
+    Step();
+    const auto* countdown = frames.LastFrame().FindBySource(game->Countdown->centerLabel.Get());
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->Text, game->Countdown->centerLabel->Text);
+    EXPECT_GT(countdown->IndexCount, 0u);
+
+    ASSERT_TRUE(Driver().StepUntil([&] { return game->GameState->RaceState == RaceState::Started; }, 600));
+    const auto startX = frames.LastFrame().FindBySource(playerBody)->Bounds.Center().x;
+    Driver().StepSeconds(2.5);
+    ASSERT_FALSE(Player()->Finished());
+    EXPECT_GT(Player()->SimContext().State->Pos, 5.0f);
+    const Engine::Rect screen(0, 0, 1280, 720);
+    const auto* player = frames.LastFrame().FindBySource(playerBody);
+    const auto* computer = frames.LastFrame().FindBySource(computerBody);
+    ASSERT_TRUE(player && computer);
+    EXPECT_TRUE(screen.Overlaps(player->Bounds));
+    EXPECT_TRUE(screen.Overlaps(computer->Bounds));
+    EXPECT_LT(player->Bounds.Center().y, computer->Bounds.Center().y);  // two lanes
+    EXPECT_NE(player->Bounds.Center().x, startX);  // the camera follows, the cars move apart or along
+
+    // A picture for a person to look at, kept in the build folder; probed at the player's car.
+    ASSERT_TRUE(frames.SaveScreenshot("race_midrace.png"));
+    auto pixels = frames.Rasterize();
+    const auto at = player->Bounds.Center();
+    const Engine::Color paint = pixels->GetPixel(static_cast<int>(at.x), static_cast<int>(player->Bounds.yMin() + player->Bounds.height * 0.35f));
+    EXPECT_GT(paint.r, 0.6f);
+    EXPECT_LT(paint.g, 0.4f);
 }

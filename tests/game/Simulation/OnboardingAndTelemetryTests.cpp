@@ -1,9 +1,15 @@
+#include <array>
+#include <string>
+
 #include <gtest/gtest.h>
 
-#include "game/Simulation/CarDerivedBuilder.h"
+#include "engine/core/GameObject.h"
+
+#include "game/Cars/CarDerivedBuilder.h"
 #include "game/Simulation/OnboardingModel.h"
 #include "game/Simulation/SimulationChain.h"
 #include "game/Simulation/TelemetryHub.h"
+#include "game/Simulation/TelemetryOverlay.h"
 #include "game/Simulation/TelemetrySystem.h"
 #include "tests/support/EngineFixture.h"
 
@@ -72,4 +78,72 @@ TEST_F(TelemetryTest, SamplesAtItsRateAndMarksTheDistances)
     for (int i = 0; i < 70; ++i) car.ctx = telemetry.Tick(car.ctx); // past the end of the ring
     EXPECT_TRUE(telemetry.TryGetLatest(latest));
     EXPECT_FLOAT_EQ(latest.Pos, 99.5f);
+}
+
+TEST(TelemetryOverlay, LinesShowTheFrameAndMarksNotReachedAsNaN)
+{
+    TelemetryFrame frame;
+    frame.Time = 1.23456f;
+    frame.Pos = 12.34f;
+    frame.Vel = 20.06f;
+    frame.Accel = 9.81f;
+    frame.RPM = 6543.6f;
+    frame.Gear = 3;
+    frame.Throttle = true;
+    frame.InShiftLatency = true;
+    frame.DesiredForce = 5000.4f;
+    frame.RealForce = 4200.6f;
+    frame.Fmax = 6000;
+    frame.WheelSlip = 0.125f;
+    frame.NitroLeft = 2.5f;
+    TelemetryMarkers markers;
+    markers.T60ftSet = true;
+    markers.T60ft = 1.8f;
+    markers.T1_8Set = true;
+    markers.T1_8 = 7.0625f;
+    const std::array<std::string, TelemetryOverlay::LineCount> expected = {
+        "t=1.235s   x=12.3 m",
+        "v=20.1 m/s  a=9.8 m/s²",
+        "rpm=6544  gear=3",
+        "thr=True  nitro=False  shiftCut=True",
+        "Fdes=5000 N  Freal=4201 N  Fmax=6000 N",
+        "slip=0.13  nitroLeft=2.50s",
+        "60ft=1.800s   330ft=NaNs",
+        "1/8=7.063s   1/4=NaNs",
+    };
+    EXPECT_EQ(TelemetryOverlay::Lines(frame, markers), expected);
+}
+
+TEST_F(TelemetryTest, OverlayFollowsTheHubWhileEnabledAndLogsItsLines)
+{
+    auto* overlay = Engine::GameObject::Create("TelemetryOverlay")->AddComponent<TelemetryOverlay>();
+    Step();
+    TelemetryFrame frame;
+    frame.Pos = 42;
+    TelemetryMarkers markers;
+    TelemetryHub::EmitFrame(frame, markers);
+    EXPECT_EQ(overlay->Last().Pos, 42);
+    Step();
+    EXPECT_TRUE(Logs().Contains("t=0.000s   x=42.0 m"));
+
+    Logs().Clear();
+    frame.Pos = 43;
+    TelemetryHub::EmitFrame(frame, markers);
+    Step(); // within a second of the last lines: not logged again
+    EXPECT_FALSE(Logs().Contains("x=43.0 m"));
+    markers.T1_4Set = true;
+    markers.T1_4 = 11.5f;
+    TelemetryHub::EmitEnd(markers);
+    EXPECT_TRUE(overlay->Markers().T1_4Set);
+    Step(); // the end of a session is always logged
+    EXPECT_TRUE(Logs().Contains("x=43.0 m"));
+    EXPECT_TRUE(Logs().Contains("1/4=11.500s"));
+    Logs().Clear();
+    Step(120);
+    EXPECT_FALSE(Logs().Contains("[Telemetry]")); // nothing new: nothing logged
+
+    overlay->GetGameObject()->SetActive(false);
+    frame.Pos = 44;
+    TelemetryHub::EmitFrame(frame, markers);
+    EXPECT_EQ(overlay->Last().Pos, 43);
 }

@@ -1,12 +1,17 @@
+#include <cstring>
+#include <memory>
+
 #include <gtest/gtest.h>
 
-#include "game/Simulation/CarDerivedBuilder.h"
+#include "game/Cars/CarDerivedBuilder.h"
+#include "game/Cars/PowerIndexSimulationInputController.h"
 #include "game/Simulation/DynamicsIntegrator.h"
 #include "game/Simulation/LaunchModel.h"
 #include "game/Simulation/NitroModel.h"
 #include "game/Simulation/RPMZonesModel.h"
 #include "game/Simulation/ShiftModel.h"
 #include "game/Simulation/SimulationChain.h"
+#include "game/Simulation/SimulationRunner.h"
 
 using namespace DragRacing::Simulation;
 
@@ -92,7 +97,7 @@ TEST(ShiftModel, LatencyFactorsByJudgement)
         car.state.GoodWidthRPM = 1000;
         ShiftModel shift;
         std::vector<std::tuple<ShiftResult, int, int>> events;
-        shift.OnShifted.Subscribe([&](ShiftResult r, float, int from, float, int dir) { events.emplace_back(r, from, dir); });
+        shift.OnShifted.Subscribe([&](const ShiftEventData& shift) { events.emplace_back(shift.Result, shift.FromGear, shift.Direction); });
         car.ctx.Inputs.ShiftUp = direction > 0;
         car.ctx.Inputs.ShiftDown = direction < 0;
         car.ctx = shift.Tick(car.ctx);
@@ -116,7 +121,7 @@ TEST(ShiftModel, TopGearUpAndFirstGearDownDoNothing)
     Car car;
     ShiftModel shift;
     int events = 0;
-    shift.OnShifted.Subscribe([&](ShiftResult, float, int, float, int) { ++events; });
+    shift.OnShifted.Subscribe([&](const ShiftEventData&) { ++events; });
     car.state.Gear = 4;
     car.ctx.Inputs.ShiftUp = true;
     car.ctx.Inputs.ShiftDown = true; // ignored with the up press
@@ -134,9 +139,9 @@ TEST(ShiftModel, LaunchEngagementKeepsTheGear)
     Car car;
     ShiftModel shift;
     std::vector<int> fromGears;
-    shift.OnShifted.Subscribe([&](ShiftResult r, float, int from, float, int) {
-        fromGears.push_back(from);
-        EXPECT_EQ(r, ShiftResult::Good);
+    shift.OnShifted.Subscribe([&](const ShiftEventData& shifted) {
+        fromGears.push_back(shifted.FromGear);
+        EXPECT_EQ(shifted.Result, ShiftResult::Good);
     });
     car.state.ApplyLaunchShift = true;
     car.state.LaunchShiftResult = ShiftResult::Good;
@@ -158,7 +163,7 @@ TEST(ShiftModel, PressWhileStagingIsJudgedAgainstTheLaunchZone)
     RPMZonesModel zones(LaunchConfig::Race());
     ShiftModel shift;
     std::vector<ShiftResult> results;
-    shift.OnShifted.Subscribe([&](ShiftResult r, float, int, float, int) { results.push_back(r); });
+    shift.OnShifted.Subscribe([&](const ShiftEventData& shift) { results.push_back(shift.Result); });
     car.state.IsStaging = true;
     car.state.RPM = 4500;
     car.ctx = zones.Tick(car.ctx);
@@ -248,4 +253,62 @@ TEST(DynamicsIntegrator, LaunchFloorHoldsFirstGearByJudgement)
         EXPECT_FLOAT_EQ(car.state.Time, 0.005f);
         EXPECT_EQ(car.state.Vel, 0); // no force: the car does not roll backwards
     }
+}
+
+TEST(RPMZonesModel, TablesFollowAnnouncedSpecChangesAndUnversionedContextsByValue)
+{
+    Car car;
+    RPMZonesModel zones(LaunchConfig::Race());
+    car.state.Gear = 2;
+    zones.TickInPlace(car.ctx);
+    const float before = zones.GetShiftTargetRPM(2);
+    car.ctx.Spec.RedlineRpm -= 1000;
+    car.ctx.SpecChanged();
+    zones.TickInPlace(car.ctx);
+    EXPECT_LT(zones.GetShiftTargetRPM(2), before);
+    EXPECT_EQ(car.state.TargetRPM, zones.GetShiftTargetRPM(2));
+
+    const float lowered = zones.GetShiftTargetRPM(2);
+    car.ctx.SpecVersion = 0; // a context built by hand: compared value by value
+    car.ctx.Spec.RedlineRpm += 1000;
+    zones.TickInPlace(car.ctx);
+    EXPECT_FLOAT_EQ(zones.GetShiftTargetRPM(2), before);
+    EXPECT_GT(zones.GetShiftTargetRPM(2), lowered);
+}
+
+namespace {
+// Hides a system's type, so the runner can't recognise the standard chain behind it.
+struct Opaque final : ISimSystem {
+    std::shared_ptr<ISimSystem> inner;
+    explicit Opaque(std::shared_ptr<ISimSystem> system) : inner(std::move(system)) {}
+    SimContext Tick(SimContext ctx) override { return inner->Tick(ctx); }
+};
+} // namespace
+
+TEST(SimulationRunner, StandardChainCalledDirectlyGivesTheSameBitsAsThroughTheInterface)
+{
+    struct Run {
+        Engine::Random random{11};
+        DragRacing::PowerIndexSimulationInputController controller;
+        CarSpecAsset asset;
+        CarState state;
+        CarState Drive(bool hideTypes)
+        {
+            SimulationChain chain = SimulationChain::Build(asset, &controller, LaunchConfig::Race(), false, random);
+            if (hideTypes) chain.Systems[0] = std::make_shared<Opaque>(chain.Systems[0]);
+            const SimulationRunner runner(chain.Systems);
+            SimContext ctx = SimulationChain::MakeContext(0.005f, asset, CarDerivedBuilder::Build(asset, nullptr, nullptr),
+                                                          &state, chain.ZonesModel.get());
+            for (int i = 0; i < 3000 && state.Pos < 402.336f; ++i) runner.StepInPlace(ctx);
+            return state;
+        }
+    };
+    const CarState direct = Run().Drive(false);
+    const CarState virtualCalls = Run().Drive(true);
+    EXPECT_GT(direct.Pos, 100);
+    const float a[] = {direct.Time, direct.Pos, direct.Vel, direct.Accel, direct.RPM, direct.TargetRPM, direct.WheelSlip};
+    const float b[] = {virtualCalls.Time, virtualCalls.Pos, virtualCalls.Vel, virtualCalls.Accel,
+                       virtualCalls.RPM, virtualCalls.TargetRPM, virtualCalls.WheelSlip};
+    EXPECT_EQ(std::memcmp(a, b, sizeof(a)), 0);
+    EXPECT_EQ(direct.Gear, virtualCalls.Gear);
 }

@@ -8,7 +8,7 @@
 #include "framework/RPG/InventoryComponent.h"
 #include "framework/RPG/ItemFactory.h"
 #include "game/Cars/CarEntity.h"
-#include "game/Cars/InitializeCarsService.h"
+#include "game/Tasks/InitializeCarsService.h"
 #include "game/Races/IGarageCarTiers.h"
 #include "game/Saves/SaveDataManager.h"
 #include "game/Tasks/InitializeGarageService.h"

@@ -7,8 +7,8 @@
 #include "framework/Architecture/AppServiceLocator.h"
 #include "game/Saves/SlotSharedSaveData.h"
 #include "game/Services/Online/AsyncTaskExtensions.h"
-#include "game/Services/Online/InitializeOnlineService.h"
 #include "game/Services/Online/PersistentDeviceID.h"
+#include "game/Tasks/InitializeOnlineService.h"
 #include "tests/game/Services/Online/OnlineTestSupport.h"
 
 using namespace OnlineTesting;

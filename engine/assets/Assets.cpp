@@ -1,0 +1,98 @@
+#include "engine/assets/Assets.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/SvgImage.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/ImageFile.h"
+
+namespace Engine {
+
+Assets& Assets::Current() { return Runtime::Current().Global<Assets>(); }
+
+Assets::Assets()
+{
+    const char* configured = std::getenv("ZORVANE_CONTENT_DIR");
+    ContentRoot = configured && *configured ? configured : ZORVANE_SOURCE_DIR "/content";
+}
+
+std::shared_ptr<Sprite> Assets::Read(const std::string& key, int heightPixels, float pixelsPerUnit, std::string& error)
+{
+    if (FailingKeys.count(key)) {
+        error = "failed on purpose";
+        return nullptr;
+    }
+    // Keys name files below the content folder only.
+    if (key.empty() || key.find("..") != std::string::npos || key.front() == '/') {
+        error = "not a content key";
+        return nullptr;
+    }
+    const std::string cacheKey = key + "@" + std::to_string(heightPixels) + "/" + std::to_string(pixelsPerUnit);
+    if (auto cached = _cache[cacheKey].lock()) return cached;
+
+    const std::filesystem::path base = std::filesystem::path(ContentRoot) / key;
+    std::error_code ec;
+    std::shared_ptr<Texture> texture;
+    if (std::filesystem::exists(base.string() + ".svg", ec)) texture = SvgImage::Rasterize(base.string() + ".svg", 0, heightPixels);
+    else if (std::filesystem::exists(base.string() + ".png", ec)) texture = ImageFile::Load(base.string() + ".png");
+    else error = "no such asset";
+    if (!texture) {
+        if (error.empty()) error = "unreadable";
+        return nullptr;
+    }
+    auto sprite = Sprite::FromTexture(texture, key, pixelsPerUnit);
+    _cache[cacheKey] = sprite;
+    return sprite;
+}
+
+AssetHandle<Sprite> Assets::LoadSpriteAsync(const std::string& key, int heightPixels, float pixelsPerUnit)
+{
+    if (!_subscribed) {
+        _onFrame = Runtime::Current().OnFrameBegin.SubscribeScoped([this] { Tick(); });
+        _subscribed = true;
+    }
+    auto state = std::make_shared<AssetHandle<Sprite>::State>();
+    state->Key = key;
+    _pending.push_back({state, heightPixels, pixelsPerUnit, FakeDelayFrames});
+    return AssetHandle<Sprite>(state);
+}
+
+std::shared_ptr<Sprite> Assets::LoadSprite(const std::string& key, int heightPixels, float pixelsPerUnit)
+{
+    std::string error;
+    auto sprite = Read(key, heightPixels, pixelsPerUnit, error);
+    if (!sprite) Log::Warning("Can't load the asset '" + key + "': " + error);
+    return sprite;
+}
+
+void Assets::Finish(Pending& pending)
+{
+    auto& state = *pending.state;
+    std::string error;
+    state.Result = Read(state.Key, pending.heightPixels, pending.pixelsPerUnit, error);
+    state.Status = state.Result ? AssetStatus::Succeeded : AssetStatus::Failed;
+    state.Error = error;
+    if (!state.Result) Log::Warning("Can't load the asset '" + state.Key + "': " + error);
+}
+
+void Assets::Tick()
+{
+    for (size_t i = 0; i < _pending.size();) {
+        Pending& pending = _pending[i];
+        // Every handle was released: nobody waits for it.
+        if (pending.state.use_count() == 1) {
+            _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (pending.framesLeft-- > 0) {
+            ++i;
+            continue;
+        }
+        Finish(pending);
+        _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+} // namespace Engine

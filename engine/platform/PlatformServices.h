@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/IAudioMixer.h"
+#include "engine/platform/IAnalyticsSdk.h"
+#include "engine/platform/IBrowser.h"
+#include "engine/platform/IHaptics.h"
+#include "engine/platform/IRemoteConfigPlatform.h"
+
+namespace Engine {
+
+class Runtime;
+
+// The phone services of this runtime. Each is made on first use as the desktop stand-in (files
+// under the persistent data folder); a test or the executable may set one first.
+class PlatformServices final {
+public:
+    static PlatformServices& Of(Runtime& runtime);
+    static PlatformServices& Current();
+
+    // The remote configuration file; empty: "remote_config.json" in the data folder.
+    std::string RemoteConfigFile;
+
+    std::shared_ptr<IAnalyticsSdk> AnalyticsSdk();
+    std::shared_ptr<IRemoteConfigPlatform> RemoteConfig();
+    std::shared_ptr<IServicesRuntime> ServicesRuntime();
+    std::shared_ptr<IBrowser> Browser();
+    std::shared_ptr<IHaptics> Haptics();
+    std::shared_ptr<IAudioMixer> AudioMixer();
+
+    void SetAnalyticsSdk(std::shared_ptr<IAnalyticsSdk> sdk) { _analytics = std::move(sdk); }
+    void SetRemoteConfig(std::shared_ptr<IRemoteConfigPlatform> platform) { _remoteConfig = std::move(platform); }
+    void SetServicesRuntime(std::shared_ptr<IServicesRuntime> services) { _servicesRuntime = std::move(services); }
+    void SetBrowser(std::shared_ptr<IBrowser> browser) { _browser = std::move(browser); }
+    void SetHaptics(std::shared_ptr<IHaptics> haptics) { _haptics = std::move(haptics); }
+    void SetAudioMixer(std::shared_ptr<IAudioMixer> mixer) { _mixer = std::move(mixer); }
+
+    // The application pauses or quits: buffered analytics go out.
+    void OnApplicationPause(bool paused);
+
+    Runtime* Owner = nullptr;
+
+private:
+    std::filesystem::path DataPath() const;
+    void EnsureLifecycleHook();
+
+    std::shared_ptr<IAnalyticsSdk> _analytics;
+    std::shared_ptr<IRemoteConfigPlatform> _remoteConfig;
+    std::shared_ptr<IServicesRuntime> _servicesRuntime;
+    std::shared_ptr<IBrowser> _browser;
+    std::shared_ptr<IHaptics> _haptics;
+    std::shared_ptr<IAudioMixer> _mixer;
+    bool _hooked = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,116 @@
+#include "engine/render/DrawListBuilder.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenDrawLayer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+
+namespace {
+const SortingGroup* GroupOf(const GameObject* object)
+{
+    for (; object; object = object->Parent())
+        if (auto* group = object->GetComponent<SortingGroup>(); group && group->IsActiveAndEnabled()) return group;
+    return nullptr;
+}
+
+// Stable and allocation-free: a frame has few cameras.
+void SortByDepth(std::vector<Camera*>& cameras)
+{
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t k = i; k > 0 && cameras[k]->Depth < cameras[k - 1]->Depth; --k) std::swap(cameras[k], cameras[k - 1]);
+}
+} // namespace
+
+void DrawListBuilder::Build(Runtime& runtime, DrawList& list)
+{
+    list.Clear();
+    _screenCameras.clear();
+    _targetCameras.clear();
+    runtime.ForEachActive<Camera>([this](Camera* camera) {
+        (camera->TargetTexture ? _targetCameras : _screenCameras).push_back(camera);
+    });
+    SortByDepth(_screenCameras);
+    SortByDepth(_targetCameras);
+    for (const Camera* camera : _screenCameras) AddCamera(runtime, *camera, list);
+
+    _layers.clear();
+    runtime.ForEachActive<ScreenDrawLayer>([this](ScreenDrawLayer* layer) {
+        _layers.push_back({layer->SortOrder(), _layers.size(), layer});
+    });
+    std::sort(_layers.begin(), _layers.end(), [](const LayerEntry& a, const LayerEntry& b) {
+        return std::tie(a.order, a.index) < std::tie(b.order, b.index);
+    });
+    for (const LayerEntry& entry : _layers) entry.layer->AddToDrawList(list);
+}
+
+void DrawListBuilder::AddCamera(Runtime& runtime, const Camera& camera, DrawList& list)
+{
+    const Vector2 pixels = camera.PixelSize();
+    if (camera.ClearsBackground) {
+        auto& clear = list.Begin(DrawKind::Solid, &camera);
+        clear.Color = camera.BackgroundColor;
+        clear.Bounds = Rect(0, 0, pixels.x, pixels.y);
+        list.AddRect(clear.Bounds, {}, camera.BackgroundColor);
+    }
+
+    _sprites.clear();
+    runtime.ForEachActive<SpriteRenderer>([this](SpriteRenderer* renderer) {
+        if (!renderer->Sprite) return;
+        const SortingGroup* group = GroupOf(renderer->GetGameObject());
+        _sprites.push_back({group ? group->SortingLayer : renderer->SortingLayer, group ? group->SortingOrder : renderer->SortingOrder,
+                            group, renderer->SortingLayer, renderer->SortingOrder, _sprites.size(), renderer});
+    });
+    // A group sorts as one: its members stay together, in their own order inside it.
+    std::sort(_sprites.begin(), _sprites.end(), [](const SpriteEntry& a, const SpriteEntry& b) {
+        const size_t groupA = a.group ? reinterpret_cast<size_t>(a.group) : 0;
+        const size_t groupB = b.group ? reinterpret_cast<size_t>(b.group) : 0;
+        const size_t firstA = a.group ? 0 : a.index, firstB = b.group ? 0 : b.index;
+        return std::tie(a.groupLayer, a.groupOrder, firstA, groupA, a.layer, a.order, a.index)
+             < std::tie(b.groupLayer, b.groupOrder, firstB, groupB, b.layer, b.order, b.index);
+    });
+    for (const SpriteEntry& entry : _sprites) AddSprite(camera, *entry.renderer, pixels, list);
+}
+
+void DrawListBuilder::AddSprite(const Camera& camera, const SpriteRenderer& renderer, Vector2 pixels, DrawList& list)
+{
+    const Sprite& sprite = *renderer.Sprite;
+    const Vector2 size = sprite.WorldSize();
+    const float left = -sprite.Pivot.x * size.x, bottom = -sprite.Pivot.y * size.y;
+    const Engine::Transform& transform = renderer.Transform();
+    const Vector3 corners[4] = {{left, bottom, 0}, {left + size.x, bottom, 0}, {left + size.x, bottom + size.y, 0}, {left, bottom + size.y, 0}};
+    Vector2 screen[4];
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 p = camera.WorldToScreenPoint(transform.TransformPoint(corners[i]));
+        screen[i] = {p.x, p.y};
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    const Rect bounds = Rect::MinMax(x0, y0, x1, y1);
+    if (!bounds.Overlaps(Rect(0, 0, pixels.x, pixels.y))) return;
+
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (sprite.Source && sprite.Source->Width() > 0 && sprite.Source->Height() > 0) {
+        const float w = static_cast<float>(sprite.Source->Width()), h = static_cast<float>(sprite.Source->Height());
+        u0 = sprite.Region.xMin() / w, u1 = sprite.Region.xMax() / w;
+        v0 = sprite.Region.yMin() / h, v1 = sprite.Region.yMax() / h;
+    }
+    if (renderer.FlipX) std::swap(u0, u1);
+    if (renderer.FlipY) std::swap(v0, v1);
+
+    auto& command = list.Begin(DrawKind::Sprite, &renderer);
+    command.Texture = sprite.Source;
+    command.Color = renderer.Color;
+    command.Bounds = bounds;
+    const Color tint = renderer.Color;
+    list.AddQuad({screen[0], {u0, v0}, tint}, {screen[1], {u1, v0}, tint}, {screen[2], {u1, v1}, tint}, {screen[3], {u0, v1}, tint});
+}
+
+} // namespace Engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/Core/ContentError.h"
+
+namespace Korrin::Core {
+
+// The checks every content loader makes on a record's values: required members, finite numbers,
+// ranges and enums by name. A reader knows where it reads (the file, the list and the record's
+// id), and every failure, its own or the JSON library's, is a ContentError naming all three:
+// "Content file Cars.json, Cars, id 3: gearRatios must hold 1 to 12 gears."
+class ContentReader final {
+public:
+    using Json = nlohmann::json;
+    template <class E>
+    using Name = std::pair<std::string_view, E>;
+
+    explicit ContentReader(std::string file, std::string list = {}, std::string id = {});
+
+    // The same file, another list; the same list, one record ("3" for an id, "[2]" by position).
+    ContentReader List(std::string list) const;
+    ContentReader Record(std::string id) const;
+    ContentReader Record(std::int32_t id) const { return Record(std::to_string(id)); }
+    // A record before its id is known, by its position in the list: "[2]".
+    ContentReader Position(std::size_t index) const;
+
+    [[noreturn]] void Fail(const std::string& what) const;
+    void Require(bool condition, const std::string& what) const
+    {
+        if (!condition) Fail(what);
+    }
+    ContentError Error(const std::string& what) const;
+
+    // json[key] converted to T; a missing member or one of another type is a content error.
+    template <class T>
+    T Required(const Json& json, std::string_view key) const
+    {
+        const auto it = Find(json, key);
+        if (it == json.end()) Fail(std::string(key) + " is missing");
+        return Convert<T>(*it, key);
+    }
+    // json[key] converted to T, or the fallback when the member is absent.
+    template <class T>
+    T Optional(const Json& json, std::string_view key, T fallback) const
+    {
+        const auto it = Find(json, key);
+        return it == json.end() ? fallback : Convert<T>(*it, key);
+    }
+    // A finite number (NaN and infinities are refused), or the fallback when absent.
+    float Finite(const Json& json, std::string_view key, float fallback) const;
+    // A finite number within [min, max], or the fallback when absent.
+    float InRange(const Json& json, std::string_view key, float fallback, float min, float max) const;
+    // A value named by one of the names, or the fallback when absent.
+    template <class E, std::size_t N>
+    E Enum(const Json& json, std::string_view key, const std::array<Name<E>, N>& names, E fallback) const
+    {
+        const auto it = Find(json, key);
+        if (it == json.end()) return fallback;
+        return EnumOf(Convert<std::string>(*it, key), key, names);
+    }
+    template <class E, std::size_t N>
+    E EnumOf(const std::string& text, std::string_view key, const std::array<Name<E>, N>& names) const
+    {
+        for (const auto& [name, value] : names)
+            if (text == name) return value;
+        std::string known;
+        for (const auto& [name, value] : names) known += (known.empty() ? "" : ", ") + std::string(name);
+        Fail(std::string(key) + " '" + text + "' is not one of " + known);
+    }
+
+    // Runs a reading step here: a JSON type or member error it meets becomes a content error
+    // naming this place.
+    template <class F>
+    decltype(auto) Guard(F&& read) const
+    {
+        try {
+            return std::forward<F>(read)();
+        } catch (const nlohmann::json::exception& error) {
+            Fail(error.what());
+        }
+    }
+
+private:
+    static Json::const_iterator Find(const Json& json, std::string_view key);
+    template <class T>
+    T Convert(const Json& value, std::string_view key) const
+    {
+        try {
+            return value.get<T>();
+        } catch (const nlohmann::json::exception&) {
+            Fail(std::string(key) + " has a value of the wrong type");
+        }
+    }
+
+    std::string _file;
+    std::string _list;
+    std::string _id;
+};
+
+} // namespace Korrin::Core

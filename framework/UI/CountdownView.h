@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/TimeSpan.h"
+#include "engine/ui/LocalizedText.h"
+#include "framework/Architecture/MVP/View.h"
+#include "framework/UI/ICountdownView.h"
+#include "framework/UI/TimeSpanFormat.h"
+
+namespace Korrin::UI {
+
+// Shows the remaining time through a named text variable of the label's localised string.
+class CountdownView : public Architecture::MVP::View, public ICountdownView {
+public:
+    void SetTimeSpan(Engine::TimeSpan tSpan) override;
+
+    // At most two units; a partial unit counts as a whole one.
+    static std::string FormatTimeSpan(Engine::TimeSpan tSpan, TimeSpanFormat entries);
+
+    // Set by the scene builder (editor values in the original design).
+    Engine::Ref<Engine::LocalizedText> _countdown;
+    std::string _countdownParameterName = "countdown";
+    TimeSpanFormat _timeFormat = static_cast<TimeSpanFormat>(15);
+};
+
+} // namespace Korrin::UI

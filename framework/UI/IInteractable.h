@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Korrin::UI {
+
+class IInteractable {
+public:
+    virtual ~IInteractable() = default;
+    virtual void SetInteractable(bool interactable) = 0;
+};
+
+} // namespace Korrin::UI

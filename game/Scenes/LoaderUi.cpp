@@ -1,0 +1,106 @@
+#include "game/Scenes/LoaderUi.h"
+
+#include "engine/feedback/ScreenFadeOverlay.h"
+#include "engine/input/InputActions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Architecture/AppServiceLocator.h"
+#include "framework/Core/FocusManager.h"
+#include "framework/GameSpeed/InitializeGameSpeedService.h"
+#include "framework/UI/FadeOutTask.h"
+#include "framework/UI/InitializePresenters.h"
+#include "framework/UI/InitializeWindowManager.h"
+#include "framework/UI/ScreenFader.h"
+#include "framework/UI/WindowManager.h"
+#include "game/UI/AdaptiveCanvasScaler.h"
+
+namespace DragRacing::Scenes {
+
+namespace {
+
+using Engine::GameObject;
+
+constexpr const char* ScreenFaderID = "Screen";
+constexpr int ScreenFadeChannel = 0;
+
+GameObject* FullScreen(const char* name, GameObject* parent)
+{
+    auto* object = GameObject::Create(name, parent);
+    object->AddComponent<Engine::RectTransform>()->Stretch();
+    return object;
+}
+
+// Made once per process: it outlives every scene, covered until start-up uncovers it.
+void CreateScreenFader()
+{
+    auto& locator = Korrin::Architecture::AppServiceLocator::Instance();
+    if (locator.Get<Korrin::UI::BaseFader>(Korrin::Architecture::ServiceLocatorScope::Application, ScreenFaderID)) return;
+    auto* root = GameObject::Create("ScreenFader");
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SortingOrder = 1000; // above every screen
+    auto* overlayObject = FullScreen("Overlay", root);
+    overlayObject->AddComponent<Engine::Image>()->Color = Engine::Color(0, 0, 0, 1);
+    overlayObject->AddComponent<Engine::CanvasGroup>()->Alpha = 1;
+    auto* overlay = overlayObject->AddComponent<Engine::ScreenFadeOverlay>();
+    overlay->Channel = ScreenFadeChannel;
+    auto* fader = root->AddComponent<Korrin::UI::Feedbacks::ScreenFader>();
+    fader->_id = ScreenFaderID;
+    fader->_fade = overlay;
+    fader->_fadeInDuration = 0.3f;
+    fader->_fadeOutDuration = 0.3f;
+    Engine::Runtime::Current().DontDestroyOnLoad(root);
+}
+
+void CreateSceneUi()
+{
+    auto* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<Engine::Canvas>();
+    auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
+    scaler->ReferenceResolution = {1920, 1080};
+    canvasObject->AddComponent<AdaptiveCanvasScaler>();
+    GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+
+    auto* focus = GameObject::Create("FocusManager")->AddComponent<Korrin::Core::FocusManager>();
+    focus->_closeAction = Engine::InputActions::Current().BackAction;
+
+    auto* stack = FullScreen("Windows", canvasObject);
+    auto* closeLayer = FullScreen("CloseLayer", stack);
+    closeLayer->AddComponent<Engine::Image>()->Color = Engine::Color(0, 0, 0, 0.6f);
+    closeLayer->AddComponent<Engine::Button>()->OnClick.Subscribe([] { Korrin::Core::FocusManager::Close(); });
+    closeLayer->SetActive(false);
+    auto* pool = FullScreen("WindowPool", canvasObject);
+    pool->SetActive(false);
+    auto* windows = GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
+    windows->_windowStackParent = stack;
+    windows->_windowPoolParent = pool;
+    windows->_closeLayer = closeLayer;
+}
+
+template <class T>
+T* AddTask(GameObject& group, const char* name)
+{
+    return GameObject::Create(name, &group)->AddComponent<T>();
+}
+
+} // namespace
+
+void BuildLoaderUi(GameObject& startUp)
+{
+    CreateScreenFader();
+    CreateSceneUi();
+    AddTask<Korrin::UI::InitializePresenters>(startUp, "InitializePresenters");
+    AddTask<Korrin::UI::InitializeWindowManager>(startUp, "InitializeWindowManager");
+    auto* speed = AddTask<Korrin::GameSpeed::InitializeGameSpeedService>(startUp, "InitializeGameSpeedService");
+    speed->_speedValues = {1.0f, 1.5f, 2.0f};
+    speed->_initialSpeedIndex = 0;
+    speed->_minSpeed = 1.0f;
+    speed->_maxSpeed = 1.0f; // raised by modifiers
+    AddTask<Korrin::UI::FadeOutTask>(startUp, "FadeOutTask")->_faderID = ScreenFaderID;
+}
+
+} // namespace DragRacing::Scenes
