@@ -32,7 +32,9 @@ void RoundTrip(std::span<const std::uint8_t> input, const char* name)
         } catch (const std::exception&) {
             return;
         }
-        meter.RequireWithin(input.size(), 16, 16 * 1024, name);
+        // The quest records carry JSON texts, and a parsed JSON value takes tens of bytes per
+        // byte of text.
+        meter.RequireWithin(input.size(), 64, 16 * 1024, name);
         Engine::BinaryWriter writer;
         record->Serialize(writer);
         written = writer.Take();

@@ -26,6 +26,8 @@ std::int32_t Int32(const nlohmann::ordered_json& json, const char* name, std::in
 {
     auto it = json.find(name);
     if (it == json.end()) return fallback;
+    // A fraction would be cut and a huge one is past any int: only whole numbers are read.
+    if (it->is_number_float()) throw std::out_of_range(std::string("'") + name + "' is not a whole number");
     if (!it->is_number_integer()) return it->get<std::int32_t>(); // throws the reader's own type error
     if (it->is_number_unsigned() ? it->get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int32_t>::max()}
                                  : it->get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||

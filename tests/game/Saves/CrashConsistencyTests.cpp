@@ -23,13 +23,17 @@ using Korrin::Architecture::AppServiceLocator;
 
 constexpr std::int64_t NothingLoaded = -1;
 
+// After the start's report, the child's messages: a save begun, a save done.
+std::int64_t Attempt(std::int64_t n) { return n * 2; }
+std::int64_t Saved(std::int64_t n) { return n * 2 + 1; }
+
 void Send(int fd, std::int64_t value)
 {
     if (::write(fd, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) ::_exit(3);
 }
 
-// The child: loads as a start would, says what it found, then saves progress 1, 2, 3... and
-// says each one that Save reported done. With diskFullAfter >= 0, files stop growing past a
+// The child: loads as a start would, says what it found, then saves progress 1, 2, 3..., saying
+// each one before it starts and again once Save reported it done. With diskFullAfter >= 0, files stop growing past a
 // few bytes after that many saves.
 [[noreturn]] void SaveForever(int fd, std::uint32_t seed, int diskFullAfter)
 {
@@ -48,14 +52,19 @@ void Send(int fd, std::int64_t value)
             limit.rlim_cur = std::uniform_int_distribution<rlim_t>(0, 2048)(random);
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        if (!manager->CachedSharedSlotData()) manager->Save(false);
+        if (!manager->CachedSharedSlotData()) {
+            // A first run: the record to change comes from a first save, of progress 0.
+            Send(fd, Attempt(0));
+            if (manager->Save(false)) Send(fd, Saved(0));
+        }
         auto record = manager->CachedSharedSlotData();
-        if (!record) ::_exit(4);
+        if (!record) continue; // the first save failed: try again
         record->TrophyRoad.Points = static_cast<std::int32_t>(n);
         // The file's size changes from save to save, so a torn write can't look whole.
         record->RedeemCode.UsedCodes->push_back("CODE" + std::to_string(n));
         if (record->RedeemCode.UsedCodes->size() > 40) record->RedeemCode.UsedCodes->clear();
-        if (manager->Save(false)) Send(fd, n);
+        Send(fd, Attempt(n));
+        if (manager->Save(false)) Send(fd, Saved(n));
     }
 }
 
@@ -67,6 +76,7 @@ protected:
     struct Trial {
         std::int64_t loaded = NothingLoaded; // what the start found
         std::int64_t lastSaved = NothingLoaded; // the last save it was told was done
+        std::int64_t lastBegun = NothingLoaded; // the last save begun
         bool reported = false;
     };
 
@@ -93,7 +103,7 @@ protected:
         ::waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself: " << status;
         std::int64_t value = 0;
-        while (::read(fds[0], &value, sizeof value) == sizeof value) trial.lastSaved = value;
+        while (::read(fds[0], &value, sizeof value) == sizeof value) (value % 2 ? trial.lastSaved : trial.lastBegun) = value / 2;
         ::close(fds[0]);
         return trial;
     }
@@ -113,6 +123,7 @@ protected:
     {
         std::mt19937 random(seed);
         std::int64_t saved = NothingLoaded; // the best the game was told was saved so far
+        std::int64_t begun = NothingLoaded; // the last save begun: a failed one may still have landed
         for (int i = 0; i < count; ++i) {
             SCOPED_TRACE("trial " + std::to_string(i));
             const int delay = std::uniform_int_distribution<int>(0, 25000)(random);
@@ -123,13 +134,14 @@ protected:
                 ASSERT_NE(trial.loaded, NothingLoaded) << "started fresh after progress " << saved << " was saved";
                 ASSERT_GE(trial.loaded, saved) << "lost progress";
             }
-            // A start can find at most the save that was under way when the last child died.
-            ASSERT_LE(trial.loaded, std::max<std::int64_t>(saved, 0) + 2);
+            // A start finds at most the last save begun.
+            ASSERT_LE(trial.loaded, std::max(begun, saved));
             saved = std::max({saved, trial.loaded, trial.lastSaved});
+            begun = std::max(begun, trial.lastBegun);
         }
         const auto final = LoadNow();
         EXPECT_GE(final, saved);
-        EXPECT_LE(final, saved + 1);
+        EXPECT_LE(final, std::max(begun, saved));
     }
 };
 

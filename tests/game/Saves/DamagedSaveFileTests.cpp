@@ -347,6 +347,7 @@ TEST_F(DamagedSaveFileTest, ASpoiltSettingsRecordIsKeptUnderAKeyOfItsOwn)
         // Beyond a float: it would be kept as infinity, written as null and refused at the next start.
         {"volume beyond a float", "{\"SoundVolume\": 1e300}", "SLOT_-2_damaged_", "'SoundVolume' is not a float"},
         {"quality beyond an int", "{\"QualitySettings\": 99999999999}", "SLOT_-2_damaged_", "'QualitySettings' is out of range"},
+        {"quality as a fraction", "{\"QualitySettings\": 1e30}", "SLOT_-2_damaged_", "'QualitySettings' is not a whole number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
