@@ -112,13 +112,21 @@ void TimeService::OnWaitOver(const InvokeAtKey& key)
 void TimeService::OnApplicationPause(bool paused)
 {
     if (paused) return;
-    // Re-arm everything: what passed while away is caught up at once, a missed reset only once.
+    // Re-arm everything and catch up within the resume itself, so the first frame's updates
+    // already see the new day and the moments passed while away (a missed reset fires once).
+    if (Engine::Time::UtcNow() >= _nextDailyReset) OnCountdownOver();
     StartCountdown();
     std::vector<InvokeAtKey> keys;
     for (auto& [key, handle] : _invokeAtData) keys.push_back(key);
     for (const auto& key : keys) {
-        if (auto it = _invokeAtData.find(key); it != _invokeAtData.end()) StopRoutine(it->second);
-        StartWait(key);
+        auto it = _invokeAtData.find(key);
+        if (it == _invokeAtData.end()) continue;
+        StopRoutine(it->second);
+        if (Engine::Time::UtcNow() >= key.InvokeAt) {
+            OnWaitOver(key);
+        } else {
+            StartWait(key);
+        }
     }
 }
 

@@ -120,6 +120,12 @@ void FakeBackend::SetMode(Mode mode, int times)
     _modeTimes = times;
 }
 
+void FakeBackend::SetChaos(std::uint32_t seed)
+{
+    std::lock_guard lock(_mutex);
+    _chaos.emplace(seed);
+}
+
 void FakeBackend::HoldReplies(bool hold)
 {
     {
@@ -194,6 +200,32 @@ void FakeBackend::Handle(const httplib::Request& request, httplib::Response& res
 
     _released.wait(lock, [this] { return !_hold || _stopping; });
 
+    if (_chaos) {
+        switch (std::uniform_int_distribution<int>(0, 11)(*_chaos)) {
+        case 0: Status(response, 401, "Unauthorized"); return;
+        case 1: Status(response, 500, "Internal Server Error"); return;
+        case 2: {
+            // A reply cut in the middle: valid JSON up to there.
+            Route(request.method, path, request, response);
+            response.body = response.body.substr(0, response.body.size() / 2);
+            return;
+        }
+        case 3: response.status = 200; return;
+        case 4: {
+            const auto late = std::chrono::milliseconds(std::uniform_int_distribution<int>(200, 2500)(*_chaos));
+            lock.unlock();
+            std::this_thread::sleep_for(late);
+            lock.lock();
+            break;
+        }
+        case 5:
+            // The connection goes before a byte of the reply: the writer gives up at once.
+            response.set_content_provider(
+                64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        default: break;
+        }
+    }
     Mode mode = _mode;
     if (_modeTimes > 0 && --_modeTimes == 0) _mode = Mode::Normal;
     switch (mode) {

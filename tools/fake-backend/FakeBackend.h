@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -49,6 +50,9 @@ public:
 
     // The next `times` replies (every reply when < 0) follow the mode, then Normal again.
     void SetMode(Mode mode, int times = -1);
+    // From now on about half the replies misbehave at random (seeded): 401, 500, malformed JSON,
+    // an empty body, a reply seconds late, or the connection dropped before the reply.
+    void SetChaos(std::uint32_t seed);
     // Held replies wait until released (or the server stops).
     void HoldReplies(bool hold);
     // Makes every access token issued so far expire (a refresh buys a new one).
@@ -103,6 +107,7 @@ private:
     bool _stopping = false;
     Mode _mode = Mode::Normal;
     int _modeTimes = -1;
+    std::optional<std::mt19937> _chaos;
     std::vector<RecordedRequest> _requests;
     std::map<std::uint64_t, PlayerRecord> _players;
     std::map<std::string, std::uint64_t> _accessTokens;  // token -> player id

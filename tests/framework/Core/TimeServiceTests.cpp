@@ -118,6 +118,9 @@ TEST_F(TimeServiceTest, ResetsMissedInTheBackgroundFireOnceOnResume)
     Runtime().SendApplicationPause(true);
     Driver().AdvanceRealTime(3 * 24 * 3600.0);
     Runtime().SendApplicationPause(false);
+    // Raised by the resume itself, so the first frame's updates already see the new day.
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(service->GetDayResetTime(), Utc(14, 0));
     Step(5);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(service->GetDayResetTime(), Utc(14, 0));
@@ -153,6 +156,8 @@ TEST_F(TimeServiceTest, MomentsPassedInTheBackgroundAreCalledOnResume)
     Runtime().SendApplicationPause(true);
     Driver().AdvanceRealTime(3 * 3600.0);
     Runtime().SendApplicationPause(false);
+    EXPECT_EQ(a.calls, 1); // during the resume, before any frame
+    EXPECT_EQ(service->PendingInvokeCount(), 0u);
     Step();
     EXPECT_EQ(a.calls, 1);
 }

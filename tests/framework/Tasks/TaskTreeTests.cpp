@@ -246,4 +246,46 @@ TEST_F(TaskTreeTest, WaitForSecondsHoldsAtTimeScaleZero)
     EXPECT_EQ(group->State(), State::Success);
 }
 
+
+// Both groups stop what runs under them: Deactivate switches every running child off, and
+// Deinitialize resets every child, finished or not.
+template <class Group>
+void CheckDeactivateAndDeinitializeReachEveryChild(GameObject*& root)
+{
+    root = GameObject::Create("Tasks");
+    auto* group = root->AddComponent<Group>();
+    auto* done = GameObject::Create("done", root)->AddComponent<SyncStep>();
+    auto* running = GameObject::Create("running", root)->AddComponent<NeverStep>();
+    group->Initialize();
+    group->Activate();
+    ASSERT_EQ(running->State(), State::Inprogress);
+    ASSERT_TRUE(running->GetGameObject()->ActiveSelf());
+
+    group->Deactivate();
+    EXPECT_EQ(group->State(), State::Inactive);
+    EXPECT_EQ(running->State(), State::Inactive);
+    EXPECT_FALSE(running->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(done->GetGameObject()->ActiveSelf());
+
+    group->Restart();
+    group->Activate();
+    ASSERT_EQ(running->State(), State::Inprogress);
+    group->Deinitialize();
+    EXPECT_EQ(group->State(), State::Inactive);
+    EXPECT_EQ(done->State(), State::Inactive);
+    EXPECT_EQ(running->State(), State::Inactive);
+}
+
+TEST_F(TaskTreeTest, DeactivateAndDeinitializeReachEveryChildOfEitherGroup)
+{
+    {
+        SCOPED_TRACE("serial");
+        CheckDeactivateAndDeinitializeReachEveryChild<SerialTasks>(root);
+    }
+    {
+        SCOPED_TRACE("parallel");
+        CheckDeactivateAndDeinitializeReachEveryChild<ParallelTasks>(root);
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/RPG/AccountActor.h"
+#include "framework/Saves/SaveSystem.h"
 #include "framework/RPG/InventoryComponent.h"
 #include "framework/RPG/ItemFactory.h"
 #include "game/Analytics/AnalyticsService.h"
@@ -218,7 +219,21 @@ TEST_F(GarageTest, ABoughtStepIsReportedToTheRegisteredServicesOnly)
 {
     Hold(_coins, 1000);
     auto garage = Garage({1});
+    // Each bought step asks for a local save; a refused one doesn't.
+    struct RecordingSaveable : Korrin::Saves::ISaveable {
+        std::vector<bool> calls;
+        bool Save(bool invokeCloudSave) override
+        {
+            calls.push_back(invokeCloudSave);
+            return true;
+        }
+    } saveable;
+    Engine::GameObject::Create("SaveSystem")->AddComponent<Korrin::Saves::SaveSystem>();
+    Korrin::Saves::SaveSystem::Register(&saveable);
     EXPECT_TRUE(garage->TryUpgrade(UpgradeCategory::Nitro, 0)); // nothing registered: skipped
+    EXPECT_EQ(saveable.calls, std::vector<bool>{false});
+    EXPECT_FALSE(garage->TryUpgrade(UpgradeCategory::Nitro, -1));
+    EXPECT_EQ(saveable.calls, std::vector<bool>{false});
 
     auto analytics = std::make_shared<RecordingAnalytics>();
     auto users = std::make_shared<CountingUsers>();
@@ -229,6 +244,8 @@ TEST_F(GarageTest, ABoughtStepIsReportedToTheRegisteredServicesOnly)
     EXPECT_EQ(users->calls, 1);
     garage->SelectCar(garage->SelectedCar());
     EXPECT_EQ(users->calls, 2);
+    EXPECT_EQ(saveable.calls, (std::vector<bool>{false, false}));
+    Korrin::Saves::SaveSystem::Unregister(&saveable);
 }
 
 TEST_F(GarageTest, GetCarsSortsStablyPerFilter)

@@ -344,6 +344,10 @@ TEST_F(DamagedSaveFileTest, ASpoiltSettingsRecordIsKeptUnderAKeyOfItsOwn)
         {"wrong shape", "{\"SoundVolume\": \"SECRET\"}", "SLOT_-2_damaged_", "is damaged"},
         {"impossible version", "{\"Version\": 99999, \"SoundVolume\": 0.5}", "SLOT_-2_damaged_", "no build wrote"},
         {"plausible newer version", "{\"Version\": 3, \"SoundVolume\": 0.5}", "SLOT_-2_newer_v3_", "newer version"},
+        // Beyond a float: it would be kept as infinity, written as null and refused at the next start.
+        {"volume beyond a float", "{\"SoundVolume\": 1e300}", "SLOT_-2_damaged_", "'SoundVolume' is not a float"},
+        {"quality beyond an int", "{\"QualitySettings\": 99999999999}", "SLOT_-2_damaged_", "'QualitySettings' is out of range"},
+        {"quality as a fraction", "{\"QualitySettings\": 1e30}", "SLOT_-2_damaged_", "'QualitySettings' is not a whole number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
 #include "game/Cars/CarDerivedBuilder.h"
 #include "game/Cars/PowerIndexSimulationInputController.h"
 #include "game/Simulation/DynamicsIntegrator.h"
@@ -79,6 +81,23 @@ TEST(LaunchModel, StagingRevsAndTargetIsReachedOnlyOnAnUpwardPass)
     EXPECT_EQ(car.state.LaunchRPM, 4500);
 }
 
+TEST(LaunchModel, TheWobbleNeverTakesTheRevsBelowIdle)
+{
+    // Short taps at idle: each one wobbles by more than the revs rise in a sub-step.
+    Engine::Random random(5);
+    LaunchModel launch(LaunchConfig::Race(), random);
+    Car car(0.001f);
+    car.state.RPM = car.ctx.Spec.IdleRpm;
+    launch.BeginStaging(car.ctx);
+    float lowest = car.state.RPM;
+    for (int i = 0; i < 3000; ++i) {
+        car.ctx.Inputs.Throttle = i % 7 == 0;
+        car.ctx = launch.Tick(car.ctx);
+        lowest = std::min(lowest, car.state.RPM);
+    }
+    EXPECT_GE(lowest, car.ctx.Spec.IdleRpm);
+}
+
 TEST(ShiftModel, LatencyFactorsByJudgement)
 {
     // Target 6000 with a 200 rpm perfect zone and a 1000 rpm good zone; latency 0.1 s.
@@ -132,6 +151,26 @@ TEST(ShiftModel, TopGearUpAndFirstGearDownDoNothing)
     car.ctx = shift.Tick(car.ctx);
     EXPECT_EQ(events, 0);
     EXPECT_FALSE(car.state.InShiftLatency);
+}
+
+TEST(ShiftModel, OnlyThePlayersCarRaisesThePlayerShiftEvent)
+{
+    Engine::Runtime runtime;
+    int raised = 0;
+    ShiftModel::OnPlayerShifted().Subscribe([&](const ShiftEventData&) { ++raised; });
+    for (bool player : {false, true}) {
+        SCOPED_TRACE(player ? "player" : "computer");
+        Car car;
+        ShiftModel shift;
+        shift.IsControlledByPlayer = player;
+        int own = 0;
+        shift.OnShifted.Subscribe([&](const ShiftEventData&) { ++own; });
+        car.state.Gear = 1;
+        car.ctx.Inputs.ShiftUp = true;
+        car.ctx = shift.Tick(car.ctx);
+        EXPECT_EQ(own, 1);
+        EXPECT_EQ(raised, player ? 1 : 0);
+    }
 }
 
 TEST(ShiftModel, LaunchEngagementKeepsTheGear)
@@ -232,6 +271,9 @@ TEST(RPMZonesModel, DefaultSpecTargetsAndOutOfTableGetters)
     EXPECT_EQ(zones.GetGoodZoneRPMWidth(5), 0);
     EXPECT_GE(zones.GetPerfectZoneRPMWidth(2), 120);
     EXPECT_GE(zones.GetGoodZoneRPMWidth(2), 240);
+    // Every gear's good zone is as wide as first gear's slope makes it at that gear's target,
+    // however slowly the engine climbs in the gear itself.
+    for (int g = 0; g < 5; ++g) EXPECT_NEAR(zones.GetGoodZoneRPMWidth(g), 1210.4f, 1) << "gear " << g;
     EXPECT_TRUE(car.state.ShowZones);
     car.state.Gear = 4;
     car.ctx = zones.Tick(car.ctx);
@@ -274,6 +316,24 @@ TEST(RPMZonesModel, TablesFollowAnnouncedSpecChangesAndUnversionedContextsByValu
     zones.TickInPlace(car.ctx);
     EXPECT_FLOAT_EQ(zones.GetShiftTargetRPM(2), before);
     EXPECT_GT(zones.GetShiftTargetRPM(2), lowered);
+
+    // The derived values count as much as the spec, announced or compared by value.
+    for (bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "announced" : "by value");
+        const float good = zones.GetGoodZoneRPMWidth(2);
+        const float perfect = zones.GetPerfectZoneRPMWidth(2);
+        car.ctx.Derived.GoodWinS *= 2;
+        car.ctx.Derived.PerfectWinS *= 2;
+        if (announced) {
+            car.ctx.SpecChanged();
+        } else {
+            car.ctx.SpecVersion = 0;
+        }
+        zones.TickInPlace(car.ctx);
+        EXPECT_GT(zones.GetGoodZoneRPMWidth(2), good);
+        EXPECT_GT(zones.GetPerfectZoneRPMWidth(2), perfect);
+        EXPECT_EQ(car.state.GoodWidthRPM, zones.GetGoodZoneRPMWidth(2));
+    }
 }
 
 namespace {

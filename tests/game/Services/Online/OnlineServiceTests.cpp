@@ -440,3 +440,58 @@ TEST(OnlineServiceSaveData, WritesVersionZeroThenTheIdAndReadsItBack)
     Engine::BinaryReader reader(second.Data());
     EXPECT_EQ(DragRacing::Services::Online::OnlineServiceSaveData::Load(reader).DeviceId, "ab");
 }
+
+TEST_F(OnlineService_, SigningOutOrDeletingTheAccountEndsTheSessionAndLaterCallsSendNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<Engine::Async<void>(OnlineService&)> end;
+        const char* path;
+        const char* logged; // the info line it leaves, if any
+    };
+    const std::vector<Case> cases = {
+        {"log out", [](OnlineService& s) { return s.Logout(); }, "player/logOut", "Logged out successfully"},
+        {"delete account", [](OnlineService& s) { return s.PlayerDeleteAccount(); }, "player/deleteAccount", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto service = SignedIn();
+        auto ended = c.end(*service);
+        ASSERT_TRUE(Finish(ended));
+        ended.Result();
+        ASSERT_EQ(http->Requests().size(), 1u);
+        EXPECT_EQ(PathOf(0), c.path);
+        if (c.logged) {
+            EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Info, c.logged));
+        }
+
+        auto later = service->PlayerGetNickname();
+        ASSERT_TRUE(Finish(later));
+        EXPECT_EQ(ErrorOf(later).Message(), "User is not logged in.");
+        EXPECT_EQ(http->Requests().size(), 1u);
+    }
+}
+
+TEST_F(OnlineService_, WithoutARefreshTokenA401FailsWithoutAskingForOne)
+{
+    replies["player/logIn"] = [](const Engine::HttpRequest&) {
+        return HttpResponse::FromStatus(200, R"({"id":77,"nickname":"Ace","jwtToken":"T1","refreshToken":""})");
+    };
+    auto service = SignedIn();
+    replies["player/getNickname"] = [](const Engine::HttpRequest&) { return HttpResponse::FromStatus(401, ""); };
+    auto nickname = service->PlayerGetNickname();
+    ASSERT_TRUE(Finish(nickname));
+    EXPECT_EQ(ErrorOf(nickname).Message(), "No refresh token available.");
+    ASSERT_EQ(http->Requests().size(), 1u);
+    EXPECT_EQ(PathOf(0), "player/getNickname");
+}
+
+TEST_F(OnlineService_, OnceSignedInWaitingForTheSignInTakesNoFrame)
+{
+    auto service = SignedIn();
+    EXPECT_TRUE(service->WaitForLogin().IsDone());
+    // A gated call goes out at once too.
+    auto nickname = service->PlayerGetNickname();
+    EXPECT_EQ(http->Requests().size(), 1u);
+    ASSERT_TRUE(Finish(nickname));
+}
