@@ -20,6 +20,7 @@
 #include "framework/UI/ScreenFader.h"
 #include "framework/UI/WindowManager.h"
 #include "game/Scenes/ProfileUi.h"
+#include "game/Scenes/SettingsWindowLayout.h"
 #include "game/UI/AdaptiveCanvasScaler.h"
 
 namespace DragRacing::Scenes {
@@ -80,6 +81,9 @@ void CreateSceneUi(GameObject& startUp)
     auto* focus = GameObject::Create("FocusManager")->AddComponent<Korrin::Core::FocusManager>();
     focus->_closeAction = Engine::InputActions::Current().BackAction;
 
+    // Until the menu exists the Loader's canvas is where the player reaches the settings; it
+    // sits below the windows, so the close layer covers it while one is open.
+    BuildSettingsButton(*canvasObject);
     auto* stack = FullScreen("Windows", canvasObject);
     auto* closeLayer = FullScreen("CloseLayer", stack);
     closeLayer->AddComponent<Engine::Image>()->Color = Engine::Color(0, 0, 0, 0.6f);
@@ -87,6 +91,7 @@ void CreateSceneUi(GameObject& startUp)
     closeLayer->SetActive(false);
     auto* pool = FullScreen("WindowPool", canvasObject);
     pool->SetActive(false);
+    BuildSettingsWindow(*pool);
     auto* windows = GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
     windows->_windowStackParent = stack;
     windows->_windowPoolParent = pool;

@@ -32,6 +32,7 @@ public:
 class LoudView final : public ISettingsWindowView {
 public:
     explicit LoudView(SettingsWindowHandlers& handlers) : _handlers(handlers) {}
+    void SetPresenter(DragRacing::Settings::SettingsWindowPresenter*) override {}
     void SetSound(bool on) override { _handlers.SetSound(sound = on); }
     void SetMusic(bool on) override { _handlers.SetMusic(music = on); }
     void SetVibrations(bool on) override { _handlers.SetVibrations(vibrations = on); }
