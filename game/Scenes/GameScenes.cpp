@@ -193,7 +193,7 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     auto* mobile = AddTask<Services::MobileGameServices::InitializeMobileGameService>(startUp, "InitializeMobileGameService");
     mobile->_timeSaveKey = "CloudSaveMetaData";
     mobile->_dataSaveKey = "CloudSaveData";
-    mobile->_holdCloudChanges = [] { return Engine::Runtime::Current().GetSceneByName(RaceScene) != nullptr; };
+    mobile->_holdCloudChanges = &RaceSceneLoaded;
     AddTask<Services::MobileGameServices::RegisterCloudSaveConflict>(startUp, "RegisterCloudSaveConflict");
     AddTask<Saves::InitializeSaveDataManager>(startUp, "InitializeSaveDataManager")->LoadSaveData = true;
     // The settings come from the record the save manager has just read.

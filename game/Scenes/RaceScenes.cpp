@@ -189,4 +189,6 @@ void RegisterRaceScenes(Engine::Runtime& runtime)
     for (const char* track : TrackMapScenes) runtime.RegisterScene(track, BuildTrackMap);
 }
 
+bool RaceSceneLoaded() { return Engine::Runtime::Current().GetSceneByName(RaceScene) != nullptr; }
+
 } // namespace DragRacing::Scenes

@@ -12,5 +12,7 @@ inline constexpr std::array<const char*, 3> TrackMapScenes = {"Map_Harbor", "Map
 
 // Registers the race scene and the track map scenes.
 void RegisterRaceScenes(Engine::Runtime& runtime);
+// True while the race scene is loaded: new cloud data must not restart the game then.
+bool RaceSceneLoaded();
 
 } // namespace DragRacing::Scenes

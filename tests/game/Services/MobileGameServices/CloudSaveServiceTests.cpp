@@ -8,6 +8,7 @@
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Saves/SaveSystem.h"
 #include "game/Saves/SaveDataManager.h"
+#include "game/Scenes/RaceScenes.h"
 #include "game/Services/MobileGameServices/CloudSaveService.h"
 #include "tests/support/EngineFixture.h"
 
@@ -162,4 +163,32 @@ TEST_F(CloudSaveServiceTest, DevicesTakingTurnsNeverLoseProgress)
     uploaded.Load(remote->values["Data"].Data);
     EXPECT_EQ(uploaded.AccountInventory.at(0).Amount, 250.0f);
     EXPECT_NE(uploaded.SnapshotId.value_or(""), "cloudsnap");
+}
+
+TEST_F(CloudSaveServiceTest, CloudDataArrivingDuringARaceIsTakenOnceTheRaceSceneIsLeft)
+{
+    auto remote = std::make_shared<Store::Remote>();
+    Start(remote);
+    cloud->HoldCloudChanges = &DragRacing::Scenes::RaceSceneLoaded;
+    Settle(); // nothing in the cloud yet
+    LoadScene(DragRacing::Scenes::RaceScene, [](Engine::SceneInstance&) {});
+
+    // Another device uploads; mid-race this one's synchronisation brings it in, and the
+    // platform tells again.
+    PutCloud(*remote, CloudSave(555));
+    cloud->Synchronize(true, nullptr);
+    Settle();
+    store->NotifySavedDataChanged(Engine::CloudDataChangeReason::ServerChange, {"Data"});
+    Step(30);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(cloud->LastConflictResult(), DataConflictResult::None);
+    EXPECT_FALSE(Korrin::Saves::SaveSystem::Disabled());
+
+    LoadScene("Garage", [](Engine::SceneInstance&) {});
+    Step(2);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(cloud->LastConflictResult(), DataConflictResult::UseCloudData);
+    LoadScene("Menu", [](Engine::SceneInstance&) {});
+    Step(2);
+    EXPECT_EQ(restarts, 1);
 }
