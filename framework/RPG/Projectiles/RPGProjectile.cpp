@@ -28,7 +28,8 @@ void RPGProjectile::Hit(Engine::Collider* target)
         Remove();
         return;
     }
-    if (auto* bounce = _bounce.Get(); bounce && bounce->CanBounce(target)) bounce->Bounce(target);
+    if (auto* ricochet = _ricochet.Get(); ricochet && ricochet->CanTurnToNextTarget(target)) ricochet->TurnToNextTarget(target);
+    else if (auto* bounce = _bounce.Get(); bounce && bounce->CanBounce(target)) bounce->Bounce(target);
 }
 
 void RPGProjectile::HitTotarget(Engine::Collider* target, std::int32_t /*hitsCount*/)

@@ -12,6 +12,7 @@
 #include "framework/RPG/Projectiles/BaseProjectileMovementComponent.h"
 #include "framework/RPG/Projectiles/BounceComponent.h"
 #include "framework/RPG/Projectiles/ProjectileLifetimeComponent.h"
+#include "framework/RPG/Projectiles/RicochetComponent.h"
 #include "framework/RPG/RPGEffectsContainerComponent.h"
 
 namespace Korrin::RPG::Projectiles {
@@ -35,6 +36,7 @@ public:
     Engine::Ref<BaseProjectileMovementComponent> _movement;
     Engine::Ref<ProjectileLifetimeComponent> _lifetime;
     Engine::Ref<BounceComponent> _bounce;
+    Engine::Ref<RicochetComponent> _ricochet;
     Engine::Ref<RPGEffectsContainerComponent> _effectsContainer;
     std::int32_t AllowedHits = 1;
     float DelayOfReturnToPool = 0;
