@@ -1,10 +1,7 @@
 // The race simulation's costs: one sub-step through the real chain against the same physics
 // written as one plain loop body, a full quarter mile, and a power-index run.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <numbers>
 
 #include <benchmark/benchmark.h>
@@ -17,25 +14,7 @@
 #include "game/Cars/CarDerivedBuilder.h"
 #include "game/Simulation/SimulationChain.h"
 #include "game/Simulation/SimulationRunner.h"
-
-// Every allocation is counted, so the chain benchmark can show none happens per sub-step. GCC
-// takes the replaced global new and delete pair for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 
@@ -183,7 +162,7 @@ struct FusedCar {
 void BM_SubStepChain(benchmark::State& bench)
 {
     ChainCar car;
-    const long before = allocations.load();
+    const long before = Bench::Allocations();
     long steps = 0;
     for (auto _ : bench) {
         car.runner.StepInPlace(car.ctx);
@@ -195,7 +174,7 @@ void BM_SubStepChain(benchmark::State& bench)
             car.state.Gear = 0;
         }
     }
-    bench.counters["allocs_per_substep"] = static_cast<double>(allocations.load() - before) / static_cast<double>(std::max(1L, steps));
+    bench.counters["allocs_per_substep"] = static_cast<double>(Bench::Allocations() - before) / static_cast<double>(std::max(1L, steps));
 }
 BENCHMARK(BM_SubStepChain);
 

@@ -2,9 +2,6 @@
 // (labels, images, buttons and a scroll list of 100 rows), the same while the list scrolls, a
 // whole engine frame of that screen with a pointer moving over it, and the software
 // rasterisation of the frame.
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -28,23 +25,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-
-// Every allocation is counted, so the steady frame can show it allocates nothing. GCC takes the
-// replaced global new and delete pair for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 
@@ -144,14 +125,14 @@ struct Screen300 {
 void BM_LayoutAndDrawList300Widgets(benchmark::State& state)
 {
     Screen300 screen;
-    long before = allocations.load();
+    long before = Bench::Allocations();
     long frames = 0;
     for (auto _ : state) {
         screen.Frame();
         benchmark::DoNotOptimize(screen.list.Count());
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - before) / static_cast<double>(frames);
     state.counters["commands"] = static_cast<double>(screen.list.Count());
 }
 BENCHMARK(BM_LayoutAndDrawList300Widgets)->Unit(benchmark::kMicrosecond);
@@ -167,14 +148,14 @@ void BM_ScrollingFrame300Widgets(benchmark::State& state)
         screen.Frame();
     };
     for (int i = 0; i < 200; ++i) step(); // once round the list
-    long before = allocations.load();
+    long before = Bench::Allocations();
     long frames = 0;
     for (auto _ : state) {
         step();
         benchmark::DoNotOptimize(screen.list.Count());
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - before) / static_cast<double>(frames);
     state.counters["commands"] = static_cast<double>(screen.list.Count());
 }
 BENCHMARK(BM_ScrollingFrame300Widgets)->Unit(benchmark::kMicrosecond);
@@ -195,14 +176,14 @@ void BM_EngineFrame300Widgets(benchmark::State& state)
         screen.Frame();
     };
     for (int i = 0; i < 400; ++i) step(); // across the screen and back
-    long before = allocations.load();
+    long before = Bench::Allocations();
     long frames = 0;
     for (auto _ : state) {
         step();
         benchmark::DoNotOptimize(screen.list.Count());
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_EngineFrame300Widgets)->Unit(benchmark::kMicrosecond);
 
