@@ -17,6 +17,8 @@
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Cars/CarsShopService.h"
 #include "game/Cars/GarageService.h"
+#include "game/RewardSystems/DailyLogin.h"
+#include "game/Services/SeasonRuntimeService.h"
 #include "game/RewardSystems/TrophyRoad.h"
 #include "game/Saves/AccountSaveSections.h"
 #include "game/Services/FeaturedShopOfferProvider.h"
@@ -200,6 +202,9 @@ void SaveDataManager::FillServiceSections(SharedRecord& record) const
 {
     auto& locator = AppServiceLocator::Instance();
     if (auto road = locator.Get<RewardSystems::TrophyRoad>(ServiceLocatorScope::Application)) record.TrophyRoad = road->GetSaveData();
+    if (auto seasons = locator.Get<Services::SeasonRuntimeService>(ServiceLocatorScope::Application))
+        if (auto season = seasons->GetSaveData()) record.Season = *season;
+    if (auto login = locator.Get<RewardSystems::DailyLogin>(ServiceLocatorScope::Application)) record.DailyLogin = login->GetSaveData();
     if (auto fuel = locator.Get<Services::FuelService>(ServiceLocatorScope::Application)) record.FuelService = fuel->GetSaveData();
     auto tickets = locator.Get<Services::OnlineTicketService>(ServiceLocatorScope::Application);
     if (tickets) record.OnlineTicketService = tickets->GetSaveData();
