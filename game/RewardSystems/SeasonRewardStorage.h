@@ -13,7 +13,7 @@ namespace DragRacing::RewardSystems {
 // One season's content: its track and theme images (sprite keys, empty for none).
 struct SeasonRewardStorageEntry {
     std::int32_t Id = 0;
-    std::shared_ptr<RewardSystemData> RewardSystemData;
+    std::shared_ptr<RewardSystems::RewardSystemData> RewardSystemData;
     std::string Logo;
     std::string Background;
 };
@@ -33,9 +33,9 @@ public:
 
     // Entries of {"Id", "Logo", "Background", "RewardSystemData": a track as RewardSystemData
     // reads it}; a bad entry is a content error.
-    static std::shared_ptr<SeasonRewardStorage> Load(const nlohmann::json& json, const RewardSystemData::Databases& databases,
+    static std::shared_ptr<SeasonRewardStorage> Load(const nlohmann::json& json, const RewardSystems::RewardSystemData::Databases& databases,
                                                      const std::string& fileName);
-    static std::shared_ptr<SeasonRewardStorage> LoadFromContent(const RewardSystemData::Databases& databases);
+    static std::shared_ptr<SeasonRewardStorage> LoadFromContent(const RewardSystems::RewardSystemData::Databases& databases);
 };
 
 } // namespace DragRacing::RewardSystems

@@ -31,6 +31,8 @@
 #include "game/Tasks/InitializeFuelService.h"
 #include "game/Tasks/InitializeDailyLogin.h"
 #include "game/Tasks/InitializeSeason.h"
+#include "game/Tasks/InitializeSeasonQuestsServices.h"
+#include "game/Quests/SeasonQuestsContent.h"
 #include "game/RewardSystems/SeasonRewardStorage.h"
 #include "game/Tasks/InitializeTrophyRoad.h"
 #include "framework/Core/PrepareTimeService.h"
@@ -68,6 +70,7 @@ constexpr std::int32_t GemsItem = 3;
 constexpr std::int32_t ConsumableRarity = 4;
 constexpr std::int32_t OnlineTicketItem = 5;
 constexpr std::int32_t FuelItem = 7;
+constexpr std::int32_t SeasonBoosterItem = 6;
 
 template <class T>
 T* AddTask(Engine::GameObject* group, const char* name)
@@ -131,6 +134,20 @@ std::shared_ptr<RewardSystems::SeasonRewardStorage> ReadSeasons(Engine::GameObje
     if (!items || !packs) return nullptr;
     return ReadContent(RewardSystems::SeasonRewardStorage::ContentFile,
                        [&] { return RewardSystems::SeasonRewardStorage::LoadFromContent({items.get(), rpg.get(), packs.get()}); });
+}
+
+// A season quest database with its slot rewards; none (and a logged error) when either is bad.
+std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> ReadQuests(Engine::GameObject* group, const std::shared_ptr<Cars::CarPackCollection>& packs,
+                                                                     const char* fileName, std::shared_ptr<Quests::SeasonQuestRewardsData>& rewards)
+{
+    auto items = std::dynamic_pointer_cast<Korrin::RPG::Items::ItemsGameDatabase>(Prepared(group, "PrepareItemsGameDatabase"));
+    if (!items) return nullptr;
+    return ReadContent(fileName, [&] {
+        const auto json = Korrin::Core::ContentFiles::ReadJson(fileName);
+        auto quests = Quests::SeasonQuestsContent::LoadQuests(json, fileName);
+        rewards = Quests::SeasonQuestsContent::LoadRewards(json, *items, packs.get(), fileName);
+        return quests;
+    });
 }
 
 // The account actor's template: the wallet, the progress flags and the counters of every
@@ -239,6 +256,20 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     featured->_storage = ReadContent(Services::FeaturedShopStorage::ContentFile, [] { return Services::FeaturedShopStorage::LoadFromContent(); });
     // The season follows the remote configuration and attaches itself to the cars shop.
     AddTask<Services::InitializeSeason>(startUp, "InitializeSeason")->_rewardStorage = ReadSeasons(startUp, packs);
+    // The quest databases before their services.
+    std::shared_ptr<Quests::SeasonQuestRewardsData> dailyRewards, weeklyRewards;
+    auto* dailyQuests = AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareDailySeasonQuests");
+    dailyQuests->_gameDatabase = ReadQuests(startUp, packs, Quests::SeasonQuestsContent::DailyContentFile, dailyRewards);
+    dailyQuests->id = "DailySeasonQuests";
+    auto* weeklyQuests = AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareWeeklySeasonQuests");
+    weeklyQuests->_gameDatabase = ReadQuests(startUp, packs, Quests::SeasonQuestsContent::WeeklyContentFile, weeklyRewards);
+    weeklyQuests->id = "WeeklySeasonQuests";
+    auto* daily = AddTask<Quests::InitializeDailySeasonQuestsService>(startUp, "InitializeDailySeasonQuestsService");
+    daily->_refillItemEntity = GemsItem;
+    daily->_ratiry = ConsumableRarity;
+    daily->_rewardsData = dailyRewards;
+    daily->_seasonBoosterItemEntity = SeasonBoosterItem;
+    AddTask<Quests::InitializeWeeklySeasonQuestsService>(startUp, "InitializeWeeklySeasonQuestsService")->_rewardsData = weeklyRewards;
     // The logger before the service that gathers it.
     AddTask<Korrin::Analytics::Firebase::InitializeFirebaseAnalyticsLogger>(startUp, "InitializeFirebaseAnalyticsLogger");
     AddTask<Analytics::InitializeZorvaneAnalyticsService>(startUp, "InitializeZorvaneAnalyticsService")->_loggerIDs = {"FirebaseAnalytics"};
