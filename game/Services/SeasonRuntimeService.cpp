@@ -80,13 +80,15 @@ void SeasonRuntimeService::RebuildCurrentSeason()
         _currentSeason->RewardStorageId() == resolved->RewardStorageId && _currentSeason->StartUtc() == Season::ToUtc(resolved->StartUtc) &&
         _currentSeason->EndUtc() == Season::ToUtc(resolved->EndUtc))
         return;
-    // Built from the record before the old season is replaced, so a season that changes only
-    // its window keeps its progress.
-    if (_currentSeason) _seasonRecord = _currentSeason->GetSaveData();
+    // The old season's live state is kept first, so a season that changes only its window, or
+    // comes back later in this run, resumes where it was.
+    if (_currentSeason) Remember(_currentSeason->GetSaveData());
     const SeasonConfigData config = *resolved;
+    const auto live = _liveRecords.find(config.SeasonId.value_or(std::string()));
+    const RewardSystems::SeasonSaveData* record = live != _liveRecords.end() ? &live->second : _seasonRecord ? &*_seasonRecord : nullptr;
     ReplaceCurrentSeason(std::make_shared<Season>(&config, data, _rewardStorage->GetLogoById(config.RewardStorageId),
-                                                  _rewardStorage->GetBackgroundById(config.RewardStorageId),
-                                                  _seasonRecord ? &*_seasonRecord : nullptr, _accountActor.Get(), _timeService));
+                                                  _rewardStorage->GetBackgroundById(config.RewardStorageId), record, _accountActor.Get(),
+                                                  _timeService));
 }
 
 void SeasonRuntimeService::ReplaceCurrentSeason(std::shared_ptr<Season> season)
@@ -94,11 +96,17 @@ void SeasonRuntimeService::ReplaceCurrentSeason(std::shared_ptr<Season> season)
     if (season == _currentSeason) return;
     if (_currentSeason) {
         // The live state outlives the season object: it may come back in this run.
-        _seasonRecord = _currentSeason->GetSaveData();
+        Remember(_currentSeason->GetSaveData());
         _currentSeason->Dispose();
     }
     _currentSeason = std::move(season);
     _currentSeasonChanged.Raise(_currentSeason);
+}
+
+void SeasonRuntimeService::Remember(RewardSystems::SeasonSaveData record)
+{
+    _liveRecords[record.SeasonId] = record;
+    _seasonRecord = std::move(record);
 }
 
 std::optional<RewardSystems::SeasonSaveData> SeasonRuntimeService::GetSaveData() const

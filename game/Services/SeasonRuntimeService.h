@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <optional>
 
 #include "engine/core/IDisposable.h"
@@ -41,10 +43,12 @@ public:
 
 private:
     void ReplaceCurrentSeason(std::shared_ptr<RewardSystems::Season> season);
+    void Remember(RewardSystems::SeasonSaveData record);
 
     std::shared_ptr<ZorvaneRemoteConfig> _remoteConfigService;
     std::shared_ptr<RewardSystems::SeasonRewardStorage> _rewardStorage;
-    std::optional<RewardSystems::SeasonSaveData> _seasonRecord;
+    std::optional<RewardSystems::SeasonSaveData> _seasonRecord;          // the start-up save's, then the last season's
+    std::map<std::string, RewardSystems::SeasonSaveData> _liveRecords; // seasons replaced in this run, by id
     Engine::Ref<Korrin::RPG::AccountActor> _accountActor;
     std::shared_ptr<Korrin::Core::ITimeService> _timeService;
     std::shared_ptr<RewardSystems::Season> _currentSeason;

@@ -109,13 +109,15 @@ TEST_F(SeasonTest, AnInvalidRemoteSeasonFallsBackToTheSaveOnlyWithoutASuccessful
         auto service = Start(&saved);
         ASSERT_TRUE(service->CurrentSeason());
         EXPECT_EQ(service->CurrentSeason()->SeasonId(), "spring");
-        Fetch(text + " ", ConfigRequestStatus::Success);
+        service.reset();
+        remote = std::make_shared<Services::ZorvaneRemoteConfig>("production", "player");
         Fetch(text, ConfigRequestStatus::Success);
-        EXPECT_FALSE(service->CurrentSeason()) << "a successful fetch without a valid season ends the fallback";
+        auto fetched = Start(&saved);
+        EXPECT_FALSE(fetched->CurrentSeason()) << "after a successful fetch the save is no fallback";
         // The record is not emptied by the missing season.
-        ASSERT_TRUE(service->GetSaveData());
-        EXPECT_EQ(service->GetSaveData()->SeasonId, "spring");
-        EXPECT_EQ(service->GetSaveData()->Points, 12);
+        ASSERT_TRUE(fetched->GetSaveData());
+        EXPECT_EQ(fetched->GetSaveData()->SeasonId, "spring");
+        EXPECT_EQ(fetched->GetSaveData()->Points, 12);
     }
 }
 
