@@ -17,6 +17,10 @@
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Cars/CarsShopService.h"
 #include "game/Cars/GarageService.h"
+#include "game/RewardSystems/DailyLogin.h"
+#include "game/Quests/DailySeasonQuestsService.h"
+#include "game/Quests/WeeklySeasonQuestsService.h"
+#include "game/Services/SeasonRuntimeService.h"
 #include "game/RewardSystems/TrophyRoad.h"
 #include "game/Saves/AccountSaveSections.h"
 #include "game/Services/FeaturedShopOfferProvider.h"
@@ -153,8 +157,7 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
     // Each section from its owner when the owner is registered. A section whose owner is absent
     // (a save during start-up, before the owner has read it back, or an owner this build does
     // not have yet) keeps what the record last loaded or saved held, never a default over the
-    // player's progress. The daily login, season, redeem codes and quests have no owner
-    // here yet.
+    // player's progress. The redeem codes have no owner here yet.
     auto& locator = AppServiceLocator::Instance();
     if (auto analytics = locator.Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application))
         record->AnalyticsCounters = std::make_shared<SharedRecord::CounterMap>(analytics->Counters());
@@ -200,6 +203,13 @@ void SaveDataManager::FillServiceSections(SharedRecord& record) const
 {
     auto& locator = AppServiceLocator::Instance();
     if (auto road = locator.Get<RewardSystems::TrophyRoad>(ServiceLocatorScope::Application)) record.TrophyRoad = road->GetSaveData();
+    if (auto seasons = locator.Get<Services::SeasonRuntimeService>(ServiceLocatorScope::Application))
+        if (auto season = seasons->GetSaveData()) record.Season = *season;
+    if (auto daily = locator.Get<Quests::DailySeasonQuestsService>(ServiceLocatorScope::Application))
+        record.DailySeasonQuests = daily->GetServiceSaveData();
+    if (auto weekly = locator.Get<Quests::WeeklySeasonQuestsService>(ServiceLocatorScope::Application))
+        record.WeeklySeasonQuests = weekly->GetServiceSaveData();
+    if (auto login = locator.Get<RewardSystems::DailyLogin>(ServiceLocatorScope::Application)) record.DailyLogin = login->GetSaveData();
     if (auto fuel = locator.Get<Services::FuelService>(ServiceLocatorScope::Application)) record.FuelService = fuel->GetSaveData();
     auto tickets = locator.Get<Services::OnlineTicketService>(ServiceLocatorScope::Application);
     if (tickets) record.OnlineTicketService = tickets->GetSaveData();

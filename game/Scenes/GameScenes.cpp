@@ -29,6 +29,11 @@
 #include "game/Scenes/ClaimWindowsUi.h"
 #include "game/Services/InitializeOnlineTicketService.h"
 #include "game/Tasks/InitializeFuelService.h"
+#include "game/Tasks/InitializeDailyLogin.h"
+#include "game/Tasks/InitializeSeason.h"
+#include "game/Tasks/InitializeSeasonQuestsServices.h"
+#include "game/Quests/SeasonQuestsContent.h"
+#include "game/RewardSystems/SeasonRewardStorage.h"
 #include "game/Tasks/InitializeTrophyRoad.h"
 #include "framework/Core/PrepareTimeService.h"
 #include "framework/Core/TimeService.h"
@@ -59,11 +64,13 @@ namespace DragRacing::Scenes {
 namespace {
 
 constexpr const char* TrophyRoadContentFile = "TrophyRoad.json";
+constexpr const char* DailyLoginContentFile = "DailyLogin.json";
 // Content ids of the items and rarities the services use.
 constexpr std::int32_t GemsItem = 3;
 constexpr std::int32_t ConsumableRarity = 4;
 constexpr std::int32_t OnlineTicketItem = 5;
 constexpr std::int32_t FuelItem = 7;
+constexpr std::int32_t SeasonBoosterItem = 6;
 
 template <class T>
 T* AddTask(Engine::GameObject* group, const char* name)
@@ -107,16 +114,39 @@ std::shared_ptr<ZorvaneDatabase> ReadCars(Engine::GameObject* group, std::shared
     });
 }
 
-// The trophy road's tiers and rewards, which name items and packs; none (and a logged error)
+// A reward track's tiers and rewards, which name items, attributes and packs; none (and a logged error)
 // when the content is bad, so its start-up task fails and the rest goes on.
-std::shared_ptr<RewardSystems::RewardSystemData> ReadTrophyRoad(Engine::GameObject* group,
-                                                                 const std::shared_ptr<Cars::CarPackCollection>& packs)
+std::shared_ptr<RewardSystems::RewardSystemData> ReadTrack(Engine::GameObject* group, const std::shared_ptr<Cars::CarPackCollection>& packs,
+                                                            const char* fileName)
 {
     auto items = std::dynamic_pointer_cast<Korrin::RPG::Items::ItemsGameDatabase>(Prepared(group, "PrepareItemsGameDatabase"));
     auto rpg = std::dynamic_pointer_cast<Korrin::RPG::RPGGameDatabase>(Prepared(group, "PrepareRPGGameDatabase"));
     if (!items || !packs) return nullptr;
-    return ReadContent(TrophyRoadContentFile, [&] {
-        return RewardSystems::RewardSystemData::LoadFromContent(TrophyRoadContentFile, {items.get(), rpg.get(), packs.get()});
+    return ReadContent(fileName, [&] {
+        return RewardSystems::RewardSystemData::LoadFromContent(fileName, {items.get(), rpg.get(), packs.get()});
+    });
+}
+
+std::shared_ptr<RewardSystems::SeasonRewardStorage> ReadSeasons(Engine::GameObject* group, const std::shared_ptr<Cars::CarPackCollection>& packs)
+{
+    auto items = std::dynamic_pointer_cast<Korrin::RPG::Items::ItemsGameDatabase>(Prepared(group, "PrepareItemsGameDatabase"));
+    auto rpg = std::dynamic_pointer_cast<Korrin::RPG::RPGGameDatabase>(Prepared(group, "PrepareRPGGameDatabase"));
+    if (!items || !packs) return nullptr;
+    return ReadContent(RewardSystems::SeasonRewardStorage::ContentFile,
+                       [&] { return RewardSystems::SeasonRewardStorage::LoadFromContent({items.get(), rpg.get(), packs.get()}); });
+}
+
+// A season quest database with its slot rewards; none (and a logged error) when either is bad.
+std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> ReadQuests(Engine::GameObject* group, const std::shared_ptr<Cars::CarPackCollection>& packs,
+                                                                     const char* fileName, std::shared_ptr<Quests::SeasonQuestRewardsData>& rewards)
+{
+    auto items = std::dynamic_pointer_cast<Korrin::RPG::Items::ItemsGameDatabase>(Prepared(group, "PrepareItemsGameDatabase"));
+    if (!items) return nullptr;
+    return ReadContent(fileName, [&] {
+        const auto json = Korrin::Core::ContentFiles::ReadJson(fileName);
+        auto quests = Quests::SeasonQuestsContent::LoadQuests(json, fileName);
+        rewards = Quests::SeasonQuestsContent::LoadRewards(json, *items, packs.get(), fileName);
+        return quests;
     });
 }
 
@@ -215,14 +245,31 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     tickets->_refillCurrency = GemsItem;
     tickets->_rarity = ConsumableRarity;
     // The trophy road is the users service's level provider, so it comes first.
-    AddTask<RewardSystems::InitializeTrophyRoad>(startUp, "InitializeTrophyRoad")->_data = ReadTrophyRoad(startUp, packs);
+    AddTask<RewardSystems::InitializeTrophyRoad>(startUp, "InitializeTrophyRoad")->_data = ReadTrack(startUp, packs, TrophyRoadContentFile);
     AddTask<Users::InitializeUsersService>(startUp, "InitializeUsersService");
+    AddTask<RewardSystems::InitializeDailyLogin>(startUp, "InitializeDailyLogin")->_data = ReadTrack(startUp, packs, DailyLoginContentFile);
     // The services runtime, then the remote configuration, then the offers that read it.
     AddTask<Korrin::VantorServices::InitializeVantorServices>(startUp, "InitializeVantorServices");
     AddTask<Services::InitializeZorvaneRemoteConfig>(startUp, "InitializeZorvaneRemoteConfig")->_productionEnvironmentId = "production";
     auto* featured = AddTask<Services::InitializeFeaturedShopOfferProvider>(startUp, "InitializeFeaturedShopOfferProvider");
     featured->_packs = packs;
     featured->_storage = ReadContent(Services::FeaturedShopStorage::ContentFile, [] { return Services::FeaturedShopStorage::LoadFromContent(); });
+    // The season follows the remote configuration and attaches itself to the cars shop.
+    AddTask<Services::InitializeSeason>(startUp, "InitializeSeason")->_rewardStorage = ReadSeasons(startUp, packs);
+    // The quest databases before their services.
+    std::shared_ptr<Quests::SeasonQuestRewardsData> dailyRewards, weeklyRewards;
+    auto* dailyQuests = AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareDailySeasonQuests");
+    dailyQuests->_gameDatabase = ReadQuests(startUp, packs, Quests::SeasonQuestsContent::DailyContentFile, dailyRewards);
+    dailyQuests->id = "DailySeasonQuests";
+    auto* weeklyQuests = AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareWeeklySeasonQuests");
+    weeklyQuests->_gameDatabase = ReadQuests(startUp, packs, Quests::SeasonQuestsContent::WeeklyContentFile, weeklyRewards);
+    weeklyQuests->id = "WeeklySeasonQuests";
+    auto* daily = AddTask<Quests::InitializeDailySeasonQuestsService>(startUp, "InitializeDailySeasonQuestsService");
+    daily->_refillItemEntity = GemsItem;
+    daily->_ratiry = ConsumableRarity;
+    daily->_rewardsData = dailyRewards;
+    daily->_seasonBoosterItemEntity = SeasonBoosterItem;
+    AddTask<Quests::InitializeWeeklySeasonQuestsService>(startUp, "InitializeWeeklySeasonQuestsService")->_rewardsData = weeklyRewards;
     // The logger before the service that gathers it.
     AddTask<Korrin::Analytics::Firebase::InitializeFirebaseAnalyticsLogger>(startUp, "InitializeFirebaseAnalyticsLogger");
     AddTask<Analytics::InitializeZorvaneAnalyticsService>(startUp, "InitializeZorvaneAnalyticsService")->_loggerIDs = {"FirebaseAnalytics"};

@@ -8,6 +8,7 @@
 #include "game/Core/ZorvaneItemInfoMetaData.h"
 #include "game/Database/CarPacksJson.h"
 #include "game/RewardSystems/RewardSystemData.h"
+#include "game/RewardSystems/SeasonRewardStorage.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace DragRacing;
@@ -110,4 +111,28 @@ TEST_F(ShopContent, FuelAndTicketsAreConsumablesOfTheServiceRarity)
         EXPECT_TRUE(item->Stackable);
     }
     EXPECT_EQ(items->GetItemByEntityID(3)->Name, "Gems"); // the refill currency
+}
+
+TEST_F(ShopContent, TheDailyLoginAndTheSeasonClimbWithRealRewards)
+{
+    const RewardSystems::RewardSystemData::Databases databases{items.get(), rpg.get(), packs.get()};
+    auto login = RewardSystems::RewardSystemData::LoadFromContent("DailyLogin.json", databases);
+    ASSERT_TRUE(login->PointAttributeEntity);
+    EXPECT_EQ(login->PointAttributeEntity->ID(), 104);
+    EXPECT_GE(login->Tiers.size(), 7u);
+    for (std::size_t i = 0; i < login->Tiers.size(); ++i) EXPECT_EQ(login->Tiers[i].RequiredPoints, static_cast<int>(i) + 1) << "a tier per day";
+
+    auto seasons = RewardSystems::SeasonRewardStorage::LoadFromContent(databases);
+    auto track = seasons->GetRewardsById(1);
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->Tiers.size(), 30u);
+    ASSERT_TRUE(track->PointItemEntity);
+    EXPECT_EQ(track->PointItemEntity->Name, "SeasonPoint");
+    EXPECT_TRUE(seasons->GetLogoById(1));
+    for (const auto& tier : track->Tiers)
+        for (const auto* slot : {&tier.Rewards.Free, &tier.Rewards.Bonus}) {
+            EXPECT_FALSE(slot->Empty()) << tier.Tier;
+            for (const auto& pack : slot->Packs)
+                EXPECT_NE(pack->PaymentData.PaymentType, PaymentPriceType::Unsellable) << "the season's pack is sold again once it ends";
+        }
 }

@@ -25,6 +25,10 @@ protected:
 struct SeasonOf final : RewardSystems::ISeasonRuntimeService {
     const Cars::CarPackData* pack = nullptr;
     bool IsCurrentSeasonPack(const Cars::CarPackData* p) const override { return p == pack; }
+    std::shared_ptr<RewardSystems::Season> CurrentSeason() const override { return nullptr; }
+    bool HasActiveSeason() const override { return false; }
+    Engine::Event<std::shared_ptr<RewardSystems::Season>>& CurrentSeasonChanged() override { return changed; }
+    Engine::Event<std::shared_ptr<RewardSystems::Season>> changed;
 };
 
 } // namespace

@@ -1,0 +1,143 @@
+#include "game/Quests/SeasonQuestsContent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "framework/Core/ContentError.h"
+#include "framework/RPG/Quests/QuestObjectiveAggregatedConditionsHandler.h"
+#include "framework/RPG/Quests/QuestSaveDataJson.h"
+#include "game/Quests/AllDailySeasonQuestsCompletedQuestCondition.h"
+#include "game/Quests/ClaimSponsorPayoutQuestCondition.h"
+#include "game/Quests/ShiftQuestConditions.h"
+#include "game/Quests/WinRaceQuestCondition.h"
+#include "game/RewardSystems/RewardSystemData.h"
+
+namespace DragRacing::Quests {
+
+using Json = Korrin::RPG::Quests::QuestSaveDataJson::Json;
+using Korrin::RPG::Quests::QuestConditionSaveData;
+using Korrin::RPG::Quests::QuestSaveDataJson;
+
+namespace {
+
+float ReadCurrent(const Json& json)
+{
+    const auto it = json.find("Current");
+    if (it == json.end()) return 0;
+    if (!it->is_number()) throw Korrin::RPG::Quests::QuestSaveDataError("Current is not a number");
+    const float value = it->get<float>();
+    if (!std::isfinite(value) || value < 0) throw Korrin::RPG::Quests::QuestSaveDataError("Current is out of range");
+    return value;
+}
+
+template <class Record>
+void RegisterCounting()
+{
+    QuestSaveDataJson::RegisterCondition(
+        Record::TypeFullName,
+        {[] { return std::make_shared<Record>(); },
+         [](const QuestConditionSaveData& record, Json& json) { json["Current"] = static_cast<const Record&>(record).Current; },
+         [](const Json& json, QuestConditionSaveData& record) { static_cast<Record&>(record).Current = ReadCurrent(json); }});
+}
+
+} // namespace
+
+void SeasonQuestsContent::RegisterConditionKinds()
+{
+    RegisterCounting<WinRaceQuestConditionSaveData>();
+    RegisterCounting<PerfectLaunchQuestConditionSaveData>();
+    RegisterCounting<PerfectShiftQuestConditionSaveData>();
+    RegisterCounting<ClaimSponsorPayoutQuestConditionSaveData>();
+    using AllDaily = AllDailySeasonQuestsCompletedQuestConditionSaveData;
+    QuestSaveDataJson::RegisterCondition(AllDaily::TypeFullName,
+                                         {[] { return std::make_shared<AllDaily>(); },
+                                          [](const QuestConditionSaveData& record, Json& json) {
+                                              const auto& own = static_cast<const AllDaily&>(record);
+                                              json["Current"] = own.Current;
+                                              json["LastCountedDailyPeriodStartTicks"] = own.LastCountedDailyPeriodStartTicks;
+                                          },
+                                          [](const Json& json, QuestConditionSaveData& record) {
+                                              auto& own = static_cast<AllDaily&>(record);
+                                              own.Current = ReadCurrent(json);
+                                              const auto it = json.find("LastCountedDailyPeriodStartTicks");
+                                              if (it == json.end()) return;
+                                              if (!it->is_number_integer())
+                                                  throw Korrin::RPG::Quests::QuestSaveDataError("LastCountedDailyPeriodStartTicks is not an integer");
+                                              own.LastCountedDailyPeriodStartTicks = it->get<std::int64_t>();
+                                          }});
+}
+
+std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> SeasonQuestsContent::LoadQuests(const nlohmann::json& json, const std::string& fileName)
+{
+    auto database = std::make_shared<Korrin::RPG::Quests::QuestsGameDatabase>();
+    for (const auto& entry : json.value("Quests", nlohmann::json::array())) {
+        const std::string where = fileName + " Quests[" + std::to_string(database->Quests.size()) + "]";
+        try {
+            auto quest = std::make_shared<Korrin::RPG::Quests::QuestEntity>();
+            quest->_id = entry.at("ID").get<std::int32_t>();
+            if (quest->_id <= 0) throw std::invalid_argument("ID must be positive");
+            quest->Name = entry.at("Name").get<std::string>();
+            for (const auto& objective : entry.at("Objectives")) {
+                auto aggregated = std::make_shared<Korrin::RPG::Quests::QuestObjectiveAggregatedConditionsDefinition>();
+                aggregated->AggregationFunction = objective.value("Aggregation", std::string("All")) == "Any"
+                                                      ? Korrin::RPG::Quests::QuestObjectiveAggregationFunction::Any
+                                                      : Korrin::RPG::Quests::QuestObjectiveAggregationFunction::All;
+                for (const auto& condition : objective.at("Conditions")) {
+                    const auto kind = condition.at("Kind").get<std::string>();
+                    const float required = condition.value("Required", kind == "AllDailySeasonQuestsCompleted" ? 1.0f : 0.0f);
+                    if (!std::isfinite(required) || required < 0) throw std::invalid_argument("Required is out of range");
+                    if (kind == "WinRace") {
+                        auto definition = std::make_shared<WinRaceQuestConditionDefinition>();
+                        const int type = condition.value("RaceType", 0);
+                        if (type < 0 || type > 5) throw std::invalid_argument("RaceType is out of range");
+                        definition->RaceType = static_cast<Races::RaceSectionType>(type);
+                        definition->Required = required;
+                        aggregated->Conditions.push_back(definition);
+                    } else if (kind == "PerfectLaunch") {
+                        auto definition = std::make_shared<PerfectLaunchQuestConditionDefinition>();
+                        definition->Required = required;
+                        aggregated->Conditions.push_back(definition);
+                    } else if (kind == "PerfectShift") {
+                        auto definition = std::make_shared<PerfectShiftQuestConditionDefinition>();
+                        definition->Required = required;
+                        aggregated->Conditions.push_back(definition);
+                    } else if (kind == "ClaimSponsorPayout") {
+                        auto definition = std::make_shared<ClaimSponsorPayoutQuestConditionDefinition>();
+                        definition->Required = required;
+                        aggregated->Conditions.push_back(definition);
+                    } else if (kind == "AllDailySeasonQuestsCompleted") {
+                        auto definition = std::make_shared<AllDailySeasonQuestsCompletedQuestConditionDefinition>();
+                        definition->Required = required;
+                        aggregated->Conditions.push_back(definition);
+                    } else {
+                        throw std::invalid_argument("condition kind \"" + kind + "\" is unknown");
+                    }
+                }
+                quest->Objectives->push_back(aggregated);
+            }
+            database->Quests.push_back(quest);
+        } catch (const std::exception& error) {
+            throw Korrin::Core::ContentError(where + ": " + error.what());
+        }
+    }
+    return database;
+}
+
+std::shared_ptr<SeasonQuestRewardsData> SeasonQuestsContent::LoadRewards(const nlohmann::json& json, const Korrin::RPG::Items::ItemsGameDatabase& items,
+                                                                         const Cars::CarPackCollection* packs, const std::string& fileName)
+{
+    // The slots read as a track's tiers would, so item and pack references are checked alike.
+    nlohmann::json track = {{"Tiers", nlohmann::json::array()}};
+    int position = 0;
+    for (const auto& slot : json.value("Rewards", nlohmann::json::array())) {
+        ++position;
+        track["Tiers"].push_back({{"Tier", position}, {"RequiredPoints", position}, {"Rewards", slot}});
+    }
+    auto rewards = std::make_shared<SeasonQuestRewardsData>();
+    if (position == 0) return rewards;
+    Cars::CarPackCollection none;
+    auto data = RewardSystems::RewardSystemData::Load(track, {&items, nullptr, packs ? packs : &none}, fileName + " Rewards");
+    for (const auto& tier : data->Tiers) rewards->Slots.push_back({tier.Rewards.Free, tier.Rewards.Bonus});
+    return rewards;
+}
+
+} // namespace DragRacing::Quests
