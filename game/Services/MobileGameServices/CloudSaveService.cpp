@@ -143,6 +143,9 @@ void CloudSaveService::Synchronize(std::function<void(bool)> callback)
 void CloudSaveService::SetSaveGameStorage(std::shared_ptr<Saves::SaveDataManager> saveDataManager)
 {
     _saveDataManager = std::move(saveDataManager);
+    auto record = _saveDataManager ? _saveDataManager->CachedSharedSlotData() : nullptr;
+    auto bytes = _saveDataManager ? _saveDataManager->CachedSharedSlotRawData() : nullptr;
+    _startedWithoutLocalData = !(bytes && !bytes->empty() && record && !record->IsEmpty);
 }
 
 // ---- uploading ----
@@ -361,6 +364,10 @@ CloudSaveConflictResolveContext CloudSaveService::CreateResolveContext(const std
     context.IsValidUser = ValidUser();
     context.HasLocalSaveData = _saveDataManager && bytes && !bytes->empty() && record && !record->IsEmpty;
     context.HasCloudSaveData = !cloudData.empty();
+    // A device that started with no save of its own has, until the first synchronisation has
+    // answered, only what start-up wrote (new-account grants, today's counters): that is not
+    // progress to weigh against the cloud's, or every new device would hold a conflict.
+    if (!_initialSyncDone && _startedWithoutLocalData && context.HasCloudSaveData) context.HasLocalSaveData = false;
     context.InitialSyncDone = _initialSyncDone;
     context.CurrentUserId = UserID();
     context.CachedUserId = _userIDFromPP.value_or(std::string());

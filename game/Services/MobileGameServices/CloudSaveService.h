@@ -112,6 +112,7 @@ private:
     std::shared_ptr<Saves::SaveDataManager> _saveDataManager;
     std::optional<MetaData> _cloudSaveMetaData;
     bool _initialSyncDone = false;
+    bool _startedWithoutLocalData = true;  // no usable save was on this device when the run began
     bool _waitForResolveConflict = false;
     bool _hasPendingLocalUpload = false;
     bool _pendingCloudChange = false;
