@@ -56,10 +56,11 @@ std::string PackName(const CarPackData& pack)
 
 CarsShopService::CarsShopService(std::shared_ptr<ZorvaneDatabase> database, std::shared_ptr<CarsService> carsService,
                                  std::shared_ptr<Services::GarageService> garageService, std::shared_ptr<CarPackCollection> packs,
-                                 Korrin::RPG::AccountActor* accountActor, std::shared_ptr<ControlSkin::ControlSkinCatalog> controlSkins)
+                                 Korrin::RPG::AccountActor* accountActor, std::shared_ptr<ControlSkin::ControlSkinCatalog> controlSkins,
+                                 std::shared_ptr<Services::IFeaturedShopOffers> featuredOffers)
     : _database(std::move(database)), _carsService(std::move(carsService)), _garageService(std::move(garageService)),
       _packCollection(packs ? std::move(packs) : std::make_shared<CarPackCollection>()), _accountActor(accountActor),
-      _controlSkins(std::move(controlSkins))
+      _controlSkins(std::move(controlSkins)), _featuredOffers(std::move(featuredOffers))
 {
     if (accountActor) {
         _tags = accountActor->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>();
@@ -109,8 +110,15 @@ Services::CarShopOffer CarsShopService::PackOffer(const PackPtr& pack) const
 CarsShopService::OfferList CarsShopService::GetOffers(ShopSections section) const
 {
     OfferList offers;
-    // This build has no store, so the featured section lists no real-money offer, and no pack
-    // is on sale.
+    if (_featuredOffers && IsProviderBackedSection(section)) {
+        if (auto featured = _featuredOffers->GetOffers(section))
+            for (const auto& source : *featured)
+                if (source)
+                    if (auto offer = TryCreateOffer(*source)) offers.push_back(std::move(*offer));
+        return offers;
+    }
+    // Without the provider: this build has no store, so the featured section lists no
+    // real-money offer, and no pack is on sale.
     if (section == ShopSections::Featured) return offers;
     for (const auto& pack : _packCollection->Packs)
         if (pack && pack->ShopSection == section) offers.push_back(PackOffer(pack));
@@ -120,6 +128,28 @@ CarsShopService::OfferList CarsShopService::GetOffers(ShopSections section) cons
 bool CarsShopService::IsProviderBackedSection(ShopSections section)
 {
     return section == ShopSections::Currencies || section == ShopSections::Featured;
+}
+
+std::optional<Services::CarShopOffer> CarsShopService::TryCreateOffer(const Services::FeaturedShopOfferData& featuredOffer) const
+{
+    PackPtr primary;
+    const auto* payload = featuredOffer.Payload.get();
+    if (payload && payload->Packs && !payload->Packs->empty()) primary = GetPack(payload->Packs->front());
+    Services::CarShopOffer offer;
+    if (featuredOffer.IapId && !featuredOffer.IapId->empty()) {
+        offer.Type = Services::CarShopOfferType::IAP;
+    } else if (featuredOffer.CurrencyPrice) {
+        offer.Type = Services::CarShopOfferType::Currency;
+    } else if (primary) {
+        offer.Type = Services::CarShopOfferType::Pack;
+    } else {
+        return std::nullopt;
+    }
+    offer.OfferId = featuredOffer.OfferId;
+    offer.Pack = primary;
+    offer.PriceOverride = featuredOffer.CurrencyPrice;
+    offer.IAP = featuredOffer.IapId.value_or("");
+    return offer;
 }
 
 CarsShopService::OfferList CarsShopService::CarOffers(const std::vector<std::int32_t>& carIds) const
@@ -219,6 +249,12 @@ void CarsShopService::Buy(const PackPtr& pack, std::int32_t priceIndex, Callback
 
 void CarsShopService::Buy(const Services::CarShopOffer* offer, std::int32_t priceIndex, Callback callback)
 {
+    // A real-money offer is sold by a store this build doesn't have; selling its pack at the
+    // pack's own price instead would be a different offer.
+    if (offer && offer->Type == Services::CarShopOfferType::IAP) {
+        Engine::Log::Warning("[CarsShopService] Offer '" + offer->OfferId + "' is sold for real money; no store can sell it here.");
+        return;
+    }
     if (offer && offer->Pack) {
         Buy(offer->Pack, GetPrice(offer, priceIndex), priceIndex, std::move(callback));
     } else if (callback) {

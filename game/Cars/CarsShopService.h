@@ -19,6 +19,8 @@
 #include "game/Cars/CarPackState.h"
 #include "game/Cars/CarShopOffer.h"
 #include "game/Cars/CarsService.h"
+#include "game/Cars/FeaturedShopOfferData.h"
+#include "game/Cars/IFeaturedShopOffers.h"
 #include "game/ControlSkin/ControlSkinCatalog.h"
 #include "game/RewardSystems/ISeasonRuntimeService.h"
 
@@ -52,7 +54,8 @@ public:
 
     CarsShopService(std::shared_ptr<ZorvaneDatabase> database, std::shared_ptr<CarsService> carsService,
                     std::shared_ptr<Services::GarageService> garageService, std::shared_ptr<CarPackCollection> packs,
-                    Korrin::RPG::AccountActor* accountActor, std::shared_ptr<ControlSkin::ControlSkinCatalog> controlSkins);
+                    Korrin::RPG::AccountActor* accountActor, std::shared_ptr<ControlSkin::ControlSkinCatalog> controlSkins,
+                    std::shared_ptr<Services::IFeaturedShopOffers> featuredOffers = nullptr);
 
     Engine::Event<PackPtr> OnPurchased; // after a bought pack was claimed, unlocked and saved
 
@@ -64,9 +67,11 @@ public:
     std::optional<PriceList> GetPrice(const Services::CarShopOffer* offer, std::int32_t priceIndex) const;
     std::optional<PriceList> GetPrices(const Services::CarShopOffer* offer) const;
 
-    // Offers.
+    // Offers. Featured and Currencies list the featured-offer provider's offers when there is
+    // one; real-money offers are listed but can't be bought (no store in this build).
     OfferList GetOffers(ShopSections section) const;
     static bool IsProviderBackedSection(ShopSections section);
+    std::optional<Services::CarShopOffer> TryCreateOffer(const Services::FeaturedShopOfferData& featuredOffer) const;
     OfferList GetStartCarsOffer() const;
     OfferList GetCClassCarsOffer() const;
     OfferList GetExpansionOffers(const CarPackData* mainPack) const;
@@ -126,6 +131,7 @@ private:
     Engine::Ref<Korrin::RPG::RPGTagsComponent> _tags;
     Engine::Ref<Korrin::RPG::Items::InventoryComponent> _inventory;
     std::shared_ptr<ControlSkin::ControlSkinCatalog> _controlSkins;
+    std::shared_ptr<Services::IFeaturedShopOffers> _featuredOffers;
     std::shared_ptr<RewardSystems::ISeasonRuntimeService> _season;
 
     // The claim queue of the running TryClaimContent; later requests wait their turn.

@@ -6,6 +6,7 @@
 #include "game/Cars/CarsService.h"
 #include "game/Cars/CarsShopService.h"
 #include "game/Cars/GarageService.h"
+#include "game/Cars/IFeaturedShopOffers.h"
 #include "game/Database/ZorvaneDatabase.h"
 
 namespace DragRacing::Cars {
@@ -24,7 +25,9 @@ void InitializeCarsShopService::Activate()
         Done(false);
         return;
     }
-    auto shop = std::make_shared<CarsShopService>(database, cars, garage, _packCollection, actor.get(), _controlSkinCatalog);
+    // The featured offers when their start-up ran before this one; the shop lists none without.
+    auto featured = locator.Get<Services::IFeaturedShopOffers>(ServiceLocatorScope::Application);
+    auto shop = std::make_shared<CarsShopService>(database, cars, garage, _packCollection, actor.get(), _controlSkinCatalog, featured);
     locator.Register<CarsShopService>(shop, ServiceLocatorScope::Application);
     Done(true);
 }

@@ -9,8 +9,8 @@
 namespace DragRacing::Cars {
 
 // Start-up, after the garage: builds the cars shop over the database, the cars and garage
-// services and the account, and registers it in the Application scope, replacing any earlier
-// one.
+// services, the account and the featured offers (when registered by then), and registers it in
+// the Application scope, replacing any earlier one.
 class InitializeCarsShopService final : public Korrin::Tasks::BaseTask {
 public:
     void Activate() override;

@@ -178,8 +178,9 @@ Korrin::RPG::AccountActor* CreateAccountActor()
 
 // The first scene. Its start-up runs in this order: content databases and the item factory,
 // saving switched on, the save manager (which loads the saved state), the settings and the
-// account restored from it, every service that reads its section of the save, then the remote
-// configuration with the offers it overrides, and analytics.
+// account restored from it, every service that reads its section of the save (the remote
+// configuration and the offers it overrides before the cars shop that lists them), and
+// analytics.
 void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
 {
     // The save system outlives the Loader: every later scene saves through it.
@@ -234,6 +235,13 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     // After the saved state is loaded and the account restored; the cars shop follows them.
     AddTask<Services::InitializeCarsService>(startUp, "InitializeCarsService");
     AddTask<Services::InitializeGarageService>(startUp, "InitializeGarageService");
+    // The services runtime, then the remote configuration, then the offers that read it, all
+    // before the cars shop, which lists the offers.
+    AddTask<Korrin::VantorServices::InitializeVantorServices>(startUp, "InitializeVantorServices");
+    AddTask<Services::InitializeZorvaneRemoteConfig>(startUp, "InitializeZorvaneRemoteConfig")->_productionEnvironmentId = "production";
+    auto* featured = AddTask<Services::InitializeFeaturedShopOfferProvider>(startUp, "InitializeFeaturedShopOfferProvider");
+    featured->_packs = packs;
+    featured->_storage = ReadContent(Services::FeaturedShopStorage::ContentFile, [] { return Services::FeaturedShopStorage::LoadFromContent(); });
     AddTask<Cars::InitializeCarsShopService>(startUp, "InitializeCarsShopService")->_packCollection = packs;
     auto* fuel = AddTask<Services::InitializeFuelService>(startUp, "InitializeFuelService");
     fuel->refillTimeInMinutes = 20;
@@ -248,12 +256,6 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     AddTask<RewardSystems::InitializeTrophyRoad>(startUp, "InitializeTrophyRoad")->_data = ReadTrack(startUp, packs, TrophyRoadContentFile);
     AddTask<Users::InitializeUsersService>(startUp, "InitializeUsersService");
     AddTask<RewardSystems::InitializeDailyLogin>(startUp, "InitializeDailyLogin")->_data = ReadTrack(startUp, packs, DailyLoginContentFile);
-    // The services runtime, then the remote configuration, then the offers that read it.
-    AddTask<Korrin::VantorServices::InitializeVantorServices>(startUp, "InitializeVantorServices");
-    AddTask<Services::InitializeZorvaneRemoteConfig>(startUp, "InitializeZorvaneRemoteConfig")->_productionEnvironmentId = "production";
-    auto* featured = AddTask<Services::InitializeFeaturedShopOfferProvider>(startUp, "InitializeFeaturedShopOfferProvider");
-    featured->_packs = packs;
-    featured->_storage = ReadContent(Services::FeaturedShopStorage::ContentFile, [] { return Services::FeaturedShopStorage::LoadFromContent(); });
     // The season follows the remote configuration and attaches itself to the cars shop.
     AddTask<Services::InitializeSeason>(startUp, "InitializeSeason")->_rewardStorage = ReadSeasons(startUp, packs);
     // The quest databases before their services.

@@ -5,6 +5,10 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "framework/RPG/ItemsGameDatabase.h"
+#include "framework/Saves/SaveSystem.h"
+#include "game/Cars/CarsShopService.h"
+#include "game/Services/ZorvaneRemoteConfig.h"
 
 namespace DragRacing::Services {
 
@@ -64,6 +68,42 @@ FeaturedShopOfferProvider::FeaturedShopOfferProvider(std::shared_ptr<const Featu
     if (_overrides)
         _overridesChanged = _overrides->Changed().SubscribeScoped([this](OverrideSection::ValuePtr, OverrideSection::ValuePtr) { Rebuild(); });
     Rebuild();
+}
+
+namespace {
+
+std::shared_ptr<FeaturedShopOfferProvider::OverrideSection> OverridesOf(const std::shared_ptr<ZorvaneRemoteConfig>& remoteConfig)
+{
+    if (!remoteConfig) return nullptr;
+    return std::shared_ptr<FeaturedShopOfferProvider::OverrideSection>(remoteConfig, &remoteConfig->OverrideOfferData());
+}
+
+// The shop registers the provider it reads, so the look-up holds the shop weakly.
+FeaturedShopOfferProvider::PackLookup PacksOf(const std::shared_ptr<Cars::CarsShopService>& carsShop)
+{
+    if (!carsShop) return nullptr;
+    return [shop = std::weak_ptr<Cars::CarsShopService>(carsShop)](std::int32_t id) -> std::shared_ptr<Cars::CarPackData> {
+        auto live = shop.lock();
+        return live ? live->GetPack(id) : nullptr;
+    };
+}
+
+FeaturedShopOfferProvider::ItemLookup ItemsOf(const std::shared_ptr<Korrin::RPG::Items::ItemsGameDatabase>& items)
+{
+    if (!items) return nullptr;
+    return [items](std::int32_t id) { return items->GetItemByEntityID(id); };
+}
+
+} // namespace
+
+FeaturedShopOfferProvider::FeaturedShopOfferProvider(std::shared_ptr<const FeaturedShopStorage> storage,
+                                                     const FeaturedShopSaveData* saveData,
+                                                     const std::shared_ptr<ZorvaneRemoteConfig>& remoteConfig,
+                                                     const std::shared_ptr<Cars::CarsShopService>& carsShop,
+                                                     const std::shared_ptr<Korrin::RPG::Items::ItemsGameDatabase>& items)
+    : FeaturedShopOfferProvider(std::move(storage), saveData, OverridesOf(remoteConfig), PacksOf(carsShop), ItemsOf(items),
+                                [] { Korrin::Saves::SaveSystem::Save(false); })
+{
 }
 
 FeaturedShopOfferProvider::~FeaturedShopOfferProvider() { Dispose(); }

@@ -9,23 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/RPG/PaymentData.h"
+#include "game/Cars/FeaturedShopOfferData.h"
 #include "game/Cars/ShopSections.h"
 
 namespace DragRacing::Services {
 
 // The JSON texts of a featured offer: its content (payload) and its price, and the remote
-// overrides of both. Property names are the declared ones; a member of the wrong form throws,
-// a missing one keeps its default, a null list entry reads as an absent entry.
-
-struct FeaturedShopOfferPayloadItem {
-    std::int32_t ItemID = 0;
-    std::int32_t Count = 0;
-};
-
-struct FeaturedShopOfferPayload {
-    std::optional<std::vector<std::optional<FeaturedShopOfferPayloadItem>>> Items;
-    std::optional<std::vector<std::int32_t>> Packs;
-};
+// overrides of both; the payload and the validated offer live in game/Cars, as the shop reads
+// them. Property names are the declared ones; a member of the wrong form throws, a missing one
+// keeps its default, a null list entry reads as an absent entry.
 
 struct FeaturedShopCurrencyPriceItem {
     std::int32_t ItemId = 0;
@@ -53,16 +45,6 @@ struct FeaturedShopOfferOverrideEntry {
 struct FeaturedShopOfferOverridesConfigData {
     std::optional<std::vector<std::optional<FeaturedShopOfferOverrideEntry>>> Offers =
         std::vector<std::optional<FeaturedShopOfferOverrideEntry>>();
-};
-
-// A validated offer. Exactly one of IapId and CurrencyPrice is set.
-struct FeaturedShopOfferData {
-    std::string OfferId;
-    ShopSections Section = ShopSections::Featured;
-    std::int32_t SortOrder = 0;
-    std::shared_ptr<const FeaturedShopOfferPayload> Payload; // none when the payload text was blank
-    std::optional<std::string> IapId;
-    std::optional<Korrin::RPG::Items::PaymentData> CurrencyPrice;
 };
 
 void from_json(const nlohmann::ordered_json& json, FeaturedShopOfferPayload& data);

@@ -49,6 +49,8 @@ void InitializeFeaturedShopOfferProvider::Activate()
         auto provider = std::make_shared<FeaturedShopOfferProvider>(_storage, shared ? &shared->FeaturedShop : nullptr, overrides,
                                                                     packLookup, itemLookup, nullptr);
         locator.Register<FeaturedShopOfferProvider>(provider, ServiceLocatorScope::Application);
+        // The cars shop, built after this, reads the offers through their interface.
+        locator.Register<IFeaturedShopOffers>(provider, ServiceLocatorScope::Application);
     }
     Done(true);
 }

@@ -74,6 +74,9 @@ TEST_F(LoaderSceneTest, TheEconomyStartsInOrderAndTheTrophyRoadGivesTheLevel)
     ASSERT_LT(at("InitializeUsersService"), static_cast<std::ptrdiff_t>(order.size()));
     EXPECT_LT(at("PrepareTimeService"), at("InitializeFuelService"));
     EXPECT_LT(at("InitializeGarageService"), at("InitializeCarsShopService"));
+    EXPECT_LT(at("InitializeVantorServices"), at("InitializeZorvaneRemoteConfig"));
+    EXPECT_LT(at("InitializeZorvaneRemoteConfig"), at("InitializeFeaturedShopOfferProvider"));
+    EXPECT_LT(at("InitializeFeaturedShopOfferProvider"), at("InitializeCarsShopService"));
     EXPECT_LT(at("PrepareAccountActor"), at("InitializeFuelService"));
     EXPECT_LT(at("PrepareAccountActor"), at("InitializeOnlineTicketService"));
     EXPECT_LT(at("PrepareAccountActor"), at("InitializeTrophyRoad"));
@@ -82,7 +85,12 @@ TEST_F(LoaderSceneTest, TheEconomyStartsInOrderAndTheTrophyRoadGivesTheLevel)
     auto& locator = AppServiceLocator::Instance();
     ASSERT_TRUE(Driver().StepUntil(
         [&] { return locator.Get<DragRacing::Users::ILocalUserLevelProvider>(ServiceLocatorScope::Application) != nullptr; }, 60));
-    EXPECT_NE(locator.Get<DragRacing::Cars::CarsShopService>(ServiceLocatorScope::Application), nullptr);
+    auto shop = locator.Get<DragRacing::Cars::CarsShopService>(ServiceLocatorScope::Application);
+    ASSERT_NE(shop, nullptr);
+    // The shop reads the featured offers the start-up built before it.
+    auto featured = shop->GetOffers(DragRacing::ShopSections::Featured);
+    ASSERT_EQ(featured.size(), 1u);
+    EXPECT_EQ(featured[0].OfferId, "starter_fuel");
     auto fuel = locator.Get<DragRacing::Services::FuelService>(ServiceLocatorScope::Application);
     ASSERT_NE(fuel, nullptr);
     EXPECT_TRUE(fuel->Unlimited());
