@@ -317,7 +317,7 @@ TEST(RPMZonesModel, TablesFollowAnnouncedSpecChangesAndUnversionedContextsByValu
     EXPECT_FLOAT_EQ(zones.GetShiftTargetRPM(2), before);
     EXPECT_GT(zones.GetShiftTargetRPM(2), lowered);
 
-    // The derived values count as much as the spec, announced or compared by value.
+    // The derived values count as much as the car spec, announced or compared by value.
     for (bool announced : {true, false}) {
         SCOPED_TRACE(announced ? "announced" : "by value");
         const float good = zones.GetGoodZoneRPMWidth(2);
