@@ -15,7 +15,7 @@ class PresenterOf : public Presenter {
 public:
     IView* GetView() override
     {
-        T* view = GetGameObject()->GetComponent<T>();
+        T* view = GetGameObject()->template GetComponent<T>();
         _view = view;
         auto* object = dynamic_cast<Engine::Object*>(view);
         _viewHandle = object ? object->Handle() : nullptr;
