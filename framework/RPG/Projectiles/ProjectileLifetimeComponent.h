@@ -1,25 +1,10 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "engine/core/Routine.h"
-#include "framework/Core/BaseActorComponent.h"
+#include "framework/RPG/LifetimeCountdownComponent.h"
 
 namespace Korrin::RPG::Projectiles {
 
 // Raises OnLifetimeExpired Lifetime seconds of game time after the countdown starts.
-class ProjectileLifetimeComponent : public Core::BaseActorComponent {
-public:
-    void StartCountdown();
-
-    float Lifetime = 1;
-    Engine::Event<> OnLifetimeExpired;
-
-protected:
-    void OnDisable() override { StopRoutine(_countdown); }
-
-private:
-    Engine::Routine IE_Countdown();
-    Engine::RoutineHandle _countdown;
-};
+class ProjectileLifetimeComponent final : public LifetimeCountdownComponent {};
 
 } // namespace Korrin::RPG::Projectiles
