@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ImageAnimator.h"
+#include "engine/feedback/Animator.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -137,8 +137,8 @@ UI::UserAvatarPresenter* Avatar(GameObject* parent, float x, float y, float size
     auto* face = faceObject->AddComponent<Engine::Image>();
     face->RaycastTarget = false;
     face->PreserveAspect = true;
-    auto* animator = faceObject->AddComponent<Engine::ImageAnimator>();
-    animator->Target = face;
+    auto* animator = faceObject->AddComponent<Engine::Animator>();
+    animator->TargetImage = face;
     auto* view = root->AddComponent<UI::UserAvatarView>();
     view->_faceImage = face;
     view->_faceAnimator = animator;

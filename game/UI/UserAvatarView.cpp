@@ -22,7 +22,7 @@ void UserAvatarView::SetBorder(std::int32_t borderId)
 
 void UserAvatarView::ShowFaceFallback()
 {
-    if (Engine::ImageAnimator* animator = _faceAnimator.Get()) {
+    if (Engine::Animator* animator = _faceAnimator.Get()) {
         ConfigureAnimator(*animator);
         ResetKnownTriggers(*animator);
         animator->SetAnimationSet(nullptr);
@@ -34,7 +34,7 @@ void UserAvatarView::ShowFaceFallback()
 
 void UserAvatarView::ApplyFaceController(std::shared_ptr<AssetUtils::AnimationOverrideSet> controller)
 {
-    Engine::ImageAnimator* animator = _faceAnimator.Get();
+    Engine::Animator* animator = _faceAnimator.Get();
     if (!animator || !controller) {
         ShowFaceFallback();
         return;
@@ -42,32 +42,37 @@ void UserAvatarView::ApplyFaceController(std::shared_ptr<AssetUtils::AnimationOv
     ConfigureAnimator(*animator);
     animator->SetAnimationSet(nullptr);
     animator->Evaluate(0);
-    animator->SetAnimationSet(ToSpriteSet(*controller));
+    animator->SetAnimationSet(ToAnimationSet(*controller));
     ResetKnownTriggers(*animator);
     animator->Rebind();
     EnsureFirstLayerWeight(*animator);
     // The first frame of the new face shows at once.
     animator->Evaluate(0);
-    animator->Evaluate(1.0 / 60.0);
+    animator->Evaluate(1.0f / 60.0f);
 }
 
 void UserAvatarView::PlayFaceTrigger(const std::string& triggerName)
 {
-    Engine::ImageAnimator* animator = _faceAnimator.Get();
+    Engine::Animator* animator = _faceAnimator.Get();
     if (!animator || std::all_of(triggerName.begin(), triggerName.end(), [](unsigned char c) { return std::isspace(c); })) return;
     ConfigureAnimator(*animator);
-    if (!animator->AnimationSet()) return;
+    if (!animator->HasAnimationSet()) return;
     EnsureFirstLayerWeight(*animator);
     animator->SetTrigger(triggerName);
 }
 
-std::shared_ptr<Engine::SpriteAnimationSet> UserAvatarView::ToSpriteSet(const AssetUtils::AnimationOverrideSet& set)
+std::shared_ptr<Engine::AnimationSet> UserAvatarView::ToAnimationSet(const AssetUtils::AnimationOverrideSet& set)
 {
-    auto sprites = std::make_shared<Engine::SpriteAnimationSet>();
-    sprites->Name = set.Name;
+    using Condition = Engine::AnimationSet::Condition;
+    auto animation = std::make_shared<Engine::AnimationSet>();
+    animation->Name = set.Name;
+    Engine::AnimationSet::Layer layer;
+    layer.Name = "Face";
+    layer.DefaultState = IdleClip;
     for (const auto& [clipName, frames] : set.Overrides) {
-        Engine::SpriteAnimationClip clip;
-        clip.Loop = clipName == sprites->DefaultClip;
+        Engine::AnimationClip clip;
+        clip.Name = clipName;
+        clip.Loop = clipName == IdleClip;
         clip.FramesPerSecond = 1.5f;
         size_t start = 0;
         while (start <= frames.size()) {
@@ -78,29 +83,36 @@ std::shared_ptr<Engine::SpriteAnimationSet> UserAvatarView::ToSpriteSet(const As
                     clip.Frames.push_back(sprite);
             start = end + 1;
         }
-        sprites->Clips[clipName] = std::move(clip);
+        animation->Clips.push_back(std::move(clip));
+        layer.States.push_back({clipName, clipName, 1});
+        // Any other clip plays once on the trigger of its name, then the face goes back to idle.
+        if (clipName != IdleClip) {
+            layer.Transitions.push_back({"", clipName, {Condition{Condition::Kind::Trigger, clipName, 0}}, false});
+            layer.Transitions.push_back({clipName, IdleClip, {}, true});
+        }
     }
-    return sprites;
+    animation->Layers.push_back(std::move(layer));
+    return animation;
 }
 
 // Keeps animating while the game's time scale is 0.
-void UserAvatarView::ConfigureAnimator(Engine::ImageAnimator& animator) const
+void UserAvatarView::ConfigureAnimator(Engine::Animator& animator) const
 {
     animator.SetEnabled(true);
     animator.Speed = 1;
-    animator.Mode = Engine::ImageAnimator::UpdateMode::UnscaledTime;
+    animator.Mode = Engine::Animator::UpdateMode::UnscaledTime;
 }
 
-void UserAvatarView::ResetKnownTriggers(Engine::ImageAnimator& animator) const
+void UserAvatarView::ResetKnownTriggers(Engine::Animator& animator) const
 {
-    if (!animator.AnimationSet() || !animator.IsActiveAndEnabled()) return;
+    if (!animator.HasAnimationSet() || !animator.IsActiveAndEnabled()) return;
     animator.ResetTrigger(SmileTrigger);
     animator.ResetTrigger(OooTrigger);
 }
 
-void UserAvatarView::EnsureFirstLayerWeight(Engine::ImageAnimator& animator) const
+void UserAvatarView::EnsureFirstLayerWeight(Engine::Animator& animator) const
 {
-    if (!animator.AnimationSet() || !animator.IsActiveAndEnabled() || animator.LayerCount() < 1) return;
+    if (!animator.HasAnimationSet() || !animator.IsActiveAndEnabled() || animator.LayerCount() < 1) return;
     if (animator.GetLayerWeight(0) < 0.999f) animator.SetLayerWeight(0, 1);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ImageAnimator.h"
+#include "engine/feedback/Animator.h"
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/IUserAvatarView.h"
 #include "game/UI/UserAvatarBorderCatalogAsset.h"
@@ -24,12 +24,15 @@ public:
     void ApplyFaceController(std::shared_ptr<AssetUtils::AnimationOverrideSet> controller) override;
     void PlayFaceTrigger(const std::string& triggerName) override;
 
-    // The engine's form of an animation set: each clip's frames as sprites, the default clip Idle.
-    static std::shared_ptr<Engine::SpriteAnimationSet> ToSpriteSet(const AssetUtils::AnimationOverrideSet& set);
+    static constexpr const char* IdleClip = "Idle";
+
+    // The engine's form of an animation set: each clip's frames as sprites; idle loops, any other
+    // clip plays once on the trigger of its name.
+    static std::shared_ptr<Engine::AnimationSet> ToAnimationSet(const AssetUtils::AnimationOverrideSet& set);
 
     // Set by the scene builder (editor values in the original design); each may be empty.
     Engine::Ref<Engine::Image> _faceImage;
-    Engine::Ref<Engine::ImageAnimator> _faceAnimator;
+    Engine::Ref<Engine::Animator> _faceAnimator;
     Engine::Ref<Engine::Image> _borderImage;
     std::shared_ptr<UserAvatarBorderCatalogAsset> _borderCatalog;
     std::shared_ptr<Engine::Sprite> _defaultFace;
@@ -40,9 +43,9 @@ protected:
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
 private:
-    void ConfigureAnimator(Engine::ImageAnimator& animator) const;
-    void ResetKnownTriggers(Engine::ImageAnimator& animator) const;
-    void EnsureFirstLayerWeight(Engine::ImageAnimator& animator) const;
+    void ConfigureAnimator(Engine::Animator& animator) const;
+    void ResetKnownTriggers(Engine::Animator& animator) const;
+    void EnsureFirstLayerWeight(Engine::Animator& animator) const;
 };
 
 } // namespace DragRacing::UI

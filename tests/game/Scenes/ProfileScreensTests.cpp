@@ -4,7 +4,7 @@
 
 #include "engine/input/Clipboard.h"
 #include "engine/input/InputActions.h"
-#include "engine/ui/ImageAnimator.h"
+#include "engine/feedback/Animator.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/CanvasScaler.h"
@@ -392,7 +392,7 @@ TEST_F(ProfileScreens, AQuickFaceChangeAppliesOnlyTheLastLoadAndReleasesEveryRef
     auto* object = Engine::GameObject::Create("Avatar", canvasObject);
     Place(object, 0, 0, 128, 128);
     auto* face = Make<Engine::Image>("Face", object, 0, 0, 128, 128);
-    auto* animator = face->GetGameObject()->AddComponent<Engine::ImageAnimator>();
+    auto* animator = face->GetGameObject()->AddComponent<Engine::Animator>();
     auto* view = object->AddComponent<UI::UserAvatarView>();
     view->_faceImage = face;
     view->_faceAnimator = animator;
@@ -414,7 +414,9 @@ TEST_F(ProfileScreens, AQuickFaceChangeAppliesOnlyTheLastLoadAndReleasesEveryRef
     EXPECT_EQ(widget->LoadedController()->Name, "Avatars/Face01");
     EXPECT_EQ(table.RefCount("Avatars/Face01"), 1);
     EXPECT_EQ(table.RefCount("Avatars/Face02"), -1);
-    EXPECT_EQ(animator->CurrentClip(), "Smile");      // the smile asked for before the face arrived
+    EXPECT_EQ(animator->CurrentState(), "Smile");      // the smile asked for before the face arrived
+    Step(300);
+    EXPECT_EQ(animator->CurrentState(), "Idle"); // played once, then back
 
     object->SetActive(false);
     object->SetActive(true);
