@@ -107,14 +107,14 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key)
     if (!action) return;
     if (down) {
         _held.insert(key.keysym.sym);
-        action->Press();
+        action->Press(this);
         return;
     }
     _held.erase(key.keysym.sym);
     // Released only when no other key of the same action is still held.
     for (SDL_Keycode other : _held)
         if (ActionOf(other) == name) return;
-    action->Release();
+    action->Release(this);
 }
 
 void SdlInput::HandleWindow(const SDL_WindowEvent& window)

@@ -14,7 +14,7 @@ void InputActionButton::OnPointerDown(PointerEventData& e)
     _pointers.push_back(e.PointerId);
     if (_pressed) return;
     _pressed = Action ? Action : InputActions::Current().Find(ActionName);
-    if (_pressed) _pressed->Press();
+    if (_pressed) _pressed->Press(this);
 }
 
 void InputActionButton::OnPointerUp(PointerEventData& e)
@@ -41,7 +41,7 @@ void InputActionButton::OnUpdate()
 void InputActionButton::ReleaseAll()
 {
     _pointers.clear();
-    if (auto pressed = std::move(_pressed)) pressed->Release();
+    if (auto pressed = std::move(_pressed)) pressed->Release(this);
 }
 
 Component* InputActionButton::CloneTo(GameObject& clone) const

@@ -45,3 +45,24 @@ TEST_F(InputActionTest, TheFiveNamedActionsPerRuntime)
     EXPECT_EQ(actions.Find("Jump"), nullptr);
     EXPECT_EQ(actions.Find("Back"), actions.BackAction);
 }
+
+TEST_F(InputActionTest, TwoPressersHoldTheActionUntilBothLetGo)
+{
+    auto& action = *Engine::InputActions::Current().ThrottleAction;
+    int started = 0, cancelled = 0;
+    action.OnStarted.Subscribe([&] { ++started; });
+    action.OnCanceled.Subscribe([&] { ++cancelled; });
+    action.Enable();
+    const int keyboard = 0, button = 0;
+    action.Press(&keyboard);
+    action.Press(&button);
+    action.Press(&button); // the same presser again holds once
+    action.Release(&keyboard);
+    EXPECT_TRUE(action.IsHeld());
+    action.Release(&keyboard); // not holding any more: no effect
+    EXPECT_TRUE(action.IsHeld());
+    action.Release(&button);
+    EXPECT_FALSE(action.IsHeld());
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(cancelled, 1);
+}
