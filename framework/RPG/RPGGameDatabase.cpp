@@ -34,40 +34,11 @@ void RPGGameDatabase::InitializeCache()
         if (projectile && projectile->ProjectileTag) _projectilesByTagCache.emplace(projectile->ProjectileTag->ID(), projectile);
 }
 
-std::shared_ptr<RPGAttributeEntity> RPGGameDatabase::AddAttribute()
-{
-    auto entity = AddEntity<RPGAttributeEntity>(GetOrCreatePath(RPGAttributeEntity::ASSET_FOLDER) + "/" + RPGAttributeEntity::ASSET_FILE_NAME_PREFIX + ".asset");
-    Attributes.push_back(entity);
-    return entity;
-}
-
-std::shared_ptr<RPGAttributeSetEntity> RPGGameDatabase::AddAttributeSet()
-{
-    auto entity = AddEntity<RPGAttributeSetEntity>(GetOrCreatePath(RPGAttributeSetEntity::ASSET_FOLDER) + "/" + RPGAttributeSetEntity::ASSET_FILE_NAME_PREFIX + ".asset");
-    AttributeSets.push_back(entity);
-    return entity;
-}
-
-std::shared_ptr<RPGTagEntity> RPGGameDatabase::AddTag()
-{
-    auto entity = AddEntity<RPGTagEntity>(GetOrCreatePath(RPGTagEntity::ASSET_FOLDER) + "/" + RPGTagEntity::ASSET_FILE_NAME_PREFIX + ".asset");
-    Tags.push_back(entity);
-    return entity;
-}
-
-std::shared_ptr<RPGEffectEntity> RPGGameDatabase::AddEffect()
-{
-    auto entity = AddEntity<RPGEffectEntity>(GetOrCreatePath(RPGEffectEntity::ASSET_FOLDER) + "/" + RPGEffectEntity::ASSET_FILE_NAME_PREFIX + ".asset");
-    Effects.push_back(entity);
-    return entity;
-}
-
-std::shared_ptr<RPGCueEntity> RPGGameDatabase::AddCue()
-{
-    auto entity = AddEntity<RPGCueEntity>(GetOrCreatePath(RPGCueEntity::ASSET_FOLDER) + "/" + RPGCueEntity::ASSET_FILE_NAME_PREFIX + ".asset");
-    Cues.push_back(entity);
-    return entity;
-}
+std::shared_ptr<RPGAttributeEntity> RPGGameDatabase::AddAttribute() { return AddListed(Attributes); }
+std::shared_ptr<RPGAttributeSetEntity> RPGGameDatabase::AddAttributeSet() { return AddListed(AttributeSets); }
+std::shared_ptr<RPGTagEntity> RPGGameDatabase::AddTag() { return AddListed(Tags); }
+std::shared_ptr<RPGEffectEntity> RPGGameDatabase::AddEffect() { return AddListed(Effects); }
+std::shared_ptr<RPGCueEntity> RPGGameDatabase::AddCue() { return AddListed(Cues); }
 
 } // namespace Korrin::RPG
 

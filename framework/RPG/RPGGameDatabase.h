@@ -83,6 +83,15 @@ public:
     EntityList<Animations::RPGAnimationEntity> Animations;
 
 private:
+    // A new entity in its asset folder, with the next id, at the end of the list.
+    template <class T>
+    std::shared_ptr<T> AddListed(EntityList<T>& list)
+    {
+        auto entity = AddEntity<T>(GetOrCreatePath(T::ASSET_FOLDER) + "/" + T::ASSET_FILE_NAME_PREFIX + ".asset");
+        list.push_back(entity);
+        return entity;
+    }
+
     std::shared_ptr<RPGTagEntityCache> _tagsIndex = std::make_shared<RPGTagEntityCache>();
     EntityCache<RPGTagEntity> _tagsCache;
     EntityCache<RPGAttributeEntity> _attributesCache;
