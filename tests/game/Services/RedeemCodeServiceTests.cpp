@@ -258,6 +258,7 @@ TEST_F(RedeemTest, TheRewardsOfAUsedCodeAreSavedWithItsMarkUntilConfirmed)
 
     // The window goes without its confirmation (the scene changes): the next claim offers it again.
     ASSERT_TRUE(IsOpen(rewardsWindow));
+    EXPECT_EQ(Restart()->RedeemCode.PendingItems.size(), 1u) << "what an open window shows is still pending";
     manager->CloseFocusedWindow(nullptr, true);
     Step();
     ASSERT_FALSE(IsOpen(rewardsWindow));
