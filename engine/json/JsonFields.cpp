@@ -134,6 +134,20 @@ std::int64_t JsonFields::ToInt64(const Json& value, std::string_view what)
     Mismatch(what, "a whole number within the signed 64-bit range");
 }
 
+std::int32_t JsonFields::ToInt32(const Json& value, std::string_view what)
+{
+    const bool whole = value.is_number_integer();
+    const std::int64_t v = whole ? ToInt64(value, what) : 0;
+    if (!whole || v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        Mismatch(what, "a whole number within the signed 32-bit range");
+    return static_cast<std::int32_t>(v);
+}
+
+void JsonFields::Get(const Json& j, const char* name, std::int32_t& out)
+{
+    if (const Json* value = Member(j, name)) out = ToInt32(*value, name);
+}
+
 void JsonFields::Get(const Json& j, const char* name, std::int64_t& out)
 {
     if (const Json* value = Member(j, name)) out = ToInt64(*value, name);

@@ -41,6 +41,7 @@ public:
     static void Get(const Json& j, const char* name, std::string& out);
     static void Get(const Json& j, const char* name, std::optional<std::string>& out);
     static void Get(const Json& j, const char* name, bool& out);
+    static void Get(const Json& j, const char* name, std::int32_t& out);
     static void Get(const Json& j, const char* name, std::int64_t& out);
     static void Get(const Json& j, const char* name, std::uint64_t& out);
     static void Get(const Json& j, const char* name, std::optional<std::uint64_t>& out);
@@ -73,6 +74,7 @@ public:
     // The value forms on their own, for callers that hold a bare value.
     static std::uint64_t ToUInt64(const Json& value, std::string_view what);
     static std::int64_t ToInt64(const Json& value, std::string_view what);
+    static std::int32_t ToInt32(const Json& value, std::string_view what);
     static std::optional<DateTime> ParseDateTimeWithOffset(std::string_view text);
 
     // A record must be a JSON object.

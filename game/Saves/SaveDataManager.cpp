@@ -26,6 +26,7 @@
 #include "game/Services/FeaturedShopOfferProvider.h"
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
+#include "game/Services/RedeemCodeService.h"
 #include "game/Services/Online/OnlineService.h"
 #include "game/Users/IUsersService.h"
 #include "game/Settings/ZorvaneSettings.h"
@@ -157,7 +158,7 @@ std::shared_ptr<SharedRecord> SaveDataManager::CreateSlotSharedSaveData(const st
     // Each section from its owner when the owner is registered. A section whose owner is absent
     // (a save during start-up, before the owner has read it back, or an owner this build does
     // not have yet) keeps what the record last loaded or saved held, never a default over the
-    // player's progress. The redeem codes have no owner here yet.
+    // player's progress.
     auto& locator = AppServiceLocator::Instance();
     if (auto analytics = locator.Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application))
         record->AnalyticsCounters = std::make_shared<SharedRecord::CounterMap>(analytics->Counters());
@@ -213,6 +214,7 @@ void SaveDataManager::FillServiceSections(SharedRecord& record) const
     if (auto fuel = locator.Get<Services::FuelService>(ServiceLocatorScope::Application)) record.FuelService = fuel->GetSaveData();
     auto tickets = locator.Get<Services::OnlineTicketService>(ServiceLocatorScope::Application);
     if (tickets) record.OnlineTicketService = tickets->GetSaveData();
+    if (auto redeem = locator.Get<Services::RedeemCodeService>(ServiceLocatorScope::Application)) record.RedeemCode = redeem->GetSaveData();
 
     // A claim window still open holds something paid for: the save records the shop's payment
     // as still in the wallet and a ticket refill's tickets as granted, so a restart finds the

@@ -35,7 +35,9 @@ namespace DragRacing::Saves {
 // version; every older version reads, each section present from the version that added it.
 class SlotSharedSaveData final : public Korrin::Saves::BaseSlotSharedSaveData, public Korrin::Storage::IBinaryData {
 public:
-    static constexpr std::int32_t SERIALIZE_VERSION = 12;
+    // 13: the redeem-code record carries the rewards of used codes not yet confirmed; an older
+    // build refuses the save instead of misreading the longer record.
+    static constexpr std::int32_t SERIALIZE_VERSION = 13;
 
     using CounterMap = std::map<Analytics::CounterID, std::int32_t>;
 
@@ -64,7 +66,7 @@ public:
     std::int32_t SerializeVersion() const override { return SERIALIZE_VERSION; }
     // The newest format; stamps SaveCreated with the current UTC time when it is unset.
     std::vector<std::uint8_t> Serialize() const override;
-    // Any version from 0 to 12. A short or malformed stream (a negative version included)
+    // Any version from 0 to 13. A short or malformed stream (a negative version included)
     // throws EndOfStream; a newer version throws NewerSaveVersionError.
     void Load(const std::vector<std::uint8_t>& bytes) override;
     std::size_t UnreadBytes() const override { return _unreadBytes; }

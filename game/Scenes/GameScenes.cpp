@@ -53,6 +53,7 @@
 #include "game/Tasks/InitializeAppSettings.h"
 #include "game/Tasks/InitializeFeaturedShopOfferProvider.h"
 #include "game/Tasks/InitializeOnlineService.h"
+#include "game/Tasks/InitializeRedeemCodeService.h"
 #include "game/Tasks/InitializeGarageService.h"
 #include "game/Tasks/InitializeUsersService.h"
 #include "game/Tasks/InitializeZorvaneAnalyticsService.h"
@@ -252,6 +253,7 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     tickets->_onlineTicket = OnlineTicketItem;
     tickets->_refillCurrency = GemsItem;
     tickets->_rarity = ConsumableRarity;
+    AddTask<Services::InitializeRedeemCodeService>(startUp, "InitializeRedeemCodeService");
     // The trophy road is the users service's level provider, so it comes first.
     AddTask<RewardSystems::InitializeTrophyRoad>(startUp, "InitializeTrophyRoad")->_data = ReadTrack(startUp, packs, TrophyRoadContentFile);
     AddTask<Users::InitializeUsersService>(startUp, "InitializeUsersService");

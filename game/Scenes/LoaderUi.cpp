@@ -20,6 +20,7 @@
 #include "framework/UI/ScreenFader.h"
 #include "framework/UI/WindowManager.h"
 #include "game/Scenes/ProfileUi.h"
+#include "game/Scenes/RedeemCodeWindowLayout.h"
 #include "game/Scenes/SettingsWindowLayout.h"
 #include "game/UI/AdaptiveCanvasScaler.h"
 
@@ -92,6 +93,7 @@ void CreateSceneUi(GameObject& startUp)
     auto* pool = FullScreen("WindowPool", canvasObject);
     pool->SetActive(false);
     BuildSettingsWindow(*pool);
+    BuildRedeemCodeWindow(*pool);
     auto* windows = GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
     windows->_windowStackParent = stack;
     windows->_windowPoolParent = pool;

@@ -15,6 +15,7 @@
 #include "framework/UI/WindowManager.h"
 #include "game/Settings/SettingsWindowPresenter.h"
 #include "game/Settings/SettingsWindowView.h"
+#include "game/UI/RedeemCodePresenter.h"
 
 namespace DragRacing::Scenes {
 
@@ -135,8 +136,10 @@ GameObject* BuildSettingsWindow(GameObject& windowPool)
         object->AddComponent<RectTransform>();
         return MakeButton(object, text, ButtonColor);
     };
-    // The controls, redeem-code and cloud-save windows don't exist in the game yet.
-    for (auto* missing : {add("ControlsButton", "Controls"), add("RedeemCodeButton", "Redeem code"), add("CloudSaveButton", "Cloud save")})
+    auto* controls = add("ControlsButton", "Controls");
+    view->_redeemCodeButton = add("RedeemCodeButton", "Redeem code");
+    // The controls and cloud-save windows don't exist in the game yet.
+    for (auto* missing : {controls, add("CloudSaveButton", "Cloud save")})
     {
         missing->SetInteractable(false);
         missing->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Color = Color(0.6f, 0.62f, 0.66f, 1);
@@ -147,6 +150,9 @@ GameObject* BuildSettingsWindow(GameObject& windowPool)
 
     view->_firstSelected = view->_soundToggle->GetGameObject();
     auto* presenter = window->AddComponent<Settings::SettingsWindowPresenter>();
+    presenter->_openRedeemCode = [] {
+        if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<UI::RedeemCodePresenter>(true);
+    };
     auto* group = window->AddComponent<Korrin::UI::InteractableGroup>();
     group->GetComponentsInChildren();
     presenter->_interactableGroup = group;

@@ -48,6 +48,11 @@ void SettingsWindowPresenter::SetDayCycle(bool enabled)
     if (_handlers) _handlers->SetDayCycle(enabled);
 }
 
+void SettingsWindowPresenter::OpenRedeemCode()
+{
+    if (_openRedeemCode) _openRedeemCode();
+}
+
 void SettingsWindowPresenter::OpenPrivacyPolice()
 {
     if (_handlers) _handlers->OpenPrivacyPolice(_showPrivacy);

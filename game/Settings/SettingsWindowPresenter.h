@@ -11,8 +11,8 @@
 namespace DragRacing::Settings {
 
 // The settings window: its toggles show the registered settings each time it shows (quietly)
-// and each tap changes one setting and saves; its buttons open the privacy options and the
-// two outside links.
+// and each tap changes one setting and saves; its buttons open the redeem-code window, the
+// privacy options and the two outside links.
 class SettingsWindowPresenter final : public Korrin::UI::WindowPresenter<ISettingsWindowView> {
 public:
     void ShowView(Korrin::Architecture::MVP::ViewCallback callback = {}) override;
@@ -22,12 +22,15 @@ public:
     void SetVibrations(bool enabled);
     void SetMPH(bool mph);
     void SetDayCycle(bool enabled);
+    void OpenRedeemCode();
     void OpenPrivacyPolice();
     void OpenDiscord();
     void OpenFennimar();
 
     // The privacy options form; stays empty (the button does nothing) while no consent handler exists.
     std::function<void()> _showPrivacy;
+    // Opens the redeem-code window additively; set by the scene, which has the window.
+    std::function<void()> _openRedeemCode;
 
 protected:
     void Initialize() override;

@@ -73,7 +73,15 @@ bool StartsWith(const std::string& text, const std::string& prefix) { return tex
 
 } // namespace
 
-FakeBackend::FakeBackend(std::string basePath) : _basePath(std::move(basePath)) {}
+FakeBackend::FakeBackend(std::string basePath) : _basePath(std::move(basePath))
+{
+    // The shipped content's ids: coins 1, gems 3, online tickets 5, fuel 7; car packs 21 and 27,
+    // the neons part pack 198.
+    _codes["WELCOME"] = {true, R"({"Items":[{"ItemID":1,"Count":5000},{"ItemID":3,"Count":50}]})"};
+    _codes["STARTER"] = {true, R"({"Items":[{"ItemID":3,"Count":100},{"ItemID":5,"Count":5},{"ItemID":7,"Count":10}],"Packs":[21,27]})"};
+    _codes["NEONS"] = {true, R"({"Packs":[198]})"};
+    _codes["EXPIRED"] = {false, ""};
+}
 
 FakeBackend::~FakeBackend() { Stop(); }
 
@@ -141,10 +149,10 @@ void FakeBackend::ExpireAccessTokens()
     _accessTokens.clear();
 }
 
-void FakeBackend::AddRedeemCode(const std::string& code, const std::string& payload)
+void FakeBackend::AddRedeemCode(const std::string& code, const std::string& payload, bool success)
 {
     std::lock_guard lock(_mutex);
-    _codes[code] = payload;
+    _codes[code] = {success, payload};
 }
 
 std::uint64_t FakeBackend::AddPlayer(const std::string& nickname, std::uint64_t level, const std::string& avatarData,
@@ -364,9 +372,9 @@ void FakeBackend::Route(const std::string& method, const std::string& path, cons
         auto slash = path.find('/', 5);
         std::string code = slash == std::string::npos ? "" : path.substr(slash + 1);
         DTO::RedeemCodeGetResponse reply;
-        if (auto it = _codes.find(code); it != _codes.end()) {
+        if (auto it = _codes.find(code); it != _codes.end() && it->second.success) {
             reply.success = true;
-            reply.payload = it->second;
+            reply.payload = it->second.payload;
         } else {
             reply.success = false;
             reply.errorText = "Unknown code.";

@@ -57,7 +57,9 @@ public:
     void HoldReplies(bool hold);
     // Makes every access token issued so far expire (a refresh buys a new one).
     void ExpireAccessTokens();
-    void AddRedeemCode(const std::string& code, const std::string& payload);
+    // Known from the start: "WELCOME" (coins and gems), "STARTER" (three items, packs 21 and
+    // 27), "NEONS" (pack 198) and "EXPIRED", which answers success false.
+    void AddRedeemCode(const std::string& code, const std::string& payload, bool success = true);
 
     std::vector<RecordedRequest> Requests() const;
     std::size_t RequestCount() const;
@@ -113,7 +115,11 @@ private:
     std::map<std::string, std::uint64_t> _accessTokens;  // token -> player id
     std::map<std::string, std::uint64_t> _refreshTokens; // token -> player id
     std::map<std::string, Leaderboard> _leaderboards;
-    std::map<std::string, std::string> _codes;
+    struct RedeemCode {
+        bool success = true;
+        std::string payload;
+    };
+    std::map<std::string, RedeemCode> _codes;
     std::uint64_t _nextId = 1;
     std::uint64_t _tokenCounter = 0;
 };

@@ -12,7 +12,7 @@ namespace DragRacing::Services::MobileGameServices {
 // The small JSON record kept beside the cloud save bytes: enough to preview a save without
 // reading it.
 struct CloudSaveMetaData {
-    static constexpr std::int32_t NewestSaveVersion = 12;
+    static constexpr std::int32_t NewestSaveVersion = 13;
 
     Engine::DateTime Saved;
     std::string SnapshotId;

@@ -129,11 +129,11 @@ const std::vector<SharedCase>& SharedCases()
          LogLevel::Warning, "too old to keep"},
         {"plausible newer version",
          [](const fs::path& p) {
-             Bytes bytes = WithVersion(Good40(), 13);
-             bytes.push_back(0xAB); // what version 13 added
+             Bytes bytes = WithVersion(Good40(), 14);
+             bytes.push_back(0xAB); // what version 14 added
              WriteFile(p, bytes);
          },
-         250, "_newer_v13_", false, LogLevel::Warning, "newer version of the game"},
+         250, "_newer_v14_", false, LogLevel::Warning, "newer version of the game"},
         {"missing main", [](const fs::path&) {}, 250, "", false, LogLevel::Warning, "is missing"},
     };
     return cases;

@@ -61,7 +61,7 @@ struct DefaultSections {
     static SaveBytes Reserved() { return SaveBytes().I32(0).Byte(0); }
     static SaveBytes Users() { return SaveBytes().I32(0).I32(0); }
     static SaveBytes Tickets() { return SaveBytes().I32(0); }
-    static SaveBytes Redeem() { return SaveBytes().I32(0).I32(0); }
+    static SaveBytes Redeem() { return SaveBytes().I32(1).I32(0).I32(0).I32(0); }
     static SaveBytes Online() { return SaveBytes().I32(0).Str(""); }
     static SaveBytes Quests() { return SaveBytes().I32(3).I64(0).I64(0).I32(0).I32(0); }
     static SaveBytes Season() { return Track().Str("").I32(0).I64(0).I64(0); }

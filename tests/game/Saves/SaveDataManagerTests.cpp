@@ -148,8 +148,8 @@ TEST_F(SaveDataManagerTest, WhenBothCopiesAreDamagedTheGameStartsFreshAndKeepsTh
 TEST_F(SaveDataManagerTest, ANewerVersionFileIsSetAsideByteIdenticalAndNeverWrittenOver)
 {
     auto newer = RecordWithPoints(999);
-    newer[0] = 13;
-    newer.push_back(0xAB); // what version 13 added
+    newer[0] = 14;
+    newer.push_back(0xAB); // what version 14 added
     WriteFile(Main(), newer);
 
     auto manager = Loaded();
@@ -162,7 +162,7 @@ TEST_F(SaveDataManagerTest, ANewerVersionFileIsSetAsideByteIdenticalAndNeverWrit
     EXPECT_TRUE(manager->Save(true));
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(Folder()))
-        if (entry.path().filename().string().rfind("Shared_newer_v13_", 0) == 0) kept.push_back(entry.path());
+        if (entry.path().filename().string().rfind("Shared_newer_v14_", 0) == 0) kept.push_back(entry.path());
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadFile(kept[0]), newer);
     EXPECT_FALSE(fs::exists(Backup()));

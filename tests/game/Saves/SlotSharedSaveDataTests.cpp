@@ -37,16 +37,19 @@ protected:
             .I32(1).I32(140).F32(2.0f);                 // attributes: 140 -> 2
     }
 
-    // A full version-12 stream with something in every section.
-    static SaveBytes FullVersion12()
+    // A full stream with something in every section: version 12, or the newest, whose
+    // redeem-code record also holds rewards waiting for their window.
+    static SaveBytes FullStream(int version)
     {
         auto design = SaveBytes().F32(0.75f).I32(0).I32(2).I32(1).I32(2).I32(5).I32(22).I32(0).I32(3);
         auto levels = SaveBytes().I32(0);
         for (int i = 0; i < 7; ++i) levels.I32(i).I64(i * 1000);
         auto car = SaveBytes().I32(2).I32(3).I32(1).Append(levels).I32(3).Append(design).Append(design).Append(design);
         auto quest = SaveBytes().I32(41).Str("{\"State\":2,\"ObjectivesSaveData\":{}}").I32(2).I32(1);
+        auto redeem = version >= 13 ? SaveBytes().I32(1).I32(2).Str("WELCOME").Str("ZORVANE").I32(1).I32(3).I32(50).I32(2).I32(21).I32(27)
+                                    : SaveBytes().I32(0).I32(2).Str("WELCOME").Str("ZORVANE");
         return SaveBytes()
-            .I32(12).I32(0).I64(Now.Ticks()).Str("0123456789abcdef0123456789abcdef").Str("cloud-1")
+            .I32(version).I32(0).I64(Now.Ticks()).Str("0123456789abcdef0123456789abcdef").Str("cloud-1")
             .Append(Account())
             .I32(1).I32(0).I32(2).I32(1).Append(car)                          // garage
             .I32(0).I32(250).I32(3).Byte(1).Byte(3).Byte(0)                   // trophy road
@@ -55,19 +58,21 @@ protected:
             .Append(DefaultSections::Reserved()).Append(DefaultSections::Reserved())
             .I32(0).I32(2).U64(3).U64(9)                                      // friends
             .I32(0)                                                           // tickets
-            .I32(0).I32(2).Str("WELCOME").Str("ZORVANE")                      // redeem codes
+            .Append(redeem)                                                   // redeem codes
             .I32(0).Str("device-id")                                          // online
             .I32(3).I64(10).I64(20).I32(2).I32(1).Append(quest)               // daily quests
             .I32(3).I64(30).I64(40).I32(0).I32(0)                             // weekly quests
             .I32(0).I32(80).I32(1).Byte(2).Str("S1").I32(5).I64(100).I64(200) // season
             .I32(0).I32(2).Str("OfferA").I64(11).Str("OfferB").I64(22);       // featured shop
     }
+    static SaveBytes FullVersion12() { return FullStream(12); }
+    static SaveBytes FullNewest() { return FullStream(SlotSharedSaveData::SERIALIZE_VERSION); }
 };
 
 TEST_F(SlotSharedSaveDataTest, NewRecordWritesTheGoldenDefaultBytes)
 {
     auto expected = SaveBytes()
-                        .I32(12).I32(0).I64(Now.Ticks()).Str("").Str("")
+                        .I32(13).I32(0).I64(Now.Ticks()).Str("").Str("")
                         .I32(0).I32(0).I32(0).I32(0)
                         .Append(DefaultSections::Garage()).Append(DefaultSections::Track())
                         .Append(DefaultSections::DailyLogin()).Append(DefaultSections::Fuel())
@@ -80,14 +85,19 @@ TEST_F(SlotSharedSaveDataTest, NewRecordWritesTheGoldenDefaultBytes)
     EXPECT_TRUE(record.IsEmpty);
     EXPECT_EQ(record.Serialize(), expected.bytes);
     EXPECT_FALSE(record.IsEmpty);
-    EXPECT_EQ(record.Version, 12);
+    EXPECT_EQ(record.Version, 13);
 }
 
-TEST_F(SlotSharedSaveDataTest, Version12RoundTripsByteForByte)
+TEST_F(SlotSharedSaveDataTest, TheNewestVersionRoundTripsByteForByte)
 {
-    auto stream = FullVersion12().bytes;
+    auto stream = FullNewest().bytes;
     auto record = Read(stream);
     EXPECT_EQ(record->Serialize(), stream);
+    EXPECT_EQ(*record->RedeemCode.UsedCodes, (std::vector<std::string>{"WELCOME", "ZORVANE"}));
+    ASSERT_EQ(record->RedeemCode.PendingItems.size(), 1u);
+    EXPECT_EQ(record->RedeemCode.PendingItems[0].ItemID, 3);
+    EXPECT_EQ(record->RedeemCode.PendingItems[0].Count, 50);
+    EXPECT_EQ(record->RedeemCode.PendingPacks, (std::vector<std::int32_t>{21, 27}));
 
     EXPECT_EQ(record->AccountInventory.size(), 2u);
     EXPECT_FALSE(record->AccountInventory[1].RarityEntityID.has_value());
@@ -147,13 +157,23 @@ TEST_F(SlotSharedSaveDataTest, OlderVersionsLoadWithTheDefaultsTheirVersionImpli
     EXPECT_EQ(r11->DailySeasonQuests.UsedAds, 1);
     EXPECT_EQ(r11->FeaturedShop.OfferShownUtcTicks.at("Offer"), 9);
 
-    // Written back, each is a full version-12 record.
-    EXPECT_EQ(Read(r3->Serialize())->Version, 12);
+    // 12: everything but the rewards waiting in the redeem-code record.
+    auto r12 = Read(FullVersion12().bytes);
+    EXPECT_EQ(*r12->RedeemCode.UsedCodes, (std::vector<std::string>{"WELCOME", "ZORVANE"}));
+    EXPECT_TRUE(r12->RedeemCode.PendingItems.empty());
+    EXPECT_TRUE(r12->RedeemCode.PendingPacks.empty());
+    EXPECT_EQ(r12->Season.SeasonId, "S1");
+
+    // Written back, each is a full record of the newest version.
+    EXPECT_EQ(Read(r3->Serialize())->Version, 13);
+    auto again = Read(r12->Serialize());
+    EXPECT_EQ(again->Version, 13);
+    EXPECT_EQ(*again->RedeemCode.UsedCodes, *r12->RedeemCode.UsedCodes);
 }
 
 TEST_F(SlotSharedSaveDataTest, EveryProperPrefixFailsToLoad)
 {
-    auto stream = FullVersion12().bytes;
+    auto stream = FullNewest().bytes;
     for (std::size_t length = 0; length < stream.size(); ++length) {
         std::vector<std::uint8_t> prefix(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(length));
         SlotSharedSaveData record;
@@ -178,7 +198,7 @@ TEST_F(SlotSharedSaveDataTest, RepeatedKeysKeepTheirFirstValue)
                        .I32(0).I32(0)
                        .I32(2).I32(5).I32(2).I32(5).I32(7)
                        .I32(0);
-    auto head = SaveBytes().I32(12).I32(0).I64(Now.Ticks()).Str("").Str("");
+    auto head = SaveBytes().I32(13).I32(0).I64(Now.Ticks()).Str("").Str("");
     auto rest = SaveBytes()
                     .Append(DefaultSections::Garage()).Append(DefaultSections::Track())
                     .Append(DefaultSections::DailyLogin()).Append(DefaultSections::Fuel())
@@ -191,10 +211,10 @@ TEST_F(SlotSharedSaveDataTest, RepeatedKeysKeepTheirFirstValue)
     EXPECT_EQ(record->AccountTags, (std::map<std::int32_t, std::int32_t>{{5, 2}}));
 }
 
-TEST_F(SlotSharedSaveDataTest, NewerVersionIsRefusedNotReadAs12)
+TEST_F(SlotSharedSaveDataTest, NewerVersionIsRefusedNotReadAsTheNewest)
 {
-    auto stream = FullVersion12().bytes;
-    stream[0] = 13;
+    auto stream = FullNewest().bytes;
+    stream[0] = 14;
     SlotSharedSaveData record;
     EXPECT_THROW(record.Load(stream), DragRacing::Saves::NewerSaveVersionError);
 

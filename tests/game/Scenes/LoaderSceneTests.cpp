@@ -16,6 +16,7 @@
 #include "game/Saves/SaveDataManager.h"
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
+#include "game/Services/RedeemCodeService.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
 #include "game/Scenes/GameScenes.h"
@@ -81,6 +82,8 @@ TEST_F(LoaderSceneTest, TheEconomyStartsInOrderAndTheTrophyRoadGivesTheLevel)
     EXPECT_LT(at("PrepareAccountActor"), at("InitializeOnlineTicketService"));
     EXPECT_LT(at("PrepareAccountActor"), at("InitializeTrophyRoad"));
     EXPECT_LT(at("InitializeTrophyRoad"), at("InitializeUsersService"));
+    EXPECT_LT(at("InitializeOnlineService"), at("InitializeRedeemCodeService"));
+    EXPECT_LT(at("InitializeCarsShopService"), at("InitializeRedeemCodeService"));
 
     auto& locator = AppServiceLocator::Instance();
     ASSERT_TRUE(Driver().StepUntil(
@@ -96,6 +99,7 @@ TEST_F(LoaderSceneTest, TheEconomyStartsInOrderAndTheTrophyRoadGivesTheLevel)
     EXPECT_TRUE(fuel->Unlimited());
     EXPECT_EQ(fuel->Current(), 999);
     EXPECT_NE(locator.Get<DragRacing::Services::OnlineTicketService>(ServiceLocatorScope::Application), nullptr);
+    EXPECT_NE(locator.Get<DragRacing::Services::RedeemCodeService>(ServiceLocatorScope::Application), nullptr);
     auto road = locator.Get<DragRacing::RewardSystems::TrophyRoad>(ServiceLocatorScope::Application);
     ASSERT_NE(road, nullptr);
     EXPECT_GE(road->Tiers().size(), 30u);

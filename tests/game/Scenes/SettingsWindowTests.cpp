@@ -214,7 +214,7 @@ TEST_F(SettingsWindowTest, EachToggleTapSavesOnceShowingSavesNothingAndTheButton
     }
 
     // The windows that don't exist yet: their buttons are disabled and do nothing.
-    for (const char* name : {"ControlsButton", "RedeemCodeButton", "CloudSaveButton"}) {
+    for (const char* name : {"ControlsButton", "CloudSaveButton"}) {
         auto* button = run.window->GetGameObject()->Find(std::string("Buttons/") + name);
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->GetComponent<Engine::Button>()->IsInteractable());

@@ -7,6 +7,7 @@ namespace {
 using namespace DragRacing::Services::MobileGameServices;
 using R = DataConflictResult;
 using Why = CloudSaveConflictReason;
+constexpr std::int32_t Newer = CloudSaveMetaData::NewestSaveVersion + 1;
 
 // Both sides present, same user, cloud readable and matching its metadata: rows 7 on decide.
 CloudSaveConflictResolveContext Base()
@@ -19,7 +20,7 @@ CloudSaveConflictResolveContext Base()
     c.CloudMetaData->SnapshotId = "cloud";
     c.CloudSnapshotId = "cloud";
     c.CloudDataReadable = true;
-    c.CloudDataVersion = 12;
+    c.CloudDataVersion = CloudSaveMetaData::NewestSaveVersion;
     c.CloudDataSnapshotId = "cloud";
     c.CurrentUserId = c.CachedUserId = "user";
     c.LocalSnapshotId = "local";
@@ -36,10 +37,10 @@ const Row Rows[] = {
     {"1 no valid user", [](auto& c) { c.IsValidUser = false; c.CloudMetaData.reset(); }, {R::None, Why::Unknown}},
     {"2 no cloud data, local data", [](auto& c) { c.HasCloudSaveData = false; c.CloudMetaData.reset(); }, {R::UseLocalData, Why::Unknown}},
     {"2 no cloud data, no local data", [](auto& c) { c.HasCloudSaveData = false; c.HasLocalSaveData = false; }, {R::None, Why::Unknown}},
-    {"3 no metadata (before a newer version)", [](auto& c) { c.CloudMetaData.reset(); c.CloudDataVersion = 13; }, {R::ManualResolve, Why::MissingMetadata}},
-    {"4 metadata of a newer version (before a user change)", [](auto& c) { c.CloudMetaData->SaveVersion = 13; c.CachedUserId = "other"; }, {R::ManualResolve, Why::InvalidCloudVersion}},
-    {"4 mended: bytes of a newer version, no local data", [](auto& c) { c.CloudDataVersion = 13; c.CloudDataReadable = false; c.HasLocalSaveData = false; }, {R::ManualResolve, Why::InvalidCloudVersion}},
-    {"4 mended: bytes of a newer version never lose to the local save", [](auto& c) { c.CloudDataVersion = 13; c.CloudDataReadable = false; c.LocalBaseCloudSnapshotId = "cloud"; }, {R::ManualResolve, Why::InvalidCloudVersion}},
+    {"3 no metadata (before a newer version)", [](auto& c) { c.CloudMetaData.reset(); c.CloudDataVersion = Newer; }, {R::ManualResolve, Why::MissingMetadata}},
+    {"4 metadata of a newer version (before a user change)", [](auto& c) { c.CloudMetaData->SaveVersion = Newer; c.CachedUserId = "other"; }, {R::ManualResolve, Why::InvalidCloudVersion}},
+    {"4 mended: bytes of a newer version, no local data", [](auto& c) { c.CloudDataVersion = Newer; c.CloudDataReadable = false; c.HasLocalSaveData = false; }, {R::ManualResolve, Why::InvalidCloudVersion}},
+    {"4 mended: bytes of a newer version never lose to the local save", [](auto& c) { c.CloudDataVersion = Newer; c.CloudDataReadable = false; c.LocalBaseCloudSnapshotId = "cloud"; }, {R::ManualResolve, Why::InvalidCloudVersion}},
     {"5 user changed (before no local data)", [](auto& c) { c.CachedUserId = "other"; c.HasLocalSaveData = false; }, {R::ManualResolve, Why::UserChanged}},
     {"5 mended: a new device has no cached user", [](auto& c) { c.CachedUserId = ""; c.HasLocalSaveData = false; }, {R::UseCloudData, Why::Unknown}},
     {"mended: metadata of another snapshot than the bytes", [](auto& c) { c.CloudDataSnapshotId = "older"; c.HasLocalSaveData = false; }, {R::ManualResolve, Why::Unknown}},

@@ -52,17 +52,19 @@ protected:
     int restarts = 0;
 };
 
-std::vector<std::uint8_t> CloudSave(float coins, std::int32_t version = 12)
+constexpr std::int32_t Newest = SlotSharedSaveData::SERIALIZE_VERSION;
+
+std::vector<std::uint8_t> CloudSave(float coins, std::int32_t version = Newest)
 {
     SlotSharedSaveData record;
     record.SnapshotId = "cloudsnap";
     record.AccountInventory.push_back({1, 2, 0, coins});
     auto bytes = record.Serialize();
-    if (version != 12) bytes[0] = static_cast<std::uint8_t>(version);
+    if (version != Newest) bytes[0] = static_cast<std::uint8_t>(version);
     return bytes;
 }
 
-void PutCloud(Store::Remote& remote, const std::vector<std::uint8_t>& bytes, std::int32_t metaVersion = 12)
+void PutCloud(Store::Remote& remote, const std::vector<std::uint8_t>& bytes, std::int32_t metaVersion = Newest)
 {
     CloudSaveMetaData meta;
     meta.SnapshotId = "cloudsnap";
@@ -95,9 +97,9 @@ TEST_F(CloudSaveServiceTest, ACloudSaveThatCantBeUsedIsKeptAndNeverRestarts)
 {
     struct Case { const char* name; std::vector<std::uint8_t> bytes; std::int32_t metaVersion; };
     const Case cases[] = {
-        {"newer bytes", CloudSave(1, 13), 12},
-        {"newer metadata", CloudSave(1), 13},
-        {"damaged bytes", std::vector<std::uint8_t>{12, 0, 0, 0, 1, 2}, 12},
+        {"newer bytes", CloudSave(1, Newest + 1), Newest},
+        {"newer metadata", CloudSave(1), Newest + 1},
+        {"damaged bytes", std::vector<std::uint8_t>{12, 0, 0, 0, 1, 2}, Newest},
     };
     for (const auto& c : cases) {
         auto remote = std::make_shared<Store::Remote>();
