@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Services/SponsorPayoutsService.h"
+
 #include "engine/core/GameObject.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/RPG/AccountActor.h"
@@ -16,6 +18,7 @@
 #include "game/Saves/SaveDataManager.h"
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
+#include "game/Services/SponsorPayoutsService.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
 #include "game/Scenes/GameScenes.h"
@@ -81,6 +84,9 @@ TEST_F(LoaderSceneTest, TheEconomyStartsInOrderAndTheTrophyRoadGivesTheLevel)
     EXPECT_LT(at("PrepareAccountActor"), at("InitializeOnlineTicketService"));
     EXPECT_LT(at("PrepareAccountActor"), at("InitializeTrophyRoad"));
     EXPECT_LT(at("InitializeTrophyRoad"), at("InitializeUsersService"));
+    EXPECT_LT(at("InitializeGarageService"), at("InitializeSponsorPayoutsService"));
+    EXPECT_LT(at("InitializeOnlineTicketService"), at("InitializeSponsorPayoutsService"));
+    EXPECT_LT(at("InitializeSponsorPayoutsService"), at("InitializeDailySeasonQuestsService"));
 
     auto& locator = AppServiceLocator::Instance();
     ASSERT_TRUE(Driver().StepUntil(
@@ -96,6 +102,10 @@ TEST_F(LoaderSceneTest, TheEconomyStartsInOrderAndTheTrophyRoadGivesTheLevel)
     EXPECT_TRUE(fuel->Unlimited());
     EXPECT_EQ(fuel->Current(), 999);
     EXPECT_NE(locator.Get<DragRacing::Services::OnlineTicketService>(ServiceLocatorScope::Application), nullptr);
+    auto sponsor = locator.Get<DragRacing::Services::SponsorPayoutsService>(ServiceLocatorScope::Application);
+    ASSERT_NE(sponsor, nullptr);
+    EXPECT_EQ(sponsor->GetReward().ItemEntity->ID(), 1) << "paid in coins";
+    EXPECT_NE(sponsor->GetReward().Rarity, nullptr);
     auto road = locator.Get<DragRacing::RewardSystems::TrophyRoad>(ServiceLocatorScope::Application);
     ASSERT_NE(road, nullptr);
     EXPECT_GE(road->Tiers().size(), 30u);
