@@ -17,6 +17,9 @@ public:
 
     std::string ThumbnailFlat;      // sprite asset key
     std::string ThumbnailFlatColor; // sprite asset key
+
+    const std::string* ThumbnailFlatKey() const override { return &ThumbnailFlat; }
+    const std::string* ThumbnailFlatColorKey() const override { return &ThumbnailFlatColor; }
 };
 
 } // namespace DragRacing::Items

@@ -41,6 +41,7 @@ protected:
         _actor->HasNetworkingStateAuthority = authority;
         _tags = object->AddComponent<RPGTagsComponent>();
         auto* effects = object->AddComponent<RPGEffectsComponent>();
+        effects->_tagsModule = _tags;
         _abilities = object->AddComponent<Abilities::RPGAbilitiesComponent>();
         auto* character = object->AddComponent<Characters::RPGCharacterComponent>();
         auto* race = object->AddComponent<Races::RPGRaceComponent>();
@@ -100,6 +101,24 @@ TEST_F(CharactersTest, DefinitionReplacesTagsGrantsAbilitiesAndRaceAndClassAddOn
         EXPECT_EQ(Count(_mage), c.mage) << c.authority;
         ASSERT_EQ(_abilities->ActivatableAbilities().size(), 1u);
         EXPECT_EQ(_abilities->ActivatableAbilities().front()->Level, 2);
+    }
+}
+
+TEST_F(CharactersTest, DefinitionsEffectsApplyAtStartOnlyWithStateAuthority)
+{
+    auto shield = MakeTag(5, "Shield");
+    auto effect = std::make_shared<RPGEffectEntity>();
+    effect->DurationPolicy = RPGEffectDurationPolicy::Infinite;
+    effect->Tags.GrantedTags = {shield};
+    _character->Effects = {{effect, 3}};
+    for (bool authority : {true, false}) {
+        Build(authority);
+        auto* effects = _actor->GetGameObject()->GetComponent<RPGEffectsComponent>();
+        ASSERT_EQ(effects->ActiveEffectsData.size(), authority ? 1u : 0u) << authority;
+        EXPECT_EQ(Count(shield), authority ? 1 : 0);
+        if (authority) {
+            EXPECT_EQ(effects->ActiveEffectsData.front()->Level, 3);
+        }
     }
 }
 

@@ -9,8 +9,11 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "framework/Architecture/AppServiceLocator.h"
+#include "framework/RPG/AccountActor.h"
 #include "framework/RPG/InventoryComponent.h"
+#include "framework/RPG/Items/PutToAccountInventory.h"
 #include "framework/RPG/ItemFactory.h"
+#include "framework/Saves/SaveSystem.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -242,3 +245,48 @@ TEST_F(InventoryTest, SavedRecordsThatNoLongerResolveAreSkipped)
 }
 
 } // namespace
+
+namespace {
+
+struct CountingSaveable : Korrin::Saves::ISaveable {
+    std::vector<bool> calls;
+    bool Save(bool invokeCloudSave) override
+    {
+        calls.push_back(invokeCloudSave);
+        return true;
+    }
+};
+
+class PutToAccountInventoryTest : public Testing::EngineFixture {
+protected:
+    ~PutToAccountInventoryTest() override
+    {
+        Korrin::Saves::SaveSystem::UnregisterAll();
+        AppServiceLocator::Instance().Clear();
+    }
+};
+
+} // namespace
+
+TEST_F(PutToAccountInventoryTest, PickedUpItemGoesToTheAccountAndAsksForAGlobalSave)
+{
+    Engine::GameObject::Create("SaveSystem")->AddComponent<Korrin::Saves::SaveSystem>();
+    CountingSaveable saveable;
+    Korrin::Saves::SaveSystem::Register(&saveable);
+    auto entity = std::make_shared<ItemEntity>();
+    auto item = std::make_shared<Item>(entity, nullptr, 1, 4);
+    PutToAccountInventory handler;
+
+    handler.HandlePickUp(item, nullptr); // no account yet: nothing to put, nothing to save
+    EXPECT_TRUE(saveable.calls.empty());
+
+    auto* object = Engine::GameObject::Create("Account");
+    auto* account = object->AddComponent<Korrin::RPG::AccountActor>();
+    auto* inventory = object->AddComponent<InventoryComponent>();
+    account->_actorComponents = {inventory};
+    account->Initialize();
+    AppServiceLocator::Instance().Register<Korrin::RPG::AccountActor>(account, ServiceLocatorScope::Application);
+    handler.HandlePickUp(item, nullptr);
+    EXPECT_FLOAT_EQ(inventory->GetAmount(entity.get()), 4);
+    EXPECT_EQ(saveable.calls, (std::vector<bool>{false}));
+}
