@@ -170,9 +170,15 @@ SeasonQuestSlot* PeriodicQuestService::GetSlot(const Quest* quest) const
 
 void PeriodicQuestService::TryHandlePeriodChange()
 {
-    // Strictly after the end: at the reset instant itself the clock may still name the old day,
-    // and a rebuild then would drop the period's progress and claimed rewards.
-    if (!_timeService || !(ToUtc(_timeService->GetCurrentTime()).Ticks() > _periodEndUtc.Ticks())) return;
+    if (!_timeService) return;
+    const auto now = ToUtc(_timeService->GetCurrentTime());
+    if (now < _periodEndUtc) return;
+    // Only into another period: at the reset instant a clock that hasn't moved its next reset on
+    // yet still names this one, and rebuilding it without its record would wipe its progress and
+    // let its claimed rewards be claimed again.
+    Engine::DateTime start, end;
+    CalculatePeriodBounds(now, start, end);
+    if (start == _periodStartUtc && end == _periodEndUtc) return;
     RebuildState(nullptr);
     Korrin::Saves::SaveSystem::Save(false);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/TimeSpan.h"
-#include "framework/Saves/SaveSystem.h"
 
 namespace DragRacing::Quests {
 
@@ -25,14 +24,10 @@ void WeeklySeasonQuestsService::CalculatePeriodBounds(Engine::DateTime now, Engi
 
 void WeeklySeasonQuestsService::TryHandlePeriodChange()
 {
-    if (!_timeService) return;
-    // The week of now against the stored one: at Monday 00:00 itself the new week has begun.
-    Engine::DateTime start, end;
-    CalculatePeriodBounds(_timeService->GetCurrentTime(), start, end);
-    if (start.Ticks() < PeriodEndUtc().Ticks()) return;
-    RebuildState(nullptr);
-    Korrin::Saves::SaveSystem::Save(false);
-    ScheduleBoundary();
+    // At Monday 00:00 itself the new week has begun.
+    const auto end = PeriodEndUtc();
+    PeriodicQuestService::TryHandlePeriodChange();
+    if (PeriodEndUtc() != end) ScheduleBoundary();
 }
 
 void WeeklySeasonQuestsService::ScheduleBoundary()

@@ -32,6 +32,7 @@
 #include "game/Tasks/InitializeDailyLogin.h"
 #include "game/Tasks/InitializeSeason.h"
 #include "game/Tasks/InitializeSeasonQuestsServices.h"
+#include "game/Tasks/InitializeSponsorPayoutsService.h"
 #include "game/Quests/SeasonQuestsContent.h"
 #include "game/RewardSystems/SeasonRewardStorage.h"
 #include "game/Tasks/InitializeTrophyRoad.h"
@@ -67,6 +68,8 @@ namespace {
 constexpr const char* TrophyRoadContentFile = "TrophyRoad.json";
 constexpr const char* DailyLoginContentFile = "DailyLogin.json";
 // Content ids of the items and rarities the services use.
+constexpr std::int32_t CoinsItem = 1;
+constexpr std::int32_t CommonRarity = 2;
 constexpr std::int32_t GemsItem = 3;
 constexpr std::int32_t ConsumableRarity = 4;
 constexpr std::int32_t OnlineTicketItem = 5;
@@ -254,6 +257,10 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     tickets->_refillCurrency = GemsItem;
     tickets->_rarity = ConsumableRarity;
     AddTask<Services::InitializeRedeemCodeService>(startUp, "InitializeRedeemCodeService");
+    // The sponsor payouts before the quests whose conditions count their claims.
+    auto* sponsor = AddTask<Services::InitializeSponsorPayoutsService>(startUp, "InitializeSponsorPayoutsService");
+    sponsor->_coins = CoinsItem;
+    sponsor->_rarity = CommonRarity;
     // The trophy road is the users service's level provider, so it comes first.
     AddTask<RewardSystems::InitializeTrophyRoad>(startUp, "InitializeTrophyRoad")->_data = ReadTrack(startUp, packs, TrophyRoadContentFile);
     AddTask<Users::InitializeUsersService>(startUp, "InitializeUsersService");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Services/SponsorPayoutsService.h"
+
 #include "engine/core/GameObject.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/RPG/AccountActor.h"
@@ -17,6 +19,7 @@
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
 #include "game/Services/RedeemCodeService.h"
+#include "game/Services/SponsorPayoutsService.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
 #include "game/Scenes/GameScenes.h"
@@ -84,6 +87,9 @@ TEST_F(LoaderSceneTest, TheEconomyStartsInOrderAndTheTrophyRoadGivesTheLevel)
     EXPECT_LT(at("InitializeTrophyRoad"), at("InitializeUsersService"));
     EXPECT_LT(at("InitializeOnlineService"), at("InitializeRedeemCodeService"));
     EXPECT_LT(at("InitializeCarsShopService"), at("InitializeRedeemCodeService"));
+    EXPECT_LT(at("InitializeGarageService"), at("InitializeSponsorPayoutsService"));
+    EXPECT_LT(at("InitializeOnlineTicketService"), at("InitializeSponsorPayoutsService"));
+    EXPECT_LT(at("InitializeSponsorPayoutsService"), at("InitializeDailySeasonQuestsService"));
 
     auto& locator = AppServiceLocator::Instance();
     ASSERT_TRUE(Driver().StepUntil(
@@ -100,6 +106,10 @@ TEST_F(LoaderSceneTest, TheEconomyStartsInOrderAndTheTrophyRoadGivesTheLevel)
     EXPECT_EQ(fuel->Current(), 999);
     EXPECT_NE(locator.Get<DragRacing::Services::OnlineTicketService>(ServiceLocatorScope::Application), nullptr);
     EXPECT_NE(locator.Get<DragRacing::Services::RedeemCodeService>(ServiceLocatorScope::Application), nullptr);
+    auto sponsor = locator.Get<DragRacing::Services::SponsorPayoutsService>(ServiceLocatorScope::Application);
+    ASSERT_NE(sponsor, nullptr);
+    EXPECT_EQ(sponsor->GetReward().ItemEntity->ID(), 1) << "paid in coins";
+    EXPECT_NE(sponsor->GetReward().Rarity, nullptr);
     auto road = locator.Get<DragRacing::RewardSystems::TrophyRoad>(ServiceLocatorScope::Application);
     ASSERT_NE(road, nullptr);
     EXPECT_GE(road->Tiers().size(), 30u);
