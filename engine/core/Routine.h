@@ -19,6 +19,9 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     double seconds;
 };
+// A condition whose lambda owns something (a captured shared or weak pointer) is declared
+// before the co_await, never written inside it: GCC 12 destroys such temporaries of a co_await
+// expression twice. Captures of plain values are safe either way.
 struct WaitUntil {
     std::function<bool()> condition;
 };

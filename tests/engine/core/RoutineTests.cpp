@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,18 @@ Engine::Routine MarkThenWaitFrames(std::vector<int>* marks)
     marks->push_back(3);
 }
 
+// Conditions that own something (a shared pointer), declared before the co_await as such waits
+// must be.
+Engine::Routine WaitOnOwnedConditions(std::shared_ptr<int> flag, std::vector<int>* marks)
+{
+    const Engine::WaitUntil set{[flag] { return *flag == 1; }};
+    co_await set;
+    marks->push_back(1);
+    const Engine::WaitWhile held{[flag] { return *flag == 1; }};
+    co_await held;
+    marks->push_back(2);
+}
+
 TEST_F(RoutineTest, RunsToItsFirstWaitInsideStartThenOncePerFrame)
 {
     auto handle = host->StartRoutine(MarkThenWaitFrames(&marks));
@@ -39,6 +52,22 @@ TEST_F(RoutineTest, RunsToItsFirstWaitInsideStartThenOncePerFrame)
     Step();
     EXPECT_EQ(marks, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, AConditionOwningStateIsKeptAndReleasedOnce)
+{
+    auto flag = std::make_shared<int>(0);
+    auto handle = host->StartRoutine(WaitOnOwnedConditions(flag, &marks));
+    Step();
+    EXPECT_TRUE(marks.empty());
+    *flag = 1;
+    Step();
+    EXPECT_EQ(marks, std::vector<int>{1});
+    *flag = 2;
+    Step(2);
+    EXPECT_EQ(marks, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(flag.use_count(), 1) << "each condition's copy of the flag is gone";
 }
 
 TEST_F(RoutineTest, StopsWhenItsObjectIsSwitchedOffOrItsComponentDisabled)
