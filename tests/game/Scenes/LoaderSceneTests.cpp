@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Services/SponsorPayoutsService.h"
-
 #include "engine/core/GameObject.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/RPG/AccountActor.h"
@@ -119,6 +117,36 @@ TEST_F(LoaderSceneTest, TheEconomyStartsInOrderAndTheTrophyRoadGivesTheLevel)
     ASSERT_NE(windows, nullptr);
     EXPECT_NE(windows->_windowPoolParent->GetComponentInChildren<DragRacing::UI::Claim::ClaimPackPresenter>(true), nullptr);
     EXPECT_NE(windows->_windowPoolParent->GetComponentInChildren<DragRacing::UI::Claim::ClaimRewardsPresenter>(true), nullptr);
+}
+
+TEST_F(LoaderSceneTest, RewardsOfAUsedCodeLeftPendingAreOfferedAtTheNextStart)
+{
+    using DragRacing::Services::RedeemCodeService;
+    using DragRacing::UI::Claim::ClaimRewardsPresenter;
+    DragRacing::Scenes::RegisterGameScenes(Runtime());
+    Runtime().LoadScene(DragRacing::Scenes::LoaderScene);
+    auto& locator = AppServiceLocator::Instance();
+    auto rewardsOffered = [] {
+        auto* windows = Korrin::UI::WindowManager::Existing();
+        return windows && dynamic_cast<ClaimRewardsPresenter*>(windows->FocusedWindow()) != nullptr;
+    };
+    ASSERT_TRUE(Driver().StepUntil(
+        [&] { return locator.Get<RedeemCodeService>(ServiceLocatorScope::Application) && Korrin::UI::WindowManager::Existing(); }, 60));
+    EXPECT_FALSE(rewardsOffered());
+
+    // A used code whose rewards window never got its confirmation, as a kill leaves it.
+    DragRacing::Services::RedeemCodeSaveData pending;
+    pending.UsedCodes->push_back("WELCOME");
+    pending.PendingItems.push_back({1, 5000});
+    auto actor = locator.Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application);
+    auto shop = locator.Get<DragRacing::Cars::CarsShopService>(ServiceLocatorScope::Application);
+    locator.Register(std::make_shared<RedeemCodeService>(nullptr, shop, actor.get(), pending.UsedCodes, &pending),
+                     ServiceLocatorScope::Application);
+    Runtime().SendApplicationFocus(false); // saves
+
+    Runtime().LoadScene(DragRacing::Scenes::LoaderScene);
+    ASSERT_TRUE(Driver().StepUntil(rewardsOffered, 120));
+    EXPECT_TRUE(locator.Get<RedeemCodeService>(ServiceLocatorScope::Application)->HasPendingContent());
 }
 
 } // namespace
