@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/RPG/RPGAttribute.h"
 #include "framework/Saves/SaveSystem.h"
+#include "framework/UI/WindowManager.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
 #include "game/UI/Claim/ClaimWindows.h"
 
@@ -35,14 +36,21 @@ Korrin::RPG::Items::ItemFactoryData SponsorPayoutsService::GetReward() const
 bool SponsorPayoutsService::ClaimReward(std::function<void()> callback)
 {
     using UI::Claim::ClaimRewardsPresenter;
-    // One window at a time: a double tap can't count two claims.
-    if (_claiming) return false;
+    // One window at a time: a double tap can't count two claims. A window that went without its
+    // confirmation (a scene change) counted nothing and holds up nothing.
+    if (_claiming) {
+        auto* manager = Korrin::UI::WindowManager::Existing();
+        auto* open = dynamic_cast<Korrin::UI::IWindowPresenter*>(_window.Get());
+        if (manager && open && manager->IsOpened(open)) return false;
+        _claiming = false;
+    }
     auto* window = UI::Claim::OpenClaimWindow<ClaimRewardsPresenter>();
     if (!window) {
         Engine::Log::Warning("[SponsorPayoutsService] No claim window can open now; the payout waits.");
         return false;
     }
     _claiming = true;
+    _window = window;
     _pending = {GetReward()};
     std::weak_ptr<SponsorPayoutsService*> lifetime = _lifetime;
     window->SetData(&_pending, [lifetime, callback] {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/RPG/AccountActor.h"
@@ -45,6 +46,7 @@ private:
     std::shared_ptr<Korrin::RPG::Items::ItemRarityEntity> _rarity;
     std::vector<Korrin::RPG::Items::ItemFactoryData> _pending; // the open window's reward
     bool _claiming = false;
+    Engine::Ref<Engine::Component> _window; // the claim's window, while _claiming
     std::shared_ptr<SponsorPayoutsService*> _lifetime = std::make_shared<SponsorPayoutsService*>(this);
 };
 

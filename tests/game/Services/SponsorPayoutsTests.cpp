@@ -140,6 +140,26 @@ TEST_F(SponsorPayoutsTest, TheFifthClaimOfADayIsTheLastUntilTheDailyReset)
     EXPECT_EQ(Counters(), "0/5");
 }
 
+TEST_F(SponsorPayoutsTest, AClaimWindowGoneWithoutItsConfirmationHoldsUpNoLaterClaim)
+{
+    SetUsed(0);
+    panel->TryShow();
+    ClickClaim();
+    ASSERT_TRUE(IsOpen(rewardsWindow));
+    manager->CloseFocusedWindow(nullptr, true); // the scene changes under it
+    Step();
+    ASSERT_FALSE(IsOpen(rewardsWindow));
+    EXPECT_EQ(Used(), 0);
+
+    panel->TryShow();
+    ClickClaim();
+    ASSERT_TRUE(IsOpen(rewardsWindow));
+    Confirm(rewardsWindow);
+    EXPECT_EQ(Used(), 1);
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(Held(coins), 2500);
+}
+
 TEST_F(SponsorPayoutsTest, TheOnboardingsFirstRaceNeverOffersAPayout)
 {
     auto firstRace = std::make_shared<Races::RaceData>();
