@@ -15,6 +15,7 @@
 #include "framework/UI/InteractableGroup.h"
 #include "framework/UI/ListItemView.h"
 #include "framework/UI/WindowManager.h"
+#include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
 #include "game/UI/EditNicknamePresenter.h"
@@ -51,29 +52,8 @@ const Color FieldColor(0.95f, 0.95f, 0.95f, 1);
 const Color TextColor(1, 1, 1, 1);
 const Color DimText(0.7f, 0.75f, 0.8f, 1);
 
-// A rectangle of the given size whose centre sits at (x, y) from its parent's centre.
-GameObject* Box(const char* name, GameObject* parent, float x, float y, float w, float h)
-{
-    auto* object = GameObject::Create(name, parent);
-    auto* rect = object->AddComponent<Engine::RectTransform>();
-    rect->AnchoredPosition = {x, y};
-    rect->SizeDelta = {w, h};
-    return object;
-}
-
-Engine::TextLabel* Label(const char* name, GameObject* parent, float x, float y, float w, float h, const std::string& text,
-                         float size = 32, Color color = TextColor, Engine::TextAlignment alignment = Engine::TextAlignment::Center)
-{
-    auto* label = Box(name, parent, x, y, w, h)->AddComponent<Engine::TextLabel>();
-    label->Text = text;
-    label->Style.FontSize = size;
-    label->Style.Alignment = alignment;
-    label->Style.Wrap = false;
-    label->Style.Overflow = Engine::TextOverflow::Ellipsis;
-    label->Color = color;
-    label->RaycastTarget = false;
-    return label;
-}
+using Layout::Box;
+using Layout::Label;
 
 Engine::Button* MakeButton(const char* name, GameObject* parent, float x, float y, float w, float h, const std::string& text)
 {

@@ -9,6 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/InteractableGroup.h"
+#include "game/Scenes/LayoutKit.h"
 #include "game/UI/RedeemCodePresenter.h"
 #include "game/UI/RedeemCodeView.h"
 
@@ -25,28 +26,8 @@ const Color ConfirmColor(0.18f, 0.62f, 0.33f, 1);
 const Color CloseColor(0.35f, 0.37f, 0.42f, 1);
 const Color ErrorColor(1, 0.45f, 0.4f, 1);
 
-// A rectangle of the given size whose centre sits at (x, y) from its parent's centre.
-GameObject* Box(const char* name, GameObject* parent, float x, float y, float w, float h)
-{
-    auto* object = GameObject::Create(name, parent);
-    auto* rect = object->AddComponent<Engine::RectTransform>();
-    rect->AnchoredPosition = {x, y};
-    rect->SizeDelta = {w, h};
-    return object;
-}
-
-Engine::TextLabel* Label(const char* name, GameObject* parent, float x, float y, float w, float h, const std::string& text,
-                         float size, Color color, Engine::TextAlignment alignment = Engine::TextAlignment::Center)
-{
-    auto* label = Box(name, parent, x, y, w, h)->AddComponent<Engine::TextLabel>(text);
-    label->Style.FontSize = size;
-    label->Style.Alignment = alignment;
-    label->Style.Wrap = false;
-    label->Style.Overflow = Engine::TextOverflow::Ellipsis;
-    label->Color = color;
-    label->RaycastTarget = false;
-    return label;
-}
+using Layout::Box;
+using Layout::Label;
 
 Engine::Button* MakeButton(const char* name, GameObject* parent, float x, float y, const std::string& text, Color color)
 {
