@@ -190,6 +190,8 @@ TEST_F(RedeemCodeWindowTest, TheWindowSendsCodesAsTypedAndShowsTheServicesAnswer
     ASSERT_TRUE(Submit("EXPIRED"));
     EXPECT_EQ(Message(), "This code could not be found.");
     EXPECT_EQ(view->_input->Text(), "EXPIRED");
+    driver.Step();
+    ASSERT_TRUE(frames.SaveScreenshot("redeem_code_window.png")); // what a person sees, kept in the build folder
     ASSERT_TRUE(Submit("  "));
     EXPECT_EQ(CodePaths().back(), "code/zorvane/  ");
     EXPECT_EQ(view->_input->Text(), "  ");
