@@ -26,12 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         meter.RequireWithin(size, 64, 16 * 1024, "cloud save metadata");
     }
     std::string text = Json(record).dump();
-    std::string again;
+    CloudSaveMetaData reread;
     try {
-        again = Json(Json::parse(text).get<CloudSaveMetaData>()).dump();
+        reread = Json::parse(text).get<CloudSaveMetaData>();
     } catch (const std::exception& error) {
         Fuzz::Fail(std::string("cloud save metadata written again doesn't read: ") + error.what() + "\n" + text);
     }
-    Fuzz::Require(again == text, "cloud save metadata changed on a round trip:\n" + text + "\n" + again);
+    // The conflict choice reads every member, so none may change on the way.
+    Fuzz::Require(reread.Saved == record.Saved && reread.SnapshotId == record.SnapshotId && reread.Wins == record.Wins &&
+                      reread.Coins == record.Coins && reread.Gems == record.Gems && reread.SaveVersion == record.SaveVersion,
+                  "cloud save metadata changed on a round trip:\n" + text);
+    std::string again = Json(reread).dump();
+    Fuzz::Require(again == text, "cloud save metadata wrote differently the second time:\n" + text + "\n" + again);
     return 0;
 }
