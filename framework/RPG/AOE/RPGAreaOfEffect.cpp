@@ -1,6 +1,7 @@
 #include "framework/RPG/AOE/RPGAreaOfEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/RPG/PooledPawnReturn.h"
 
 namespace Korrin::RPG::AOE {
 
@@ -35,18 +36,7 @@ void RPGAreaOfEffect::Remove()
     if (_removed) return;
     _removed = true;
     Deinitialize();
-    if (_objectPool.expired()) {
-        Destroy();
-        return;
-    }
-    if (DelayOfReturnToPool != 0) _returning = StartRoutine(IE_ReturnAfterDelay());
-    else ReturnToObjectPool();
-}
-
-Engine::Routine RPGAreaOfEffect::IE_ReturnAfterDelay()
-{
-    co_await Engine::WaitForSeconds{DelayOfReturnToPool};
-    ReturnToObjectPool();
+    ReturnToPoolOrDestroy(*this, DelayOfReturnToPool, _returning);
 }
 
 Engine::Component* RPGAreaOfEffect::CloneTo(Engine::GameObject& clone) const

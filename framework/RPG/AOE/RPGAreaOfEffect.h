@@ -38,8 +38,6 @@ protected:
     Engine::Component* CloneTo(Engine::GameObject& clone) const override;
 
 private:
-    Engine::Routine IE_ReturnAfterDelay();
-
     std::weak_ptr<Architecture::VantorObjectPool<RPGAreaOfEffect>> _objectPool;
     bool _removed = false;
     Engine::RoutineHandle _returning;

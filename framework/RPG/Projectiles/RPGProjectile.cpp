@@ -1,6 +1,7 @@
 #include "framework/RPG/Projectiles/RPGProjectile.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/RPG/PooledPawnReturn.h"
 
 namespace Korrin::RPG::Projectiles {
 
@@ -47,18 +48,7 @@ void RPGProjectile::Remove()
     if (auto* movement = _movement.Get()) movement->Stay();
     DisablePhysicalVolume();
     Deinitialize();
-    if (_objectPool.expired()) {
-        Destroy();
-        return;
-    }
-    if (DelayOfReturnToPool != 0) _returning = StartRoutine(IE_ReturnAfterDelay());
-    else ReturnToObjectPool();
-}
-
-Engine::Routine RPGProjectile::IE_ReturnAfterDelay()
-{
-    co_await Engine::WaitForSeconds{DelayOfReturnToPool};
-    ReturnToObjectPool();
+    ReturnToPoolOrDestroy(*this, DelayOfReturnToPool, _returning);
 }
 
 Engine::Component* RPGProjectile::CloneTo(Engine::GameObject& clone) const

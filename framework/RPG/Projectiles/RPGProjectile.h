@@ -45,8 +45,6 @@ protected:
     Engine::Component* CloneTo(Engine::GameObject& clone) const override;
 
 private:
-    Engine::Routine IE_ReturnAfterDelay();
-
     std::weak_ptr<Architecture::VantorObjectPool<RPGProjectile>> _objectPool;
     std::int32_t _hits = 0;
     bool _removed = false;
