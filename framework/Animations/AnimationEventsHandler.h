@@ -13,7 +13,7 @@ public:
     AnimationEventNameVantorEvent& OnAnimationEventInvoked() override { return _onEventInvoked; }
     void InvokeAnimationEvent(std::string eventName);
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     bool DebugLog = false;
 
 private:

@@ -28,7 +28,7 @@ public:
     void Deinitialize() override;
     void InvokeAnimationEvent(std::string eventName);
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<AnimationEventsHandler> _animationEventsHandler;
     Engine::Ref<Engine::Animator> _animator; // the animation state machine
 

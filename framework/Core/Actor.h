@@ -55,7 +55,7 @@ public:
     bool HasPendingSaveData() const { return _saveData.has_value(); }
     const std::vector<Engine::Ref<BaseActorComponent>>& ActorComponents() const { return _actorComponents; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<IActorRuntimeIDProvider> RuntimeIDProvider;
     std::vector<Engine::Ref<BaseActorComponent>> _actorComponents; // also the initialisation order
     bool HasNetworkingStateAuthority = true;

@@ -54,7 +54,7 @@ public:
     virtual void Deinitialize() {}
     virtual void InitializeDependencies() {}
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::string _uniqueActorComponentID;
     bool _log = false;
     Engine::Ref<Core::Actor> _actor;

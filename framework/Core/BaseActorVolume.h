@@ -20,7 +20,7 @@ public:
     bool AnyActor() const { return !_counter.empty(); }
     int CountOf(Actor* actor) const;
 
-    // Set by the scene builder (editor values in the original design). None or empty: every tag.
+    // Set by the scene builder. None or empty: every tag.
     std::optional<std::vector<std::string>> ValidTags;
 
 protected:

@@ -14,7 +14,7 @@ public:
     bool Rotation() const { return _rotation; }
     void SetRotation(bool value) { _rotation = value; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::GameObject> FollowedTransform; // the object whose transform is followed
     bool _position = true;
     bool _rotation = true;

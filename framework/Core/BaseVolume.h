@@ -15,7 +15,7 @@ public:
     void SetState(bool state) override;
     const std::vector<Engine::Ref<Engine::Collider>>& Colliders() const { return _colliders; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::vector<Engine::Ref<Engine::Collider>> _colliders;
 };
 

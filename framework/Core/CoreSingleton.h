@@ -14,7 +14,7 @@ class CoreSingleton : public Architecture::SingletonComponent<T> {
 public:
     Architecture::ScopedServiceLocator& ServiceLocator() const { return Architecture::AppServiceLocator::Instance(); }
 
-    // Set by the scene builder (editor values in the original design); may be empty.
+    // Set by the scene builder; may be empty.
     Engine::Ref<Tasks::BaseTask> OnStartTask;
 
 protected:

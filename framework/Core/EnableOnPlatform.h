@@ -13,7 +13,7 @@ namespace Korrin::Core {
 // switches anything off.
 class EnableOnPlatform : public Engine::Component {
 public:
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::vector<Engine::RuntimePlatform> _platforms;
     std::vector<Engine::Ref<Engine::GameObject>> _targets;
     std::vector<Engine::Ref<Engine::Component>> _behaviours;

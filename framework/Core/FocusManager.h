@@ -36,7 +36,7 @@ public:
     static FocusManager* Existing();
     const std::vector<IFocusable*>& Focusables() const { return _focusables; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     bool _log = false;
     std::shared_ptr<Engine::InputAction> _closeAction;
 

@@ -16,7 +16,7 @@ public:
     Korrin::Architecture::EventBus EventBus;   // the application's bus
     Engine::DateTime Paused;                   // UTC moment of the last pause
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     bool _initializeDefaultTimeProvider = true;
     int _framerate = 60; // 0 or less leaves the platform's rate
     bool _screenNeverSleep = true;

@@ -24,7 +24,7 @@ public:
 
     virtual void Initialize();
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<PlayerController> _playerController; // template of local player controllers
     Engine::Ref<Core::Pawn> _pawn;                   // the default player pawn
 

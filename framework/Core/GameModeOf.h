@@ -20,7 +20,7 @@ public:
     S* GameSession() const { return _gameSession.Get(); }
     G* GameState() const { return _gameState.Get(); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<S> _gameSession;
     Engine::Ref<G> _gameState;
 

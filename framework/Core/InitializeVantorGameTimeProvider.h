@@ -10,7 +10,7 @@ class InitializeVantorGameTimeProvider : public Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Architecture::ServiceLocatorScope ServiceLocatorScope = Architecture::ServiceLocatorScope::Application;
 };
 

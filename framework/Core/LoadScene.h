@@ -16,7 +16,7 @@ public:
     virtual void Load();
     virtual void Load(const std::string& scene);
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     bool _async = false;
     std::string _scene;
     bool _loadOnStart = false;

@@ -15,7 +15,7 @@ class PrepareGameDatabase : public Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<GameDatabase> _gameDatabase;
     std::string id;
     Architecture::ServiceLocatorScope _serviceLocatorScope = Architecture::ServiceLocatorScope::Application;

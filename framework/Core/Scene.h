@@ -21,7 +21,7 @@ public:
     std::weak_ptr<Core::ActorLocator> ActorLocatorHandle() const { return _actorLocator; }
     Korrin::Architecture::EventBus EventBus;
 
-    // Set by the scene builder (editor values in the original design); may be empty.
+    // Set by the scene builder; may be empty.
     Engine::Ref<GameMode> _gameMode;
 
 protected:

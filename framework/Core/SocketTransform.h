@@ -12,7 +12,7 @@ class SocketTransform : public Engine::Component {
 public:
     const std::shared_ptr<SocketTransformEntity>& Socket() const { return _socket; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<SocketTransformEntity> _socket;
 };
 

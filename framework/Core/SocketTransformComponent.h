@@ -16,7 +16,7 @@ public:
     // one); else Default. Nothing when neither is set.
     Engine::Transform* GetTransform(const SocketTransformEntity* socket) const;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::GameObject> Default;
     std::vector<Engine::Ref<SocketTransform>> Sockets;
 };

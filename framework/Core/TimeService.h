@@ -38,7 +38,7 @@ public:
     bool IsExpired(Engine::DateTime moment) const;
     size_t PendingInvokeCount() const { return _invokeAtData.size(); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::int32_t _midnightUTCHours = 0; // UTC hour of the daily reset
 
 protected:

@@ -30,7 +30,7 @@ public:
     void SetSerializedData(const std::vector<std::uint8_t>& data) override;
     std::optional<std::vector<std::uint8_t>> GetSerializedData() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::GameObject> _cachedTransform;
 
 private:

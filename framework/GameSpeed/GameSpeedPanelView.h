@@ -19,7 +19,7 @@ public:
     void SetIncreaseState(bool active) override;
     void SetDecreaseState(bool active) override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::TextLabel> _speed;
     std::string _speedTextFormat = "x{0:0.#}";
     Engine::Ref<Engine::Button> _increase;

@@ -15,7 +15,7 @@ class InitializeGameSpeedService : public Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::vector<float> _speedValues{1.0f};
     std::int32_t _initialSpeedIndex = 0;
     float _minSpeed = 1.0f;

@@ -13,7 +13,7 @@ class InitializeRPGObjectPoolsTask : public Tasks::BaseTask {
 public:
     bool InvokeAsync() const override { return true; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::vector<Engine::Ref<RPGObjectPool>> _pools;
 
 protected:

@@ -16,7 +16,7 @@ public:
     void SetItem(std::shared_ptr<Items::Item> item) { _item = std::move(item); }
     Core::TransformComponent* TransformComponent() const { return _transformComponent.Get(); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Core::TransformComponent> _transformComponent;
 
 private:

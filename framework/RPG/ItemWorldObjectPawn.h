@@ -29,7 +29,7 @@ public:
     std::weak_ptr<Architecture::VantorObjectPool<ItemWorldObjectPawn>> ObjectPool() const override { return _objectPool; }
     void SetObjectPool(std::weak_ptr<Architecture::VantorObjectPool<ItemWorldObjectPawn>> pool) override { _objectPool = std::move(pool); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<BaseItemDropEffectComponent> _dropEffectComponent; // optional
 
 protected:

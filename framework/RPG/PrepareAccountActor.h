@@ -18,7 +18,7 @@ public:
 
     bool InvokeAsync() const override { return true; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     AccountActorTemplate _accountActorTemplate;
 
 protected:

@@ -11,7 +11,7 @@ class PreprareCuesObjectPool : public Tasks::BaseTask {
 public:
     bool InvokeAsync() const override { return true; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<RPGCuesObjectPool> _pool;
 
 protected:

@@ -45,7 +45,7 @@ public:
     RPGAttributeChangeDataEvent OnAttributeCurrentValueChanged;
     RPGAttributeEffectExecutionDataEvent OnPostGameplayEffectExecute;
 
-    // Set on the actor template (editor values in the original design).
+    // Set on the actor template.
     std::shared_ptr<RPGAttributeSetEntity> _attributeSet;
     std::unique_ptr<std::vector<std::shared_ptr<RPGAttributeSetEntity>>> _attributeSets;
 

@@ -38,7 +38,7 @@ public:
     const std::shared_ptr<RPGCueParameters>& Parameters() const { return _parameters; }
     bool IsInitialized() const { return static_cast<bool>(_subscribedModule); }
 
-    // Set on the template (editor values in the original design).
+    // Set on the template.
     float DelayOfReturnToPool = 0; // game seconds after Removed
     bool RemoveOnAbilityEnd = false; // carried for abilities; never read
 

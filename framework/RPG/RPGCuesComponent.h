@@ -29,7 +29,7 @@ public:
     bool IsWorking() const { return _working; }
     std::size_t QueuedCommands() const { return _commandQueue.size(); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Core::SocketTransformComponent> _socketTransformModule;
 
 private:

@@ -65,7 +65,7 @@ public:
 
     std::vector<RPGEffectSpecsPtr> ActiveEffectsData;
 
-    // Set on the actor template (editor values in the original design).
+    // Set on the actor template.
     Engine::Ref<RPGTagsComponent> _tagsModule;
     Engine::Ref<RPGAttributesComponent> _attributesModule;
     Engine::Ref<RPGCuesComponent> _cuesModule;

@@ -66,7 +66,7 @@ public:
         return it == _pools.end() ? nullptr : it->second;
     }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::vector<PreinstantiateData> _preinstantiatedData;
 
 protected:

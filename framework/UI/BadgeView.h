@@ -16,7 +16,7 @@ public:
     void SetBadgeState(BadgeState state) override;
     void SetCount(std::int32_t count) override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::TextLabel> _count;
     Engine::Ref<Engine::GameObject> _countParent;
     Engine::Ref<Engine::GameObject> _exclamationMarkParent;

@@ -13,7 +13,7 @@ class BaseFadeTask : public Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::string _faderID;
 
 protected:

@@ -19,7 +19,7 @@ public:
     // At most two units; a partial unit counts as a whole one.
     static std::string FormatTimeSpan(Engine::TimeSpan tSpan, TimeSpanFormat entries);
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::LocalizedText> _countdown;
     std::string _countdownParameterName = "countdown";
     TimeSpanFormat _timeFormat = static_cast<TimeSpanFormat>(15);

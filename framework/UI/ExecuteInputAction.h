@@ -16,7 +16,7 @@ class ExecuteInputAction : public Korrin::UI::InteractableComponent {
 public:
     void SetInteractable(bool interactable) override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     std::shared_ptr<Engine::InputAction> _inputAction;
     float _holdDuration = 0;
     Engine::Ref<Engine::Image> _progress;

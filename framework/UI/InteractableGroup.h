@@ -22,7 +22,7 @@ public:
     // Fills the two lists from the object's descendants, inactive ones included.
     void GetComponentsInChildren();
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     std::vector<Engine::Ref<InteractableGroup>> NestedGroups;
     std::vector<Engine::Ref<Engine::Selectable>> _selectables;
     std::vector<Engine::Ref<InteractableComponent>> _interactables;

@@ -17,7 +17,7 @@ public:
     void SetSelected(bool isSelected) override;
     void UI_Click();
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::GameObject> _selected;
     Engine::Ref<Engine::Button> _button; // the row's button, bound to UI_Click
 

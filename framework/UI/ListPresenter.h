@@ -61,7 +61,7 @@ public:
         _dataModel->SetSelectedState(index, true);
     }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Interations _interactions = Interations::All;
     std::int32_t _selectedItemsLimit = 0;
     bool _deselectFirstIfLimitIsReached = false;

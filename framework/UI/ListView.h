@@ -73,7 +73,7 @@ public:
     size_t PooledCount() const { return _itemPresentersObjectPool.size(); }
     Engine::GameObject* ObjectPoolParent() const { return _objectPoolParent.Get(); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::ScrollView> _scrollRect;      // optional
     Engine::Ref<Engine::LayoutGroup> _layoutGroup;    // its padding enters the scrolling
     Engine::Ref<Row> _itemTemplate;

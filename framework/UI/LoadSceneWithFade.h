@@ -13,7 +13,7 @@ public:
     using Core::LoadScene::Load;
     void Load() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::string _screenFadeID;
 
 private:

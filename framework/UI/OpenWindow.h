@@ -11,7 +11,7 @@ class OpenWindow : public Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::Component> _window;
     bool _additive = false;
 };

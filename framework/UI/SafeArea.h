@@ -17,7 +17,7 @@ class SafeArea : public Engine::Component {
 public:
     void ApplySafeArea();
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::RectTransform> _content;
     std::vector<Engine::Ref<SafeAreaOffsetProvider>> OffsetProviders;
 

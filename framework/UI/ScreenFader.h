@@ -17,7 +17,7 @@ public:
     void FadeIn(Callback callback) override;
     void FadeOut(Callback callback) override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::string _id;
     bool _registerToServiceLocator = true;
     Engine::Ref<Engine::ScreenFadeOverlay> _fade; // only its channel is read

@@ -17,7 +17,7 @@ public:
     void SetState(bool isOn, bool animated) override;
     void UI_Click();
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::GameObject> _on;
     Engine::Ref<Engine::GameObject> _off;
     Engine::Ref<Engine::Button> _button; // the toggle's button, bound to UI_Click

@@ -12,7 +12,7 @@ class VantorSliderView : public BaseSliderView {
 public:
     void SetValue(float progress) override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::Slider> _slider;
 
 protected:

@@ -13,7 +13,7 @@ class VersionText : public Engine::Component {
 public:
     static std::string ApplicationVersion();
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::TextLabel> Version;
     std::string Format = "Version {0}";
 

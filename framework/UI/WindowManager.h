@@ -50,7 +50,7 @@ public:
     // The adopted instance, or none; never creates one.
     static WindowManager* Existing();
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::GameObject> _windowStackParent;
     Engine::Ref<Engine::GameObject> _windowPoolParent;
     Engine::Ref<Engine::GameObject> _closeLayer; // optional

@@ -44,7 +44,7 @@ public:
         this->GetGameObject()->SetParent(&parent.Owner());
     }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     bool _ignoreCloseAction = false;
     Engine::Ref<UI::InteractableGroup> _interactableGroup;
     bool _hiddenCloseLayer = false;

@@ -14,7 +14,7 @@ public:
     // Names the object "Location - " and the location's name ("Missing" without one).
     void ApplyLocationName();
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<Worlds::LocationEntity> _locationEntity;
 };
 

@@ -21,7 +21,7 @@ public:
     // Back to the base position, forgetting the last distance.
     void ResetVisual(float startPosMeters);
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Transform* carRoot = nullptr; // the component's own transform when empty
     std::vector<Engine::Transform*> wheelTransforms;
     float unitsPerMeter = 0.5f;

@@ -15,7 +15,7 @@ class InitializeCarsShopService final : public Korrin::Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<CarPackCollection> _packCollection;
     std::shared_ptr<ControlSkin::ControlSkinCatalog> _controlSkinCatalog; // may be none
 };

@@ -55,7 +55,7 @@ public:
     bool Running() const { return _running; }
     std::shared_ptr<Cars::CarData> CarData() const { return _carData; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     bool IsControlledByPlayer = false;
     bool UseTelemetry = false;
     bool UseOnboarding = false;

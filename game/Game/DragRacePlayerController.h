@@ -25,7 +25,7 @@ public:
     void UpdateController(float dt, Simulation::SimContext& lastCtx) override;
     Simulation::CarInputs GetInputs() override { return _current; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<Engine::InputAction> ThrottleAction;
     std::shared_ptr<Engine::InputAction> ShiftUpAction;
     std::shared_ptr<Engine::InputAction> ShiftDownAction;

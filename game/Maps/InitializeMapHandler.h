@@ -15,7 +15,7 @@ class InitializeMapHandler : public Korrin::Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<Korrin::Worlds::MapEntity> _debugMap;
     Engine::Ref<Korrin::Worlds::AdditiveSceneMapHandler> _mapHandler;
 

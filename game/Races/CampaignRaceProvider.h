@@ -9,7 +9,7 @@ class CampaignRaceProvider final : public BaseRaceProvider {
 public:
     RaceCollections GetRacesSections(const Cars::CarData* selectedCar) const override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<Races::RaceCollectionData> _campaign;
 };
 

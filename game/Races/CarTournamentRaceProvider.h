@@ -10,7 +10,7 @@ class CarTournamentRaceProvider final : public BaseRaceProvider {
 public:
     RaceCollections GetRacesSections(const Cars::CarData* selectedCar) const override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     CarTierCarTournamentsDataDictionary _data;
 };
 

@@ -13,7 +13,7 @@ class CreateAI : public Korrin::Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Actors::CarPawn> CarPawn;
     Engine::Ref<DragRaceAIController> AIController;
 };

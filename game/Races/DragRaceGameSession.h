@@ -32,7 +32,7 @@ public:
 
     bool CountdownStarted() const { return _countdownStarted; }
 
-    // Set by the scene builder (editor values in the original design). Element 0 is the
+    // Set by the scene builder. Element 0 is the
     // player's car, element 1 the computer's.
     Engine::Ref<DragRaceGameState> GameState;
     Engine::Ref<Torvik::CountdownStartUI> Countdown;

@@ -14,7 +14,7 @@ public:
     // The onboarding's first race is the registered race session's race.
     bool IsFirstRace() const;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<Races::RaceData> _firstRace;
 };
 

@@ -9,7 +9,7 @@ class TournamentRaceProvider final : public BaseRaceProvider {
 public:
     RaceCollections GetRacesSections(const Cars::CarData* selectedCar) const override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     CarTierRaceCollectionDataDictionary _data;
 };
 

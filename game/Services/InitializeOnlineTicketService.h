@@ -12,7 +12,7 @@ class InitializeOnlineTicketService final : public Korrin::Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design); items by content id.
+    // Set by the scene builder; items by content id.
     std::int32_t _onlineTicket = 0;
     std::int32_t _refillCurrency = 0;
     std::int32_t _rarity = 0;

@@ -22,7 +22,7 @@ public:
     void SetMPH(bool on) override { Set(_unitsToggle, on); }
     void SetDayCycle(bool on) override { Set(_dayCycleToggle, on); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Korrin::UI::TogglePresenter> _soundToggle;
     Engine::Ref<Korrin::UI::TogglePresenter> _musicToggle;
     Engine::Ref<Korrin::UI::TogglePresenter> _vibrationsToggle;

@@ -14,7 +14,7 @@ class InitializeFuelService final : public Korrin::Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design); items by content id.
+    // Set by the scene builder; items by content id.
     float refillTimeInMinutes = 30;
     std::int32_t _fuelItem = 0;
     std::int32_t _fuelRarity = 0;

@@ -13,7 +13,7 @@ class InitializeOnlineService final : public Korrin::Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::string _prodServerUrl = "https://backend.zorvane.invalid/redeem"; // the deployment's backend
     std::string _gameName = "zorvane";
 };

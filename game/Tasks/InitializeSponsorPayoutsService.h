@@ -12,7 +12,7 @@ class InitializeSponsorPayoutsService final : public Korrin::Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design): item and rarity ids.
+    // Set by the scene builder: item and rarity ids.
     std::int32_t _coins = 0;
     std::int32_t _rarity = 0;
 };

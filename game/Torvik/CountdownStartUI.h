@@ -37,7 +37,7 @@ public:
     int CurrentNumber() const { return _currentNumber; }
     bool IsCounting() const { return _co.IsRunning(); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::TextLabel> centerLabel;
     Engine::Ref<Engine::Image> ring;
     bool ringClockwise = true;

@@ -14,7 +14,7 @@ public:
     // The match for a screen of this size.
     float MatchFor(int width, int height) const;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     float narrowAspect = 1.6f;
     float wideAspect = 2.0f;
     float narrowMatch = 0;

@@ -18,7 +18,7 @@ public:
     const std::shared_ptr<Cars::CarDesign>& Design() const { return _design; }
     static const char* TierName(Cars::CarTier tier);
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::TextLabel> _title;
     Engine::Ref<Engine::TextLabel> _tier;
     Engine::Ref<Engine::TextLabel> _powerIndex;

@@ -19,7 +19,7 @@ public:
     void SetInteractable(bool interactable) override;
     void CloseWindow() override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::InputField> _inputField;
     Engine::Ref<Korrin::UI::CloseAction> _closeAction;
 

@@ -29,7 +29,7 @@ public:
     const std::shared_ptr<BorderModel>& BordersDataModel() const { return _bordersDataModel; }
     const std::shared_ptr<Users::UserAvatar>& PreviewAvatar() const { return _previewAvatar; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<UserAvatarAnimationCatalogAsset> _faceCatalog;
     std::shared_ptr<UserAvatarBorderCatalogAsset> _borderCatalog;
 

@@ -33,7 +33,7 @@ public:
         if (auto* list = _borderListPresenter.Get()) list->ScrollToItem(border);
     }
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<UserProfileView> _previewProfile;
     Engine::Ref<UserAvatarBorderListPresenter> _borderListPresenter;
     Engine::Ref<UserAvatarFaceListPresenter> _faceListPresenter;

@@ -14,7 +14,7 @@ public:
     void Show() override;
     void Hide() override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::TweenSequencePlayer> _show;
     Engine::Ref<Engine::TweenSequencePlayer> _hide;
 

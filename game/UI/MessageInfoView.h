@@ -16,7 +16,7 @@ public:
     void SetTitle(const std::string& title) override;
     void SetText(const std::string& text) override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::TextLabel> _title;
     Engine::Ref<Engine::TextLabel> _text;
     Engine::Ref<Engine::Button> _closeButton;

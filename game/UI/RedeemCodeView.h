@@ -16,7 +16,7 @@ public:
     RedeemCodeFormData GetFormData() const override;
     void SetFormData(const RedeemCodeFormData& formData) override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::InputField> _input;
     Engine::Ref<Engine::TextLabel> _errorMessage;
 

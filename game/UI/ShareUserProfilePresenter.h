@@ -31,7 +31,7 @@ public:
     const std::string& ShareUrl() const { return _shareUrl; }
     const std::shared_ptr<Users::UserProfile>& DisplayedProfile() const { return _displayedProfile; }
 
-    // Set by the scene builder (editor values in the original design); may be empty.
+    // Set by the scene builder; may be empty.
     std::shared_ptr<const Engine::Texture> _qrBrandLogoTexture;
 
 protected:

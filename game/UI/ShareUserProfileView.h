@@ -18,7 +18,7 @@ public:
     void SetQrCodeTexture(std::shared_ptr<Engine::Texture> texture) override;
     void SetQrCodeShowState(bool show) override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<UserProfilePresenter> _profilePresenter;
     Engine::Ref<Engine::TextLabel> _shareUrlText;
     Engine::Ref<Engine::GameObject> _qrCodeRoot;

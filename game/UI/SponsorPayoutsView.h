@@ -16,7 +16,7 @@ public:
     void SetCounters(std::int32_t current, std::int32_t max, bool markerVisible) override;
     void SetReward(std::shared_ptr<Korrin::RPG::Items::Item> item) override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::TextLabel> _counters;
     Engine::Ref<Korrin::RPG::UI::ItemPresenter> _reward;
     Engine::Ref<Engine::GameObject> _ads;

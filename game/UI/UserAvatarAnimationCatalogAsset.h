@@ -24,7 +24,7 @@ public:
     // The first entry of the id with a definition; else the default definition, if any.
     bool TryResolve(std::int32_t faceId, std::shared_ptr<UserAvatarAnimationDefinitionAsset>& definition) const;
 
-    // Content values (editor values in the original design).
+    // Content values.
     std::shared_ptr<UserAvatarAnimationDefinitionAsset> _defaultDefinition;
     std::vector<Entry> _entries;
 };

@@ -28,7 +28,7 @@ public:
     // The first binding of the type: its name trimmed, and whether that is not empty.
     bool TryGetTrigger(UserAvatarAnimationType animationType, std::string& triggerName) const;
 
-    // Content values (editor values in the original design).
+    // Content values.
     std::optional<AssetUtils::AnimationSetReference> _controllerReference;
     std::vector<AnimationTriggerBinding> _triggerBindings;
 };

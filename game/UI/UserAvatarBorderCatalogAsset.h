@@ -22,7 +22,7 @@ public:
         return definition != nullptr;
     }
 
-    // Content values (editor values in the original design).
+    // Content values.
     BorderList _borders;
 };
 

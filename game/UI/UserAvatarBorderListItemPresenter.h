@@ -14,7 +14,7 @@ class UserAvatarBorderListItemPresenter : public Korrin::UI::ListItemPresenterOf
 public:
     const UserAvatarBorderOption& Option() const { return _borderOption; }
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<UserAvatarPresenter> _avatarPresenter;
     Engine::Ref<Engine::GameObject> _lock;
 

@@ -14,7 +14,7 @@ class UserAvatarFaceListItemPresenter : public Korrin::UI::ListItemPresenterOf<U
 public:
     const UserAvatarFaceOption& Option() const { return _faceOption; }
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<UserAvatarPresenter> _avatarPresenter;
     Engine::Ref<Engine::GameObject> _lock;
 

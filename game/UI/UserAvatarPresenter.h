@@ -30,7 +30,7 @@ public:
     const std::shared_ptr<AssetUtils::AnimationOverrideSet>& LoadedController() const { return _loadedController; }
     bool IsLoading() const { return _faceLoadRoutine.IsRunning(); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<UserAvatarAnimationCatalogAsset> _animationCatalog;
 
 protected:

@@ -30,7 +30,7 @@ public:
     // clip plays once on the trigger of its name.
     static std::shared_ptr<Engine::AnimationSet> ToAnimationSet(const AssetUtils::AnimationOverrideSet& set);
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::Image> _faceImage;
     Engine::Ref<Engine::Animator> _faceAnimator;
     Engine::Ref<Engine::Image> _borderImage;

@@ -15,7 +15,7 @@ public:
     void SetNickname(const std::string& nickname) override;
     void SetLevel(std::int32_t level) override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<UserAvatarPresenter> _avatarPresenter;
     Engine::Ref<Engine::TextLabel> _nickname;
     Engine::Ref<Engine::TextLabel> _level;

@@ -34,7 +34,7 @@ public:
     // "{0:0.000}" seconds with the device's decimal separator; "---" for none.
     static std::string FormatBestTime(float time);
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<UserProfilePresenter> _profilePresenter;
     Engine::Ref<Engine::GameObject> _editNicknameButton;
     Engine::Ref<Engine::GameObject> _editAvatarButton;

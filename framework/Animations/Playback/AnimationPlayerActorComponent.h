@@ -23,7 +23,7 @@ public:
     void Initialize() override;
     void Deinitialize() override;
 
-    // Set by the scene builder (editor values in the original design): the player whose named
+    // Set by the scene builder: the player whose named
     // events are relayed.
     Engine::Ref<AnimationEventsHandler> _animationEventsHandler;
     Engine::Ref<Engine::AnimationPlayer> _player; // its events are relayed too

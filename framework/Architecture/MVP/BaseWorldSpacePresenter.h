@@ -87,7 +87,7 @@ public:
     size_t ActiveCount() const { return _active.size(); }
     size_t PooledCount() const { return _pool ? _pool->Count() : 0; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::string _serviceLocatorID;
     ServiceLocatorScope _scope = ServiceLocatorScope::Scene;
     Engine::Ref<Marker> _template;

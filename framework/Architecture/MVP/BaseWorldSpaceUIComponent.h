@@ -16,7 +16,7 @@ public:
     Engine::RectTransform* CachedRectTransform() const override { return _cachedRectTransform.Get(); }
     T* Presenter() const override { return _presenter.Get(); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::RectTransform> _cachedRectTransform;
     Engine::Ref<T> _presenter; // may be empty
 

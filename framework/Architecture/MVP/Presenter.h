@@ -26,7 +26,7 @@ public:
     void InvokeInitialization(ScopedServiceLocator& serviceLocator) override;
     void InvokeDeinitialization() override;
 
-    // Set by the scene builder (editor values in the original design); may be empty.
+    // Set by the scene builder; may be empty.
     std::vector<Engine::Ref<Presenter>> _nestedPresenters;
 
 protected:

@@ -32,7 +32,7 @@ public:
     void SetActive(bool value, ViewCallback callback = {}) override;
     void SetFocus(bool focus) override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<BaseViewAnimation> _viewAnimation;
     Engine::Ref<Engine::GameObject> _firstSelected;
     std::vector<Engine::Ref<View>> _nestedViews;

@@ -28,7 +28,7 @@ public:
     std::weak_ptr<Architecture::VantorObjectPool<RPGAreaOfEffect>> ObjectPool() const override { return _objectPool; }
     void SetObjectPool(std::weak_ptr<Architecture::VantorObjectPool<RPGAreaOfEffect>> pool) override { _objectPool = std::move(pool); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<RPGEffectsContainerComponent> _effectsContainer;
     Engine::Ref<AreaOfEffectLifetimeComponent> _lifetime;
     float DelayOfReturnToPool = 0;

@@ -53,7 +53,7 @@ public:
     void Reset() override;
     void Deinitialize() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::GameObject> _abilitiesParent;
     Engine::Ref<RPGEffectsComponent> _effectsModule;
     Engine::Ref<RPGAttributesComponent> _attributesModule;

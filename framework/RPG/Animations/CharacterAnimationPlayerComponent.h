@@ -54,7 +54,7 @@ public:
 
     Engine::Event<CharacterAnimationState> OnStateChanged;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Movements::MovementComponent> _movementModule;
     Engine::Ref<Deaths::DeathComponent> _deathComponent;
     std::optional<Engine::ClipTransition> _idle;

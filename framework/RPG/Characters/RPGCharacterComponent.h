@@ -20,7 +20,7 @@ public:
     void Reset() override;
     void Initialize() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<RPGCharacterEntity> _character;
     Engine::Ref<RPGEffectsComponent> _effectsModule;
     Engine::Ref<RPGTagsComponent> _tagsModule;

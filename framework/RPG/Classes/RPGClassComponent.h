@@ -17,7 +17,7 @@ public:
 
     void Initialize() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<RPGTagsComponent> _tagsModule;
     std::shared_ptr<RPGClassEntity> _class;
 

@@ -15,7 +15,7 @@ public:
     void Deinitialize() override;
     void ShowHurt(float value, bool critical, const RPGTagEntity* type);
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::vector<Engine::Ref<BaseHurtEffectController>> _effects;
 };
 

@@ -17,7 +17,7 @@ public:
     void Deinitialize() override;
     void ShowHurt(float value, bool critical, const RPGTagEntity* type) override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     float _duration = 0.15f;
     std::shared_ptr<const Engine::Material> _flashEffectMaterial;
     Engine::Ref<Engine::SpriteRenderer> _renderer;

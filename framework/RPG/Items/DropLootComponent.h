@@ -26,7 +26,7 @@ public:
     virtual Engine::Vector3 ComputeDropToPosition();
     Engine::Vector3 ValidateNavMeshDropPosition(Engine::Vector3 position) const;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Architecture::ServiceLocatorScope _itemWorldObjectFactoryLocatorScope = Architecture::ServiceLocatorScope::Scene;
     Engine::Ref<Core::TransformComponent> _transformComponent;
     bool _dropToNavmesh = false;

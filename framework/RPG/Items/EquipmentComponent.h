@@ -41,7 +41,7 @@ public:
     bool IsEmpty(const std::shared_ptr<EquipSlotEntity>& slot) const;
     std::shared_ptr<Item> GetItem(const std::shared_ptr<EquipSlotEntity>& slot) const;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Core::SocketTransformComponent> _socketTransformComponent;
     Engine::Ref<Abilities::RPGAbilitiesComponent> _abilitiesComponent; // optional
     Architecture::ServiceLocatorScope _equipObjectFactoryLocatorScope = Architecture::ServiceLocatorScope::Application;

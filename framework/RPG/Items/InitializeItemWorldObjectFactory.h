@@ -9,7 +9,7 @@ namespace Korrin::RPG::Items {
 
 class InitializeItemWorldObjectFactory : public BaseInitializeFactory<IItemWorldObjectFactory> {
 public:
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<ItemWorldObjectRPGObjectPool> _objectPool;
 
 protected:

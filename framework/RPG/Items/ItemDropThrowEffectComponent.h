@@ -14,7 +14,7 @@ public:
     void PlayDropEffect(Engine::Vector3 from, Engine::Vector3 to, std::function<void()> completed) override;
     static Engine::Vector3 DeCasteljausAlgorithm(Engine::Vector3 p0, Engine::Vector3 p1, Engine::Vector3 p2, Engine::Vector3 p3, float t);
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Core::TransformComponent> _transformComponent;
     float _duration = 0.5f;
     float _heightRatio = 1.0f;

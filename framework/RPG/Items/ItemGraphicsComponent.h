@@ -14,7 +14,7 @@ public:
     Engine::GameObject* ItemGraphics() const { return _itemGraphics.Get(); }
     Engine::GameObject* RaritDecoratorGraphics() const { return _rarityDecoratorGraphics.Get(); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<BaseItemGraphicsSwitcher> _graphicsSwitcher;
     Engine::Ref<BaseItemGraphicsSwitcher> _rarityDecoratorGraphicsSwitcher;
 

@@ -13,7 +13,7 @@ public:
     void Register(ItemObjectPawn* pawn);
     void Unregister(ItemObjectPawn* /*pawn*/) {}
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<ItemPickUpComponent> _pickUpComponent;
 };
 

@@ -68,7 +68,7 @@ public:
     Engine::Event<Engine::Vector3> Teleported;
     float CurrentSpeed = 0;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Core::TransformComponent> _transformModule;
     Engine::Ref<RPGAttributesComponent> _attributesModule;
     Engine::Ref<RPGTagsComponent> _tagsModule;

@@ -24,7 +24,7 @@ public:
     void Stay() override;
     void TeleportTo(Engine::Vector3 position) override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::NavMeshAgent> _navMeshAgent;
     bool _debugPath = false; // no editor here: nothing draws the path
 

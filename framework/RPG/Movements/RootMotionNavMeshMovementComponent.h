@@ -25,7 +25,7 @@ public:
     void Stay() override;
     void TeleportTo(Engine::Vector3 position) override { MovementComponent::TeleportTo(position); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::NavMeshAgent> _navMeshAgent;
     bool IgnoreMovementSpeed = false; // kept for content; not consulted
 

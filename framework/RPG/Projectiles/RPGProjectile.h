@@ -32,7 +32,7 @@ public:
     std::weak_ptr<Architecture::VantorObjectPool<RPGProjectile>> ObjectPool() const override { return _objectPool; }
     void SetObjectPool(std::weak_ptr<Architecture::VantorObjectPool<RPGProjectile>> pool) override { _objectPool = std::move(pool); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<BaseProjectileMovementComponent> _movement;
     Engine::Ref<ProjectileLifetimeComponent> _lifetime;
     Engine::Ref<BounceComponent> _bounce;

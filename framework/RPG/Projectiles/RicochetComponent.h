@@ -26,7 +26,7 @@ public:
     virtual void TurnToNextTarget(Engine::Collider* collider);
     int Turns() const { return _turns; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<ProjectileHitboxVolume> _projectileHitboxVolume;
     Engine::Ref<Core::TransformComponent> _transformModule;
     Engine::Ref<BaseProjectileMovementComponent> _movementModule;

@@ -12,7 +12,7 @@ class CreateQuestService : public Tasks::BaseTask {
 public:
     void Activate() override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<QuestsGameDatabase> _questDatabase;
 };
 

@@ -22,7 +22,7 @@ public:
     // None once the container's object is gone.
     Items::IItemContainer* Container() const;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<Items::ItemEntity> _itemEntity;
 
 protected:

@@ -12,7 +12,7 @@ class ContainerItemView : public Architecture::MVP::View, public IContainerItemV
 public:
     void SetItem(std::shared_ptr<Items::Item> item) override;
 
-    // Set by the scene builder (editor values in the original design); may be empty.
+    // Set by the scene builder; may be empty.
     Engine::Ref<ItemPresenter> _itemPresenter;
 
 protected:

@@ -29,7 +29,7 @@ public:
     bool IsLoading() const { return _loadImageRoutine.IsRunning(); }
     const std::optional<AssetUtils::AssetReference>& Icon() const { return _icon; }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::vector<Engine::Ref<ItemTagEntityPresenter>> _itemTagPresenters;
     IconType _iconType = IconType::Thumbnail;
 

@@ -19,7 +19,7 @@ public:
     void SetDescription(const std::string& description) override;
     void SetImage(std::shared_ptr<Engine::Sprite> sprite) override;
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     std::string _missingText; // a string table key
     Engine::Ref<Engine::LocalizedText> _title;
     Engine::Ref<Engine::LocalizedText> _description;

@@ -12,7 +12,7 @@ namespace Korrin::RPG::UI {
 // An item list row: hands its item to the nested item presenter.
 class ItemListItemPresenter : public Korrin::UI::ListItemPresenterOf<std::shared_ptr<Items::Item>> {
 public:
-    // Set by the scene builder (editor values in the original design); may be empty.
+    // Set by the scene builder; may be empty.
     Engine::Ref<ItemPresenter> _itemPresenter;
 
 protected:

@@ -20,7 +20,7 @@ public:
     void SetItem(std::shared_ptr<Items::Item> item);
     const std::shared_ptr<Items::Item>& Item() const { return _item; }
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<ItemLevelPresenter> _itemLevelPresenter;
     Engine::Ref<ItemEffectsPresenter> _itemEffectsPresenter;
 

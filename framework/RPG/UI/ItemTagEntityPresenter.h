@@ -14,7 +14,7 @@ class ItemTagEntityPresenter : public Architecture::MVP::PresenterOf<IItemTagEnt
 public:
     void SetItemEntity(const std::shared_ptr<Items::ItemEntity>& itemEntity);
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::shared_ptr<Items::ItemTagEntity> _itemTag;
 
 protected:

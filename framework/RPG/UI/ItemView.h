@@ -29,7 +29,7 @@ public:
     // Content text that is not a valid format is logged and the common format is used.
     static std::string FormatAmount(const std::string& format, float amount);
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<ItemEntityPresenter> _itemEntityPresenter;
     Engine::Ref<Engine::Image> _rarity;
     Engine::Ref<Engine::TextLabel> _amount;

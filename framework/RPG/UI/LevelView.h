@@ -20,7 +20,7 @@ public:
     std::int32_t CurrentLevel() const { return _currentLevel; }
     std::int32_t MaxLevel() const { return _maxLevel; }
 
-    // Set by the scene builder (editor values in the original design); each may be empty.
+    // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::ProgressBar> _progressBar;
     Engine::Ref<Engine::LocalizedText> _values;
     std::string _currentVariable = "current";

@@ -17,7 +17,7 @@ class PlayerPawnInventoryPresenter : public InventoryItemPresenter {
 public:
     Core::PlayerController* PlayerController() const { return _playerController.Get(); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::int32_t _playerIndex = 0;
 
 protected:

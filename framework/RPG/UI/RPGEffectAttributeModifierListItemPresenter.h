@@ -10,7 +10,7 @@ namespace Korrin::RPG::UI {
 // A modifier list row: hands its row to the nested modifier presenter.
 class RPGEffectAttributeModifierListItemPresenter : public Korrin::UI::ListItemPresenterOf<RPGEffectAttributeModifier> {
 public:
-    // Set by the scene builder (editor values in the original design); may be empty.
+    // Set by the scene builder; may be empty.
     Engine::Ref<RPGEffectAttributeModifierPresenter> _presenter;
 
 protected:

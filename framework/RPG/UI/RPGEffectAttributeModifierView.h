@@ -18,7 +18,7 @@ public:
     void SetAttribute(const std::shared_ptr<RPGAttributeEntity>& attribute) override;
     void SetValue(float value) override;
 
-    // Set by the scene builder (editor values in the original design); may be empty.
+    // Set by the scene builder; may be empty.
     Engine::Ref<Engine::LocalizedText> _text;
 
 protected:

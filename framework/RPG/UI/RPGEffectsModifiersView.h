@@ -17,7 +17,7 @@ public:
         if (auto* list = _modifiersListPresenter.Get()) list->SetItems(std::move(modifiers));
     }
 
-    // Set by the scene builder (editor values in the original design); may be empty.
+    // Set by the scene builder; may be empty.
     Engine::Ref<RPGEffectAttributeModifierListPresenter> _modifiersListPresenter;
 };
 

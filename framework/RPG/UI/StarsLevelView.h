@@ -14,7 +14,7 @@ public:
     void SetCurrentLevel(std::int32_t level) override;
     void SetMaxLevel(std::int32_t level) override;
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     std::vector<Engine::Ref<Engine::GameObject>> _slots;
     std::vector<Engine::Ref<Engine::GameObject>> _stars;
 

@@ -25,7 +25,7 @@ public:
     void OpenPack();
     void InvokeOnOpened() { _onOpened.Raise(); }
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::Button> _confirmButton;
     Engine::Ref<Engine::TextLabel> _title;
     Engine::Ref<Engine::TextLabel> _openOrNext;

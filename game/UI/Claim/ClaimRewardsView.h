@@ -24,7 +24,7 @@ public:
     // "Coins x 1,500": the title and the amount in the item's own format.
     static std::string RowText(const Korrin::RPG::Items::Item& item);
 
-    // Set by the scene builder (editor values in the original design).
+    // Set by the scene builder.
     Engine::Ref<Engine::GameObject> _content; // the rows' parent
     Engine::Ref<Engine::Button> _confirmButton;
 
