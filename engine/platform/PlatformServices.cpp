@@ -8,6 +8,7 @@
 #include "engine/platform/FolderCloudKeyValueStore.h"
 #include "engine/platform/LocalGameServices.h"
 #include "engine/platform/JsonLinesAnalyticsSdk.h"
+#include "engine/platform/LocalDeepLinks.h"
 #include "engine/platform/RecordingHaptics.h"
 #include "engine/platform/XdgOpenBrowser.h"
 
@@ -70,6 +71,12 @@ std::shared_ptr<IHaptics> PlatformServices::Haptics()
 {
     if (!_haptics) _haptics = std::make_shared<RecordingHaptics>();
     return _haptics;
+}
+
+std::shared_ptr<IDeepLinks> PlatformServices::DeepLinks()
+{
+    if (!_deepLinks) _deepLinks = std::make_shared<LocalDeepLinks>();
+    return _deepLinks;
 }
 
 std::shared_ptr<IAudioMixer> PlatformServices::AudioMixer()

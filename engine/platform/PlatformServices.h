@@ -8,6 +8,7 @@
 #include "engine/platform/IAnalyticsSdk.h"
 #include "engine/platform/IBrowser.h"
 #include "engine/platform/ICloudKeyValueStore.h"
+#include "engine/platform/IDeepLinks.h"
 #include "engine/platform/IGameServices.h"
 #include "engine/platform/IHaptics.h"
 #include "engine/platform/IRemoteConfigPlatform.h"
@@ -36,6 +37,7 @@ public:
     std::shared_ptr<IAudioMixer> AudioMixer();
     std::shared_ptr<ICloudKeyValueStore> CloudKeyValueStore();
     std::shared_ptr<IGameServices> GameServices();
+    std::shared_ptr<IDeepLinks> DeepLinks();
 
     void SetAnalyticsSdk(std::shared_ptr<IAnalyticsSdk> sdk) { _analytics = std::move(sdk); }
     void SetRemoteConfig(std::shared_ptr<IRemoteConfigPlatform> platform) { _remoteConfig = std::move(platform); }
@@ -45,6 +47,7 @@ public:
     void SetAudioMixer(std::shared_ptr<IAudioMixer> mixer) { _mixer = std::move(mixer); }
     void SetCloudKeyValueStore(std::shared_ptr<ICloudKeyValueStore> store) { _cloudStore = std::move(store); }
     void SetGameServices(std::shared_ptr<IGameServices> services) { _gameServices = std::move(services); }
+    void SetDeepLinks(std::shared_ptr<IDeepLinks> links) { _deepLinks = std::move(links); }
 
     // The application pauses or quits: buffered analytics go out.
     void OnApplicationPause(bool paused);
@@ -63,6 +66,7 @@ private:
     std::shared_ptr<IAudioMixer> _mixer;
     std::shared_ptr<ICloudKeyValueStore> _cloudStore;
     std::shared_ptr<IGameServices> _gameServices;
+    std::shared_ptr<IDeepLinks> _deepLinks;
     bool _hooked = false;
 };
 
