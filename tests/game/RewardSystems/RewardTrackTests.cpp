@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
+#include "framework/Saves/SaveSystem.h"
 #include "framework/Tasks/SerialTasks.h"
 #include "game/RewardSystems/TrophyRoad.h"
 #include "game/Services/FuelService.h"
@@ -46,6 +49,40 @@ protected:
         return save;
     }
     std::shared_ptr<RewardSystems::RewardSystemData> data;
+};
+
+// A track that notes each claim it logs.
+class LoggingTrack final : public BaseRewardsSystem {
+public:
+    LoggingTrack(std::shared_ptr<RewardSystems::RewardSystemData> data, const BaseRewardsSystemSaveData* save, Korrin::RPG::AccountActor* actor)
+        : BaseRewardsSystem(std::move(data), save, actor, true)
+    {
+    }
+    std::vector<std::pair<int, bool>> logged;
+
+protected:
+    void LogRewardClaimed(RewardSystems::RewardSystemTier* tier, bool bonus) override { logged.emplace_back(tier->TierNumber(), bonus); }
+};
+
+// Registered with a live save system; notes what each global save would write.
+class SnapshotSaveable final : public Korrin::Saves::ISaveable {
+public:
+    using Snapshot = std::function<std::pair<float, std::uint8_t>()>;
+    explicit SnapshotSaveable(Snapshot snapshot) : _snapshot(std::move(snapshot))
+    {
+        Engine::GameObject::Create("SaveSystem")->AddComponent<Korrin::Saves::SaveSystem>();
+        Korrin::Saves::SaveSystem::Register(this);
+    }
+    ~SnapshotSaveable() override { Korrin::Saves::SaveSystem::Unregister(this); }
+    bool Save(bool) override
+    {
+        taken.push_back(_snapshot());
+        return true;
+    }
+    std::vector<std::pair<float, std::uint8_t>> taken;
+
+private:
+    Snapshot _snapshot;
 };
 
 } // namespace
@@ -119,10 +156,12 @@ TEST_F(TrackTest, PointsRiseWithThePointItemOnlyAndAnyClaimRaisesOnChange)
     EXPECT_EQ(pointsChanged, 2);
 }
 
-TEST_F(TrackTest, ASlotWithAPackAndItemsIsClaimedOnlyWhenBothWindowsAreConfirmed)
+TEST_F(TrackTest, ASlotWithAPackAndItemsIsClaimedAtItsFirstConfirmationWithOneLogAndOneSave)
 {
-    auto save = Save(6, {3, 3});
-    BaseRewardsSystem track(data, &save, actor, true);
+    auto save = Save(6, {3, 3, 2}); // tier 3's free slot is the last claimable one
+    LoggingTrack track(data, &save, actor);
+    // Every save must hold the slot claimed once its coins are in the wallet.
+    SnapshotSaveable saveable([&] { return std::pair{Held(coins), track.GetSaveData().TiersClaimMask[2]}; });
     auto* tier = track.Tiers()[2].get();
     tier->TryClaimFreeReward();
     ASSERT_TRUE(IsOpen(packWindow));
@@ -132,12 +171,37 @@ TEST_F(TrackTest, ASlotWithAPackAndItemsIsClaimedOnlyWhenBothWindowsAreConfirmed
     tier->TryClaimFreeReward(); // a double tap opens nothing more
     Confirm(rewardsWindow);
     EXPECT_EQ(Held(coins), 300);
-    EXPECT_EQ(tier->FreeRewardState(), RewardState::Unlocked);
+    EXPECT_EQ(tier->FreeRewardState(), RewardState::Claimed);
+    EXPECT_FALSE(track.AnyClaim()) << "the claim badge goes out";
+    ASSERT_EQ(saveable.taken.size(), 1u);
+    EXPECT_EQ(saveable.taken[0], (std::pair<float, std::uint8_t>{300, 3}));
+    ASSERT_TRUE(IsOpen(packWindow));
     Confirm(packWindow);
     EXPECT_TRUE(tags->HasTag(Pack(57)->ID.get()));
-    EXPECT_EQ(tier->FreeRewardState(), RewardState::Claimed);
-    EXPECT_EQ(track.GetSaveData().TiersClaimMask[2], 1);
+    EXPECT_EQ(track.GetSaveData().TiersClaimMask[2], 3);
     EXPECT_EQ(Held(coins), 300) << "granted once";
+    EXPECT_EQ(track.logged, (std::vector<std::pair<int, bool>>{{3, false}}));
+    EXPECT_EQ(saveable.taken.size(), 1u);
+}
+
+TEST_F(TrackTest, AClaimWindowGoneWithoutItsConfirmationLeavesTheSlotClaimable)
+{
+    auto save = Save(2, {});
+    BaseRewardsSystem track(data, &save, actor, true);
+    auto* tier = track.Tiers()[0].get();
+    tier->TryClaimFreeReward();
+    ASSERT_TRUE(IsOpen(rewardsWindow));
+    manager->CloseFocusedWindow(nullptr, true); // the scene changes under it
+    Step();
+    ASSERT_FALSE(IsOpen(rewardsWindow));
+    EXPECT_EQ(tier->FreeRewardState(), RewardState::Unlocked);
+    EXPECT_EQ(Held(coins), 0);
+
+    tier->TryClaimFreeReward();
+    ASSERT_TRUE(IsOpen(rewardsWindow));
+    Confirm(rewardsWindow);
+    EXPECT_EQ(tier->FreeRewardState(), RewardState::Claimed);
+    EXPECT_EQ(Held(coins), 100);
 }
 
 TEST_F(TrackTest, BrokenTrackContentIsRefused)
