@@ -65,7 +65,14 @@ public:
     {
         nicknames.push_back(nickname);
         nicknameReplies.emplace_back(token);
-        return nicknameReplies.back().GetAsync();
+        return TakeNickname(nickname, nicknameReplies.back().GetAsync());
+    }
+    // As the service does: an accepted name goes onto the local profile.
+    Engine::Async<bool> TakeNickname(std::string nickname, Engine::Async<bool> reply)
+    {
+        const bool accepted = co_await reply;
+        if (accepted) local->SetNickname(nickname);
+        co_return accepted;
     }
     Engine::Async<bool> TrySetAvatarAsync(std::shared_ptr<Users::UserAvatar> avatar, std::stop_token) override
     {
@@ -229,7 +236,7 @@ TEST_F(ProfileScreens, TheNicknameIsSentTrimmedOnceAndARefusalKeepsTheTypedText)
     EXPECT_EQ(ViewOf<UI::UserProfileWindowView>(profile)->_profilePresenter->GetGameObject()->Find("Nickname")->GetComponent<Engine::TextLabel>()->Text, "Speedy");
 }
 
-TEST_F(ProfileScreens, ANicknameResultAfterTheWindowClosedClosesNothing)
+TEST_F(ProfileScreens, ANicknameAcceptedAfterTheWindowClosedReachesTheProfileAndClosesNothing)
 {
     auto users = std::make_shared<ScriptedUsers>();
     Build(users);
@@ -244,6 +251,66 @@ TEST_F(ProfileScreens, ANicknameResultAfterTheWindowClosedClosesNothing)
     Step(3);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow"})); // the profile window stays
     EXPECT_FALSE(Window<UI::EditNicknamePresenter>()->IsSubmitting());
+    EXPECT_EQ(users->local->Nickname(), "Late");
+    auto label = [](Engine::GameObject* card) { return card->Find("Nickname")->GetComponent<Engine::TextLabel>()->Text; };
+    EXPECT_EQ(label(ViewOf<UI::UserProfileWindowView>(profile)->_profilePresenter->GetGameObject()), "Late");
+    EXPECT_EQ(label(canvasObject->Find("ProfileBadge")), "Late");
+
+    // A refusal after the window closed shows no message either.
+    ClickOn(Named(profile, "EditNicknameButton"));
+    Step(2);
+    ViewOf<UI::EditNicknameView>(Window<UI::EditNicknamePresenter>())->_inputField->SetText("");
+    Type("Later", true);
+    PressBack();
+    users->nicknameReplies.back().SetResult(false);
+    Step(3);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow"}));
+    EXPECT_EQ(users->local->Nickname(), "Late");
+}
+
+TEST_F(ProfileScreens, ANameOfOnlyWhiteSpaceIsEmptyWhateverSpacesTheKeyboardTyped)
+{
+    auto users = std::make_shared<ScriptedUsers>();
+    Build(users);
+    OpenLocalProfile(*users);
+    auto* nickname = Window<UI::EditNicknamePresenter>();
+    const std::string noBreak = "\u00A0", ideographic = "\u3000", thin = "\u2009";
+    for (const std::string& blank : {noBreak + " " + ideographic, thin + "\t" + noBreak}) {
+        SCOPED_TRACE(blank);
+        ClickOn(Named(profile, "EditNicknameButton"));
+        Step(2);
+        nickname->SubmitNickname(blank);
+        Step();
+        ASSERT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow", "EditNicknameWindow", "MessageInfoWindow"}));
+        EXPECT_EQ(ViewOf<UI::MessageInfoView>(Window<UI::MessageInfoPresenter>())->_text->Text, "Nickname cannot be empty.");
+        PressBack();
+        PressBack();
+    }
+    // Around a real name they are trimmed, and letters beyond ASCII stay.
+    ClickOn(Named(profile, "EditNicknameButton"));
+    Step(2);
+    nickname->SubmitNickname(ideographic + "Zo\u00EB" + noBreak);
+    EXPECT_EQ(users->nicknames, (std::vector<std::string>{"Zo\u00EB"}));
+}
+
+TEST_F(ProfileScreens, ABackendErrorIsToldApartFromARefusal)
+{
+    auto users = std::make_shared<ScriptedUsers>();
+    Build(users);
+    OpenLocalProfile(*users);
+    ClickOn(Named(profile, "EditNicknameButton"));
+    Step(2);
+    auto* field = ViewOf<UI::EditNicknameView>(Window<UI::EditNicknamePresenter>())->_inputField.Get();
+    field->SetText("");
+    Type("Speedy", true);
+    ASSERT_EQ(users->nicknames.size(), 1u);
+    Logs().Clear();
+    users->nicknameReplies.back().SetException(std::make_exception_ptr(std::runtime_error("no connection")));
+    Step();
+    EXPECT_TRUE(Logs().Contains("[EditNickname] Failed to update nickname. error=no connection"));
+    ASSERT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow", "EditNicknameWindow", "MessageInfoWindow"}));
+    EXPECT_EQ(ViewOf<UI::MessageInfoView>(Window<UI::MessageInfoPresenter>())->_text->Text, "Failed to update nickname.");
+    EXPECT_TRUE(field->Interactable());
 }
 
 TEST_F(ProfileScreens, TheAvatarWindowSavesOnlyOwnedChangedParts)
