@@ -253,3 +253,23 @@ TEST_F(SaveDataManagerTest, SettingsAreStoredAsJsonUnderTheSettingsSlotKey)
 }
 
 } // namespace
+
+TEST_F(SaveDataManagerTest, CloudBytesAreNotTakenAsStoredWhileTheMainFileCanBeNeitherReadNorSetAside)
+{
+    // A folder so deep that "Shared.data" fits in a path and no name to set it aside under does.
+    const std::size_t length = 4075;
+    fs::path folder = DataDir();
+    while (length - folder.string().size() > 250) folder /= std::string(200, 'd');
+    folder /= std::string(length - folder.string().size() - 1, 'e');
+    ASSERT_EQ(folder.string().size(), length);
+    const std::vector<std::uint8_t> damaged = {0xFF, 0xFF, 0xFF, 0x7F, 1, 2};
+    WriteFile(folder / "Shared.data", damaged);
+    SaveDataManager manager(folder);
+    Logs().Clear();
+    manager.Load(nullptr, false);
+    ASSERT_TRUE(Logs().Contains("can't be moved aside"));
+
+    EXPECT_FALSE(manager.Save(RecordWithPoints(5)));
+    EXPECT_EQ(ReadFile(folder / "Shared.data"), damaged);
+    fs::remove_all(DataDir() / std::string(200, 'd'));
+}
