@@ -4,7 +4,9 @@
 
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
+#include "framework/Analytics/IAnalyticsLogger.h"
 #include "framework/Saves/SaveSystem.h"
+#include "game/Analytics/AnalyticsService.h"
 #include "framework/Tasks/SerialTasks.h"
 #include "game/RewardSystems/TrophyRoad.h"
 #include "game/Services/FuelService.h"
@@ -83,6 +85,20 @@ public:
 
 private:
     Snapshot _snapshot;
+};
+
+// Each analytics event as "name" and its numbers as "name=value", in order.
+class RecordingAnalytics final : public Korrin::Analytics::IAnalyticsLogger {
+public:
+    void LogEvent(const std::string& eventName, Korrin::Analytics::Parameters parameters) override
+    {
+        std::string row = eventName;
+        for (const auto& p : *parameters)
+            if (auto* number = dynamic_cast<const Korrin::Analytics::LongParameter*>(p.get()))
+                row += " " + number->Name + "=" + std::to_string(number->Value);
+        rows.push_back(row);
+    }
+    std::vector<std::string> rows;
 };
 
 } // namespace
@@ -290,4 +306,27 @@ TEST_F(TrackTest, TheNewSectionsComeFromTheirServicesAndRoundTripByteForByte)
     EXPECT_EQ(fuelWriter.Data(), (std::vector<std::uint8_t>{0, 0, 0, 0, 8, 7, 6, 5, 4, 3, 2, 1}));
     Engine::BinaryReader reader(fuelWriter.Data());
     EXPECT_EQ(Services::FuelServiceSaveData::Load(reader).LastRefill.Ticks(), 0x0102030405060708LL);
+}
+
+TEST_F(TrackTest, TheStartedTrophyRoadOpensSealedBonusesAndLogsClaimsByTierNumber)
+{
+    auto saved = std::make_shared<Saves::SlotSharedSaveData>();
+    saved->TrophyRoad = Save(4, {1});
+    auto& locator = Korrin::Architecture::AppServiceLocator::Instance();
+    locator.Register(saved, Korrin::Architecture::ServiceLocatorScope::Application);
+    auto logger = std::make_shared<RecordingAnalytics>();
+    locator.Register(std::make_shared<Analytics::AnalyticsService>(std::vector<std::shared_ptr<Korrin::Analytics::IAnalyticsLogger>>{logger}),
+                     Korrin::Architecture::ServiceLocatorScope::Application);
+    auto* task = Engine::GameObject::Create("InitializeTrophyRoad")->AddComponent<RewardSystems::InitializeTrophyRoad>();
+    task->_data = data;
+    task->Activate();
+    auto road = locator.Get<TrophyRoad>(Korrin::Architecture::ServiceLocatorScope::Application);
+    ASSERT_NE(road, nullptr);
+    auto* second = road->Tiers()[1].get();
+    EXPECT_EQ(second->BonusRewardState(), RewardState::Unlocked) << "tier 2's sealed bonus opens on the road";
+    second->TryClaimBonusReward();
+    Confirm(rewardsWindow);
+    EXPECT_EQ(second->BonusRewardState(), RewardState::Claimed);
+    ASSERT_EQ(logger->rows.size(), 1u);
+    EXPECT_EQ(logger->rows[0].rfind("TrophyRoadClaimed trophy_road_level=2 trophy_road_is_bonus=1 ", 0), 0u) << logger->rows[0];
 }
