@@ -196,6 +196,29 @@ TEST_F(FeaturedOffers, ValidOffersAreSortedPricedAndLookedUp)
     EXPECT_FALSE(provider->TryGetOffer(" ", offer));
 }
 
+TEST_F(FeaturedOffers, ThePriceKeepsWhetherTheBuyerPaysAllItemsOrChoosesOne)
+{
+    const std::string all = R"({"Currency":{"PaymentType":1,"Prices":[{"ItemId":1,"Amount":100},{"ItemId":3,"Amount":5}]}})";
+    auto provider = Provider({{"all", ShopSections::Featured, 0, Gems, all}, {"one", ShopSections::Featured, 1, Gems, Coins}});
+    std::shared_ptr<const FeaturedShopOfferData> offer;
+    ASSERT_TRUE(provider->TryGetOffer("all", offer));
+    ASSERT_TRUE(offer->CurrencyPrice);
+    EXPECT_EQ(offer->CurrencyPrice->PaymentType, Korrin::RPG::Items::PaymentPriceType::All);
+    EXPECT_EQ(offer->CurrencyPrice->Prices.size(), 2u);
+    ASSERT_TRUE(provider->TryGetOffer("one", offer));
+    EXPECT_EQ(offer->CurrencyPrice->PaymentType, Korrin::RPG::Items::PaymentPriceType::Selectable);
+}
+
+TEST_F(FeaturedOffers, AnOverrideOfAStoredOfferThatStaysInvalidIsNoUnknownId)
+{
+    auto provider = Provider({{"broken", ShopSections::Featured, 0, Gems, "[1"}, {"cars", ShopSections::Cars, 0, Gems, Coins}});
+    Logs().Clear();
+    Override({{"broken", std::nullopt, "[2"}, {"cars", std::nullopt, Coins}, {"ghost", "{}", "{}"}});
+    EXPECT_FALSE(Logs().Contains("unknown offer id 'broken'"));
+    EXPECT_FALSE(Logs().Contains("unknown offer id 'cars'"));
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "[FeaturedShop] Override for unknown offer id 'ghost' was ignored."));
+}
+
 TEST_F(FeaturedOffers, DuplicatesAndOverridesFollowTheFirstValidEntry)
 {
     auto provider = Provider({{"x", ShopSections::Featured, 0, Gems, "broken"}, {"x", ShopSections::Featured, 0, Gems, Coins},
