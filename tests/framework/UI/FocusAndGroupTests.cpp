@@ -180,6 +180,14 @@ TEST_F(FocusAndGroups, SafeAreaInsetsTheContentAndSurvivesAMinimisedWindow)
     provider->NotifyChange();
     EXPECT_FLOAT_EQ(content->AnchorMax.y, 700.0f / 720.0f);
     EXPECT_FLOAT_EQ(content->AnchorMin.y, 0.0f);
+    // A notch on the left and a rounded corner on the right inset each side by its own amount.
+    provider->Offset.left = 64;
+    provider->Offset.right = 32;
+    provider->Offset.bottom = 10;
+    provider->NotifyChange();
+    EXPECT_FLOAT_EQ(content->AnchorMin.x, 64.0f / 1280.0f);
+    EXPECT_FLOAT_EQ(content->AnchorMax.x, 1248.0f / 1280.0f);
+    EXPECT_FLOAT_EQ(content->AnchorMin.y, 10.0f / 720.0f);
 
     // A safe area without a canvas reads the screen, which is 0x0 while minimised.
     safe->GetGameObject()->SetParent(nullptr);
