@@ -84,6 +84,34 @@ TEST_F(TelemetryTest, SamplesAtItsRateAndMarksTheDistances)
     EXPECT_FLOAT_EQ(latest.Pos, 99.5f);
 }
 
+TEST_F(TelemetryTest, EachMarkFallsAtItsOwnDistance)
+{
+    TelemetryConfig config;
+    config.ringCapacity = 0; // still a ring: raised to 64
+    TelemetrySystem telemetry(config);
+    Car car;
+    telemetry.StartSession();
+    // One metre and 0.01 s a sub-step: a mark at d metres reads the time of the first step past it.
+    for (int metre = 1; metre <= 410; ++metre) {
+        car.state.Time = 0.01f * static_cast<float>(metre);
+        car.state.Pos = static_cast<float>(metre);
+        car.ctx = telemetry.Tick(car.ctx);
+        const TelemetryMarkers m = telemetry.GetMarkers();
+        if (metre == 150) {
+            EXPECT_TRUE(m.T330ftSet) << "100.584 m is behind";
+            EXPECT_FALSE(m.T1_8Set) << "201.168 m is ahead";
+        }
+    }
+    const TelemetryMarkers m = telemetry.GetMarkers();
+    EXPECT_FLOAT_EQ(m.T60ft, 0.19f);
+    EXPECT_FLOAT_EQ(m.T330ft, 1.01f);
+    EXPECT_FLOAT_EQ(m.T1_8, 2.02f);
+    EXPECT_FLOAT_EQ(m.T1_4, 4.03f);
+    TelemetryFrame latest;
+    EXPECT_TRUE(telemetry.TryGetLatest(latest));
+    EXPECT_GT(latest.Pos, 300);
+}
+
 TEST(TelemetryOverlay, LinesShowTheFrameAndMarksNotReachedAsNaN)
 {
     TelemetryFrame frame;
