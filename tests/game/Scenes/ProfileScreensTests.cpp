@@ -11,8 +11,13 @@
 #include "framework/Core/AnimationSetAssetCache.h"
 #include "framework/Core/AnimationSetAssets.h"
 #include "framework/Core/FocusManager.h"
+#include "framework/RPG/AccountActor.h"
 #include "framework/RPG/RPGGameDatabase.h"
+#include "framework/RPG/RPGTagsComponent.h"
 #include "framework/UI/WindowManager.h"
+#include "game/Cars/CarDesign.h"
+#include "game/Cars/CarsService.h"
+#include "game/Database/ZorvaneDatabase.h"
 #include "game/Scenes/ProfileUi.h"
 #include "game/Services/Online/OnlineService.h"
 #include "game/UI/EditNicknamePresenter.h"
@@ -362,6 +367,46 @@ TEST_F(ProfileScreens, TheAvatarWindowSavesOnlyOwnedChangedParts)
     }
 }
 
+TEST_F(ProfileScreens, AFaceIsOwnedThroughThePackTagTheAccountHoldsOrAPackWithoutOne)
+{
+    rpg->InitializeCache();
+    AppServiceLocator::Instance().Register(rpg, ServiceLocatorScope::Application);
+    auto* accountObject = Engine::GameObject::Create("AccountActor");
+    auto* actor = accountObject->AddComponent<Korrin::RPG::AccountActor>();
+    auto* tags = accountObject->AddComponent<Korrin::RPG::RPGTagsComponent>();
+    actor->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(tags)};
+    actor->Initialize();
+    AppServiceLocator::Instance().Register<Korrin::RPG::AccountActor>(actor, ServiceLocatorScope::Application);
+    auto users = std::make_shared<ScriptedUsers>();
+    Build(users);
+    OpenLocalProfile(*users);
+    auto* window = Window<UI::EditUserAvatarPresenter>();
+    // The account holds face 6's pack; face 7's pack carries no tag, so it binds nothing.
+    auto& faces = window->_faceCatalog->_entries;
+    ASSERT_GE(faces.size(), 8u);
+    ASSERT_TRUE(faces[6].RequiredPack && faces[6].RequiredPack->ID);
+    tags->AddTag(faces[6].RequiredPack->ID);
+    auto untagged = std::make_shared<Cars::CarPackData>(*faces[7].RequiredPack);
+    untagged->ID = nullptr;
+    faces[7].RequiredPack = untagged;
+
+    for (int face : {6, 7}) {
+        SCOPED_TRACE(face);
+        users->avatars.clear();
+        ClickOn(Named(profile, "EditAvatarButton"));
+        EXPECT_FALSE(window->FacesDataModel()->Items[static_cast<size_t>(face)]->Data.IsLocked);
+        auto* scroll = Named(window, "Faces")->GetComponent<Engine::ScrollView>();
+        scroll->Content->AnchoredPosition = {-face * 144.0f + 400, scroll->Content->AnchoredPosition.y};
+        Step();
+        ClickOn(Named(window, "Faces")->Find("Content")->Child(static_cast<size_t>(face)));
+        ClickOn(Named(window, "Borders")->Find("Content")->Child(4)); // still locked: the account lacks its pack
+        PressBack();
+        Step();
+        EXPECT_EQ(users->avatars, (std::vector<std::string>{std::to_string(face) + ",1"}));
+        users->local->Avatar()->SetFaceId(1);
+    }
+}
+
 TEST_F(ProfileScreens, AnAvatarIdBeyondTheListsSelectsNothingAndShowsTheDefaults)
 {
     auto users = std::make_shared<ScriptedUsers>();
@@ -411,6 +456,35 @@ TEST_F(ProfileScreens, OnlyTheLastOfTwoQuickLoadsIsShownAndAFailureRetriesTheSam
     EXPECT_TRUE(view->_loadingRoot->ActiveSelf());
     users->profileReplies.back().SetResult(nullptr);
     Step();
+}
+
+TEST_F(ProfileScreens, ALeaderboardRowsCarStaysWhenTheLoadedProfileIsNotToReplaceIt)
+{
+    auto database = ZorvaneDatabase::LoadFromContent();
+    database->InitializeCache();
+    AppServiceLocator::Instance().Register(std::make_shared<Cars::CarsService>(database), ServiceLocatorScope::Application);
+    auto users = std::make_shared<ScriptedUsers>();
+    Build(users);
+    manager->Open(profile, true);
+    profile->SetCar(1, 420, std::make_shared<Cars::CarDesign>());
+    profile->SetUserId(12, false); // the row has its car
+    users->profileReplies.back().SetResult(std::make_shared<Users::UserProfile>(12, "Rival", nullptr, 3)); // no car on record
+    Step();
+    auto* card = ViewOf<UI::UserProfileWindowView>(profile)->_carDataPresenter.Get();
+    ASSERT_NE(card->Data(), nullptr);
+    EXPECT_EQ(card->Data()->PowerIndex(), 420);
+
+    profile->SetUserId(13, true); // a row without a car: the record decides, and it has none
+    users->profileReplies.back().SetResult(std::make_shared<Users::UserProfile>(13, "Other", nullptr, 1));
+    Step();
+    EXPECT_EQ(card->Data(), nullptr);
+}
+
+TEST_F(ProfileScreens, TheBadgeWithoutAUsersServiceShowsTheGuest)
+{
+    Build(nullptr);
+    auto* badge = canvasObject->Find("ProfileBadge");
+    EXPECT_EQ(badge->Find("Nickname")->GetComponent<Engine::TextLabel>()->Text, "Guest");
 }
 
 TEST(ProfileBestTime, Formats)
