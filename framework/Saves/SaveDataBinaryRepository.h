@@ -59,10 +59,11 @@ public:
         bool saved = data && !MainFileKept(slot) ? _storage.Save(GetFileName(slot, false), *data) : true;
         if (callback) callback(saved);
     }
-    // The bytes as they are (cloud data stored locally).
+    // The bytes as they are (cloud data stored locally). Not stored while the main file is kept:
+    // the caller must not take them for saved.
     void Save(int slot, const std::optional<std::vector<std::uint8_t>>& bytes, SavedCallback callback)
     {
-        bool saved = MainFileKept(slot) ? true : _storage.Save(GetFileName(slot, false), bytes);
+        bool saved = !MainFileKept(slot) && _storage.Save(GetFileName(slot, false), bytes);
         if (callback) callback(saved);
     }
     void Load(int slot, LoadedCallback callback) override

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
@@ -105,13 +107,19 @@ private:
     void RebuildItems()
     {
         const size_t n = _dataModel ? _dataModel->Items.size() : 0;
+        // A row destroyed under the list shows nothing: drop it so rows and model agree.
+        std::erase_if(_itemPresenters, [](const Engine::Ref<Row>& row) { return row.Get() == nullptr; });
         while (_itemPresenters.size() > n) RemoveItem();
         if (n == 0) return;
-        while (_itemPresenters.size() < n) AddItem();
+        while (_itemPresenters.size() < n)
+            if (!AddItem()) {
+                Engine::Log::Warning("[ListView] '" + GetGameObject()->Name() + "' can't make a row; it shows " +
+                                     std::to_string(_itemPresenters.size()) + " of " + std::to_string(n) + " items.");
+                break;
+            }
         Engine::Ref<ListView> self(this);
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = 0; i < _itemPresenters.size(); ++i) {
             Row* row = _itemPresenters[i].Get();
-            if (!row) continue;
             row->InputInteractionCommand = [self](Row* tapped) {
                 if (auto* view = self.Get())
                     if (auto* presenter = view->_presenter.Get()) presenter->HandleListItemInputInteraction(tapped);
@@ -120,7 +128,8 @@ private:
         }
     }
 
-    void AddItem()
+    // False when no row can be had: the pool is empty and the template is missing or can't be cloned.
+    bool AddItem()
     {
         Row* row = nullptr;
         while (!row && !_itemPresentersObjectPool.empty()) {
@@ -132,11 +141,12 @@ private:
             row->GetGameObject()->SetActive(true);
         } else {
             row = Engine::GameObject::Instantiate(_itemTemplate.Get(), _itemsParent.Get());
-            if (!row) return;
+            if (!row) return false;
             row->GetGameObject()->SetActive(true);
         }
         if (ServiceLocator()) row->InvokeInitialization(*ServiceLocator());
         _itemPresenters.emplace_back(row);
+        return true;
     }
 
     void RemoveItem()

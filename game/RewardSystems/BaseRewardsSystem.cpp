@@ -110,22 +110,23 @@ void BaseRewardsSystem::TryClaimReward(RewardSystemTier* tier, bool bonus)
 {
     if (_disposed || !tier || tier->GetRewardState(bonus) != RewardState::Unlocked) return;
     const RewardSlotData& slot = bonus ? tier->Rewards().Bonus : tier->Rewards().Free;
-    if (slot.Empty() || _claiming.contains({tier, bonus})) return;
+    if (slot.Empty() || ClaimInFlight(tier, bonus)) return;
     const bool packs = !slot.Packs.empty();
     const bool items = !slot.Items.empty();
     // Both windows or none: a slot half shown could never complete.
     if ((packs && !UI::Claim::ClaimWindowAvailable<ClaimPackPresenter>()) || (items && !UI::Claim::ClaimWindowAvailable<ClaimRewardsPresenter>()))
         return;
-    _claiming.insert({tier, bonus});
-    // The slot is Claimed once every window it opened is confirmed.
-    auto remaining = std::make_shared<int>((packs ? 1 : 0) + (items ? 1 : 0));
+    auto& windows = _claiming[{tier, bonus}];
+    // The first confirmation claims the slot, so no save ever holds its goods with the slot
+    // still open; the other window only grants what it shows.
     std::weak_ptr<BaseRewardsSystem*> lifetime = _lifetime;
-    auto confirmed = [lifetime, remaining, tier, bonus] {
+    auto confirmed = [lifetime, tier, bonus] {
         auto track = lifetime.lock();
-        if (track && --*remaining == 0) (*track)->RewardClaimed(tier, bonus);
+        if (track && tier->GetRewardState(bonus) == RewardState::Unlocked) (*track)->RewardClaimed(tier, bonus);
     };
     if (packs) {
         auto* window = UI::Claim::OpenClaimWindow<ClaimPackPresenter>();
+        windows.emplace_back(window);
         window->SetData(slot.Packs.front(), [lifetime, &slot, confirmed] {
             UI::Claim::CloseClaimWindow();
             auto shop = AppServiceLocator::Instance().Get<Cars::CarsShopService>(ServiceLocatorScope::Application);
@@ -136,6 +137,7 @@ void BaseRewardsSystem::TryClaimReward(RewardSystemTier* tier, bool bonus)
     }
     if (items) {
         auto* window = UI::Claim::OpenClaimWindow<ClaimRewardsPresenter>();
+        windows.emplace_back(window);
         window->SetData(&slot.Items, [lifetime, &slot, confirmed] {
             UI::Claim::CloseClaimWindow();
             auto track = lifetime.lock();
@@ -144,6 +146,18 @@ void BaseRewardsSystem::TryClaimReward(RewardSystemTier* tier, bool bonus)
             confirmed();
         });
     }
+}
+
+bool BaseRewardsSystem::ClaimInFlight(const RewardSystemTier* tier, bool bonus)
+{
+    const auto found = _claiming.find({tier, bonus});
+    if (found == _claiming.end()) return false;
+    // A window closed without its confirmation (a scene change) granted nothing: the slot is free again.
+    auto* manager = Korrin::UI::WindowManager::Existing();
+    for (const auto& window : found->second)
+        if (auto* open = dynamic_cast<Korrin::UI::IWindowPresenter*>(window.Get()); manager && open && manager->IsOpened(open)) return true;
+    _claiming.erase(found);
+    return false;
 }
 
 void BaseRewardsSystem::RewardClaimed(RewardSystemTier* tier, bool bonus)

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -45,7 +45,7 @@ public:
     const std::shared_ptr<RewardSystemData>& Data() const { return _data; }
 
     BaseRewardsSystemSaveData GetSaveData() const;
-    // Opens the slot's claim windows; the slot is Claimed once every window is confirmed.
+    // Opens the slot's claim windows; the slot is Claimed at the first confirmation.
     virtual void TryClaimReward(RewardSystemTier* tier, bool bonus);
     void ValidateTiers();
     void ComputeUniformProgressValues(float& current, float& max) const;
@@ -56,6 +56,7 @@ protected:
 
 private:
     void RewardClaimed(RewardSystemTier* tier, bool bonus);
+    bool ClaimInFlight(const RewardSystemTier* tier, bool bonus);
     void AddPoints(double gained);
     Korrin::RPG::Items::InventoryComponent* Inventory() const { return _inventory.Get(); }
 
@@ -71,7 +72,8 @@ private:
     Engine::Ref<Korrin::RPG::RPGTagsComponent> _tags;
     Engine::ScopedSubscription _itemAmountChanged;
     Engine::ScopedSubscription _attributeChanged;
-    std::set<std::pair<const RewardSystemTier*, bool>> _claiming; // slots whose windows are open
+    // Slots whose claim windows were opened, with those windows.
+    std::map<std::pair<const RewardSystemTier*, bool>, std::vector<Engine::Ref<Engine::Component>>> _claiming;
     std::shared_ptr<BaseRewardsSystem*> _lifetime = std::make_shared<BaseRewardsSystem*>(this);
 };
 

@@ -46,11 +46,8 @@ void Season::Dispose()
 
 Engine::DateTime Season::ToUtc(Engine::DateTime value)
 {
-    switch (value.Kind()) {
-    case Engine::DateTimeKind::Utc: return value;
-    case Engine::DateTimeKind::Local: return value.ToUniversalTime();
-    default: return Engine::DateTime::SpecifyKind(value, Engine::DateTimeKind::Utc);
-    }
+    // An unmarked time is the device's local clock reading, as a local one is.
+    return value.ToUniversalTime();
 }
 
 void Season::RefreshWindow()

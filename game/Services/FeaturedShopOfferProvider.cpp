@@ -299,9 +299,8 @@ std::optional<Engine::DateTime> FeaturedShopOfferProvider::GetLastShownUtc(const
 void FeaturedShopOfferProvider::SetLastShownUtc(const std::string& offerId, Engine::DateTime moment)
 {
     if (IsBlank(offerId)) return;
-    // Local times go to UTC; an unmarked time is taken as UTC already.
-    const auto utc = moment.Kind() == Engine::DateTimeKind::Local ? moment.ToUniversalTime()
-                                                                  : Engine::DateTime::SpecifyKind(moment, Engine::DateTimeKind::Utc);
+    // Local and unmarked times are the device's clock readings.
+    const auto utc = moment.ToUniversalTime();
     auto found = _lastShown.find(offerId);
     if (found != _lastShown.end() && found->second == utc) return;
     _lastShown[offerId] = utc;

@@ -41,12 +41,8 @@ std::int32_t ZorvaneRemoteConfig::StringHash(const std::optional<std::string>& t
 
 Engine::DateTime ZorvaneRemoteConfig::SeasonConfigComparer::NormalizeUtc(Engine::DateTime value)
 {
-    switch (value.Kind()) {
-    case Engine::DateTimeKind::Utc: return value;
-    case Engine::DateTimeKind::Local: return value.ToUniversalTime();
-    case Engine::DateTimeKind::Unspecified: break;
-    }
-    return Engine::DateTime::SpecifyKind(value, Engine::DateTimeKind::Utc);
+    // An unmarked time is the device's local clock reading, as a local one is.
+    return value.ToUniversalTime();
 }
 
 bool ZorvaneRemoteConfig::SeasonConfigComparer::Equals(const SeasonConfigData* x, const SeasonConfigData* y) const

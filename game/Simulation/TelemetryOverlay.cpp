@@ -2,10 +2,12 @@
 
 #include <limits>
 
+#include <string>
+
 #include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Simulation/TelemetryHub.h"
 
 namespace DragRacing::Simulation {
@@ -50,25 +52,48 @@ void TelemetryOverlay::OnSessionEnd(const TelemetryMarkers& markers)
 {
     _markers = markers;
     _changed = true;
-    _sessionEnded = true;
 }
 
 void TelemetryOverlay::OnGui()
 {
+    if (!_changed) return;
+    _changed = false;
+    if (!_box.Get()) BuildBox();
     const auto lines = Lines(_last, _markers);
-    LogLines(lines);
+    for (std::size_t i = 0; i < LineCount; ++i)
+        if (auto* label = _labels[i].Get()) label->Text = lines[i];
 }
 
-void TelemetryOverlay::LogLines(const std::array<std::string, LineCount>& lines)
+void TelemetryOverlay::BuildBox()
 {
-    const double now = Engine::Time::UnscaledTime();
-    if (!_changed || (!_sessionEnded && now - _lastLogTime < LogIntervalSeconds)) return;
-    std::string text = "[Telemetry]";
-    for (const auto& line : lines) text += "\n" + line;
-    Engine::Log::Info(text);
-    _changed = false;
-    _sessionEnded = false;
-    _lastLogTime = now;
+    // Top-left anchored, y down from the canvas's top edge.
+    const auto place = [](Engine::GameObject* object, float x, float y, float width, float height) {
+        auto* rect = object->GetComponent<Engine::RectTransform>();
+        if (!rect) rect = object->AddComponent<Engine::RectTransform>();
+        rect->AnchorMin = rect->AnchorMax = rect->Pivot = {0, 1};
+        rect->AnchoredPosition = {x, -y};
+        rect->SizeDelta = {width, height};
+    };
+    place(GetGameObject(), 0, 0, 0, 0);
+    auto* box = Engine::GameObject::Create("TelemetryBox", GetGameObject());
+    place(box, Box.X, Box.Y, Box.Width, Box.Height);
+    auto* background = box->AddComponent<Engine::Image>();
+    background->Color = Engine::Color(0.05f, 0.06f, 0.08f, 0.75f);
+    background->RaycastTarget = false; // a diagnostic: never in the way of the controls
+    float y = Padding;
+    for (std::size_t i = 0; i < LineCount; ++i) {
+        if (i == 6) y += MarksSpacing;
+        auto* line = Engine::GameObject::Create("Line" + std::to_string(i + 1), box);
+        place(line, Padding, y, Box.Width - 2 * Padding, LineHeight);
+        auto* label = line->AddComponent<Engine::TextLabel>();
+        label->Style.FontSize = FontSize;
+        label->Style.Alignment = Engine::TextAlignment::Left;
+        label->Style.Wrap = false;
+        label->RaycastTarget = false;
+        _labels[i] = label;
+        y += LineHeight;
+    }
+    _box = box;
 }
 
 } // namespace DragRacing::Simulation

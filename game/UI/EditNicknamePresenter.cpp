@@ -1,5 +1,7 @@
 #include "game/UI/EditNicknamePresenter.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "game/UI/MessageInfoPresenter.h"
@@ -12,12 +14,49 @@ using Korrin::Architecture::ServiceLocatorScope;
 
 namespace {
 
+// The Unicode white space, as the player's keyboard may type it (no-break, ideographic, ...).
+bool IsWhiteSpace(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// The code point of the UTF-8 sequence at [begin, end), or none when it is not well formed.
+char32_t Decode(const std::string& text, std::size_t begin, std::size_t end)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const std::size_t length = end - begin;
+    const unsigned char lead = byte(begin);
+    if (length == 1) return lead < 0x80 ? lead : 0xFFFD;
+    char32_t c = lead & (0xFF >> (length + 1));
+    for (std::size_t i = begin + 1; i < end; ++i) c = (c << 6) | (byte(i) & 0x3F);
+    return c;
+}
+
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
 std::string Trim(const std::string& text)
 {
-    constexpr const char* space = " \t\r\n\f\v";
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
+    std::size_t first = 0;
+    while (first < text.size()) {
+        const std::size_t next = std::min(text.size(), first + SequenceLength(static_cast<unsigned char>(text[first])));
+        if (!IsWhiteSpace(Decode(text, first, next))) break;
+        first = next;
+    }
+    std::size_t last = text.size();
+    while (last > first) {
+        std::size_t start = last - 1;
+        while (start > first && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        if (!IsWhiteSpace(Decode(text, start, last))) break;
+        last = start;
+    }
+    return text.substr(first, last - first);
 }
 
 } // namespace
@@ -47,7 +86,9 @@ void EditNicknamePresenter::Deinitialize()
 
 void EditNicknamePresenter::HideView(Korrin::Architecture::MVP::ViewCallback callback)
 {
-    CancelSubmit();
+    // The backend may already hold the new name: the call runs on and updates the local
+    // profile; only this window's reaction to it (closing, a message) is dropped.
+    if (_submitCts) _reactionDropped = true;
     WindowPresenter::HideView(std::move(callback));
 }
 
@@ -71,6 +112,7 @@ void EditNicknamePresenter::SubmitNickname(const std::string& rawNickname)
     }
     if (auto* view = View()) view->SetInteractable(false);
     _submitCts = std::make_shared<std::stop_source>();
+    _reactionDropped = false;
     Submit(nickname, _submitCts);
 }
 
@@ -92,7 +134,8 @@ Engine::Async<void> EditNicknamePresenter::Submit(std::string nickname, std::sha
     }
     EditNicknamePresenter* presenter = self.Get();
     if (!presenter) co_return;
-    // A result for a cancelled submission (the window closed meanwhile) does nothing.
+    // A result for a cancelled submission, or one whose window was closed meanwhile, shows nothing.
+    if (presenter->_reactionDropped) outcome = Outcome::Canceled;
     switch (outcome) {
     case Outcome::Accepted:
         if (auto* view = presenter->View()) view->CloseWindow();

@@ -14,7 +14,8 @@ namespace DragRacing::UI {
 
 // The nickname window: trims what the player submits, sends it through the users service and
 // closes once the backend accepts it. One submission at a time, the field locked meanwhile; a
-// submission still running when the window closes is cancelled, so its result closes nothing.
+// submission still running when the window closes runs on (the profile takes the new name) but
+// closes nothing and shows no message; only the presenter's end cancels it.
 class EditNicknamePresenter : public Korrin::UI::WindowPresenter<IEditNicknameView> {
 public:
     static constexpr const char* ErrorTitle = "Edit nickname";
@@ -37,6 +38,7 @@ private:
     std::shared_ptr<Users::IUsersService> _usersService;
     Engine::Ref<Korrin::UI::WindowManager> _windowManager;
     std::shared_ptr<std::stop_source> _submitCts;
+    bool _reactionDropped = false; // the window closed while the submission ran
 };
 
 } // namespace DragRacing::UI

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/feedback/ScreenFadeOverlay.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/Architecture/AppServiceLocator.h"
@@ -70,6 +71,18 @@ TEST_F(Fades, FadeTasksEndWhenTheFadeHasRun)
     Driver().StepSeconds(0.3);
     EXPECT_EQ(out->State(), Korrin::Tasks::State::Success);
     EXPECT_FLOAT_EQ(group->Alpha, 0);
+}
+
+TEST_F(Fades, AFadeRunsOnWhileGameTimeStands)
+{
+    auto* fader = MakeFader(0.5f, 0.5f);
+    Engine::Time::SetTimeScale(0); // the game is paused behind the fade
+    int calls = 0;
+    fader->FadeIn([&] { ++calls; });
+    Driver().StepSeconds(0.6);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(group->Alpha, 1);
+    Engine::Time::SetTimeScale(1);
 }
 
 TEST_F(Fades, ZeroLengthFadeCallsBackOnALaterFrame)

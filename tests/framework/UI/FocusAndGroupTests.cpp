@@ -134,16 +134,33 @@ TEST_F(FocusAndGroups, InputActionClicksOnlyWhileInteractableAndResetsItsProgres
     execute->_holdDuration = 1;
     object->SetActive(true);
 
+    progress->SetFillAmount(0);
     action->Press();
+    Driver().StepSeconds(0.5); // held while switched off: no progress, nothing selected
+    EXPECT_EQ(progress->FillAmount(), 0);
     action->Release();
     EXPECT_EQ(clicks, 0);
+    execute->_selectButton = true;
+    action->Press();
+    action->Release();
+    EXPECT_EQ(events->CurrentSelected(), nullptr);
     execute->SetInteractable(true);
     action->Press();
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(events->CurrentSelected(), button->GetGameObject()) << "the held button is the selected one";
     Driver().StepSeconds(0.5);
     EXPECT_GT(progress->FillAmount(), 0.3f);
     execute->SetInteractable(false);
     EXPECT_EQ(progress->FillAmount(), 0);
+    action->Release();
+
+    // Without the select flag the selection stays where it was.
+    events->SetSelectedGameObject(nullptr);
+    execute->_selectButton = false;
+    execute->SetInteractable(true);
+    action->Press();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(events->CurrentSelected(), nullptr);
 }
 
 TEST_F(FocusAndGroups, SafeAreaInsetsTheContentAndSurvivesAMinimisedWindow)
@@ -163,6 +180,14 @@ TEST_F(FocusAndGroups, SafeAreaInsetsTheContentAndSurvivesAMinimisedWindow)
     provider->NotifyChange();
     EXPECT_FLOAT_EQ(content->AnchorMax.y, 700.0f / 720.0f);
     EXPECT_FLOAT_EQ(content->AnchorMin.y, 0.0f);
+    // A notch on the left and a rounded corner on the right inset each side by its own amount.
+    provider->Offset.left = 64;
+    provider->Offset.right = 32;
+    provider->Offset.bottom = 10;
+    provider->NotifyChange();
+    EXPECT_FLOAT_EQ(content->AnchorMin.x, 64.0f / 1280.0f);
+    EXPECT_FLOAT_EQ(content->AnchorMax.x, 1248.0f / 1280.0f);
+    EXPECT_FLOAT_EQ(content->AnchorMin.y, 10.0f / 720.0f);
 
     // A safe area without a canvas reads the screen, which is 0x0 while minimised.
     safe->GetGameObject()->SetParent(nullptr);

@@ -59,3 +59,16 @@ TEST(ListDataModel, EqualValuesAreSelectedByPosition)
     for (size_t k = 0; k < model.SelectedIndices.size(); ++k)
         EXPECT_EQ(model.SelectedItems[k], model.Items[static_cast<size_t>(model.SelectedIndices[k])]->Data);
 }
+
+TEST(ListDataModel, AnItemSetToTheStateItHasTellsNobody)
+{
+    ListItemDataModel<std::string> item("a", 0, true);
+    int changes = 0;
+    item.OnSelectedChanged.Subscribe([&] { ++changes; });
+    item.SetSelected(true);
+    EXPECT_EQ(changes, 0);
+    item.SetSelected(false);
+    item.SetSelected(false);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(item.IsSelected());
+}

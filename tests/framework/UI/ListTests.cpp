@@ -1,5 +1,6 @@
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -198,4 +199,57 @@ TEST_F(Lists, ScrollToItemMovesTheRowEdgeToThePivotLine)
     EXPECT_FLOAT_EQ(content->AnchoredPosition.y, 0);
     presenter->ScrollToItem("4");
     EXPECT_FLOAT_EQ(content->AnchoredPosition.y, 100);
+}
+
+TEST_F(Lists, TheInViewTestKeepsClearOfTheLayoutsPadding)
+{
+    listView->_layoutGroup->Padding.Bottom = 60; // the rows still start at the top
+    SetModel({"0", "1", "2", "3", "4", "5", "6", "7"});
+    auto* content = listObject->GetComponent<Engine::ScrollView>()->Content.Get();
+    const std::pair<int, float> cases[] = {
+        {4, 100}, // -100..-50: visible, but inside the bottom padding
+        {2, 0},   // -0..50 is clear of it
+        {0, 0},   // the first row's top touches the view's top, where no padding is
+    };
+    for (const auto& [index, deltaY] : cases) {
+        SCOPED_TRACE(index);
+        content->AnchoredPosition = {0, 0};
+        listView->ScrollToItemAt(index, true);
+        EXPECT_FLOAT_EQ(content->AnchoredPosition.y, deltaY);
+    }
+}
+
+TEST_F(Lists, ARowThatCantBeMadeStopsTheListInsteadOfHangingIt)
+{
+    for (bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed);
+        SetModel({});
+        auto* row = listView->_itemTemplate.Get();
+        if (destroyed) {
+            Engine::Object::Destroy(row->GetGameObject());
+            Step();
+        } else {
+            listView->_itemTemplate = nullptr;
+        }
+        Logs().Clear();
+        SetModel({"a", "b"});
+        EXPECT_EQ(listView->RowCount(), 0u);
+        EXPECT_TRUE(Logs().Contains("[ListView] 'List' can't make a row; it shows 0 of 2 items."));
+        if (!destroyed) listView->_itemTemplate = row;
+    }
+}
+
+TEST_F(Lists, ARowDestroyedInUseIsReplacedSoRowsMatchTheModel)
+{
+    SetModel({"a", "b", "c"});
+    Engine::Object::Destroy(Row(1)->GetGameObject());
+    Step();
+    SetModel({"x", "y", "z"});
+    ASSERT_EQ(listView->RowCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) ASSERT_NE(Row(i), nullptr);
+    // The live rows move up and a new one takes the last item.
+    EXPECT_EQ(Row(0)->shown, "x");
+    EXPECT_EQ(Row(1)->shown, "y");
+    EXPECT_EQ(Row(2)->shown, "z");
+    EXPECT_EQ(rowsMade, 4);
 }

@@ -66,6 +66,11 @@ TEST(FormatTimeSpan, ShowsAtMostTwoUnitsRoundingUp)
         {TimeSpan(0, 0, 0, 45), all, "45s"},
         {TimeSpan::Zero(), all, "0s"},
         {TimeSpan(2, 5, 10, 0), TimeSpanFormat::Hours | TimeSpanFormat::Minutes | TimeSpanFormat::Seconds, "53h 11m"},
+        {TimeSpan(2, 0, 30, 0), all, "2d 1h"},   // minutes alone still round the hour up
+        {TimeSpan(0, 2, 30, 0), all, "2h 31m"},  // as do whole minutes the next minute
+        {TimeSpan(0, 2, 0, 0), all, "2h"},
+        {TimeSpan(0, 0, 12, 0), all, "12m 0s"},
+        {TimeSpan(0, 0, 5, 7), all, "5m 7s"},
     };
     for (const auto& c : cases) EXPECT_EQ(CountdownView::FormatTimeSpan(c.span, c.format), c.text) << c.text;
 }
@@ -145,6 +150,30 @@ TEST_F(Widgets, CountdownToAPastMomentEndsAtOnceAndShowsNothing)
     clock->now = clock->now + TimeSpan(0, 0, 0, 10);
     Driver().StepSeconds(1.05);
     EXPECT_EQ(ended, 2);
+}
+
+TEST_F(Widgets, CountdownCatchesUpOnResumeNotOnPause)
+{
+    auto clock = std::make_shared<FixedClock>();
+    Locator().Register<Korrin::Core::ITimeService>(clock, Korrin::Architecture::ServiceLocatorScope::Application);
+    auto* object = Engine::GameObject::Create("Countdown");
+    auto* labelObject = Engine::GameObject::Create("Label", object);
+    auto* text = labelObject->AddComponent<Engine::LocalizedText>();
+    text->Target = labelObject->AddComponent<Engine::TextLabel>();
+    auto string = std::make_shared<Engine::LocalizedString>("Ends in {countdown}");
+    text->SetStringReference(string);
+    object->AddComponent<CountdownView>()->_countdown = text;
+    auto* presenter = object->AddComponent<CountdownPresenter>();
+    presenter->InvokeInitialization(Locator());
+    presenter->SetDateTime(clock->now + TimeSpan(0, 0, 2, 5));
+    auto* variable = string->Find<Engine::StringVariable>("countdown");
+    ASSERT_NE(variable, nullptr);
+
+    clock->now = clock->now + TimeSpan(0, 0, 0, 30); // the device sleeps
+    Runtime().SendApplicationPause(true);
+    EXPECT_EQ(variable->Value(), "2m 5s");
+    Runtime().SendApplicationPause(false);
+    EXPECT_EQ(variable->Value(), "1m 35s") << "shown at once on coming back";
 }
 
 TEST_F(Widgets, ToggleRaisesOnlyOnChange)

@@ -188,6 +188,10 @@ TEST_F(RemoteConfigClient, RefreshIsSingleFlightAndItsValuesArriveWithTheComplet
     EXPECT_EQ(changedKeys, (std::vector<std::string>{"First"}));
     service.RefreshAsync();
     EXPECT_EQ(platform->fetchedTypes.size(), 2u);
+
+    auto other = std::make_shared<ScriptedPlatform>();
+    TwoSections named(other, "staging", "device-1");
+    EXPECT_EQ(other->environment, "staging") << "the configuration comes from the environment named";
 }
 
 TEST_F(RemoteConfigClient, AFailedFetchFallsBackToThePlatformsCurrentConfiguration)

@@ -42,12 +42,14 @@ public:
 
 class CountingSaveable final : public Korrin::Saves::ISaveable {
 public:
-    bool Save(bool) override
+    bool Save(bool invokeCloudSave) override
     {
         ++saves;
+        if (invokeCloudSave) ++uploads;
         return true;
     }
     int saves = 0;
+    int uploads = 0;
 };
 
 class GameAnalytics : public Testing::EngineFixture {
@@ -126,12 +128,13 @@ TEST_F(GameAnalytics, EveryEventSendsItsExactNameAndParametersWithTheCounters)
     for (const auto& c : cases) {
         logger->names.clear();
         logger->rows.clear();
-        saveable.saves = 0;
+        saveable.saves = saveable.uploads = 0;
         AnalyticsService service({logger}, start);
         c.log(service);
         ASSERT_EQ(logger->names, (V{c.name})) << c.name;
         EXPECT_EQ(logger->rows[0], c.parameters) << c.name;
         EXPECT_EQ(saveable.saves, c.saves) << c.name;
+        EXPECT_EQ(saveable.uploads, 0) << c.name << ": a counter is no reason to upload";
     }
 }
 

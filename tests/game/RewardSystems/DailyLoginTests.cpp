@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/RPG/RPGAttribute.h"
+#include "framework/Saves/ISaveable.h"
+#include "framework/Saves/SaveSystem.h"
 #include "game/Core/AttributeID.h"
 #include "game/RewardSystems/DailyLogin.h"
 #include "game/Tasks/InitializeDailyLogin.h"
@@ -15,6 +17,22 @@ using Engine::DateTimeKind;
 using Engine::TimeSpan;
 using Korrin::RPG::Generated::AttributeID;
 using RewardSystems::DailyLogin;
+
+// The ad refills of fuel, tickets and boosters, the ticket-earning wins and the sponsor payouts.
+constexpr int DailyCounters[] = {AttributeID::CounterAdFuelRefill, AttributeID::CounterAdOnlineTicketRefill, AttributeID::CounterOnlineTicketWins,
+                                 AttributeID::CounterAdSeasonBoosterRefill, AttributeID::CounterSponsorPayoutsClaims};
+
+class CountingSaveable final : public Korrin::Saves::ISaveable {
+public:
+    bool Save(bool invokeCloudSave) override
+    {
+        ++saves;
+        if (invokeCloudSave) ++uploads;
+        return true;
+    }
+    int saves = 0;
+    int uploads = 0;
+};
 
 // Three one-day tiers on the day counter; every daily counter starts used.
 class DailyLoginTest : public Testing::EconomyWorld {
@@ -33,10 +51,13 @@ protected:
         }
         clock = std::make_shared<Testing::ResetClock>();
         UseCounters();
+        Engine::GameObject::Create("SaveSystem")->AddComponent<Korrin::Saves::SaveSystem>();
+        Korrin::Saves::SaveSystem::Register(&saveable);
     }
+    ~DailyLoginTest() override { Korrin::Saves::SaveSystem::UnregisterAll(); }
     void UseCounters()
     {
-        for (auto id : DailyLogin::DailyCounters) Set(id, 3);
+        for (auto id : DailyCounters) Set(id, 3);
     }
     void Set(int id, float value)
     {
@@ -46,7 +67,7 @@ protected:
     }
     bool CountersCleared() const
     {
-        for (auto id : DailyLogin::DailyCounters)
+        for (auto id : DailyCounters)
             if (attributes->GetCurrentValue(id) != 0) return false;
         return true;
     }
@@ -58,6 +79,7 @@ protected:
 
     std::shared_ptr<RewardSystems::RewardSystemData> data;
     std::shared_ptr<Testing::ResetClock> clock;
+    CountingSaveable saveable;
 };
 
 TEST_F(DailyLoginTest, FirstStartCountsTheDayAndASecondStartThatDayNothing)
@@ -67,6 +89,8 @@ TEST_F(DailyLoginTest, FirstStartCountsTheDayAndASecondStartThatDayNothing)
     EXPECT_EQ(Day(), 1);
     EXPECT_TRUE(CountersCleared());
     EXPECT_EQ(login->LastLogin().Ticks(), DateTime(2024, 5, 1).Ticks());
+    EXPECT_EQ(saveable.saves, 1) << "the new day is saved at once";
+    EXPECT_EQ(saveable.uploads, 0);
     const auto save = login->GetSaveData();
     login.reset();
 
@@ -76,6 +100,7 @@ TEST_F(DailyLoginTest, FirstStartCountsTheDayAndASecondStartThatDayNothing)
     EXPECT_EQ(again->Points(), 1);
     EXPECT_EQ(Day(), 1);
     EXPECT_FALSE(CountersCleared()) << "the same game day leaves the counters";
+    EXPECT_EQ(saveable.saves, 1);
 }
 
 TEST_F(DailyLoginTest, ResetWhileRunningCountsOnceAndAFinishedTrackStillClearsTheCounters)

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
+#include "framework/Analytics/IAnalyticsLogger.h"
+#include "framework/Saves/SaveSystem.h"
+#include "game/Analytics/AnalyticsService.h"
 #include "framework/Tasks/SerialTasks.h"
 #include "game/RewardSystems/TrophyRoad.h"
 #include "game/Services/FuelService.h"
@@ -46,6 +51,54 @@ protected:
         return save;
     }
     std::shared_ptr<RewardSystems::RewardSystemData> data;
+};
+
+// A track that notes each claim it logs.
+class LoggingTrack final : public BaseRewardsSystem {
+public:
+    LoggingTrack(std::shared_ptr<RewardSystems::RewardSystemData> data, const BaseRewardsSystemSaveData* save, Korrin::RPG::AccountActor* actor)
+        : BaseRewardsSystem(std::move(data), save, actor, true)
+    {
+    }
+    std::vector<std::pair<int, bool>> logged;
+
+protected:
+    void LogRewardClaimed(RewardSystems::RewardSystemTier* tier, bool bonus) override { logged.emplace_back(tier->TierNumber(), bonus); }
+};
+
+// Registered with a live save system; notes what each global save would write.
+class SnapshotSaveable final : public Korrin::Saves::ISaveable {
+public:
+    using Snapshot = std::function<std::pair<float, std::uint8_t>()>;
+    explicit SnapshotSaveable(Snapshot snapshot) : _snapshot(std::move(snapshot))
+    {
+        Engine::GameObject::Create("SaveSystem")->AddComponent<Korrin::Saves::SaveSystem>();
+        Korrin::Saves::SaveSystem::Register(this);
+    }
+    ~SnapshotSaveable() override { Korrin::Saves::SaveSystem::Unregister(this); }
+    bool Save(bool) override
+    {
+        taken.push_back(_snapshot());
+        return true;
+    }
+    std::vector<std::pair<float, std::uint8_t>> taken;
+
+private:
+    Snapshot _snapshot;
+};
+
+// Each analytics event as "name" and its numbers as "name=value", in order.
+class RecordingAnalytics final : public Korrin::Analytics::IAnalyticsLogger {
+public:
+    void LogEvent(const std::string& eventName, Korrin::Analytics::Parameters parameters) override
+    {
+        std::string row = eventName;
+        for (const auto& p : *parameters)
+            if (auto* number = dynamic_cast<const Korrin::Analytics::LongParameter*>(p.get()))
+                row += " " + number->Name + "=" + std::to_string(number->Value);
+        rows.push_back(row);
+    }
+    std::vector<std::string> rows;
 };
 
 } // namespace
@@ -119,10 +172,12 @@ TEST_F(TrackTest, PointsRiseWithThePointItemOnlyAndAnyClaimRaisesOnChange)
     EXPECT_EQ(pointsChanged, 2);
 }
 
-TEST_F(TrackTest, ASlotWithAPackAndItemsIsClaimedOnlyWhenBothWindowsAreConfirmed)
+TEST_F(TrackTest, ASlotWithAPackAndItemsIsClaimedAtItsFirstConfirmationWithOneLogAndOneSave)
 {
-    auto save = Save(6, {3, 3});
-    BaseRewardsSystem track(data, &save, actor, true);
+    auto save = Save(6, {3, 3, 2}); // tier 3's free slot is the last claimable one
+    LoggingTrack track(data, &save, actor);
+    // Every save must hold the slot claimed once its coins are in the wallet.
+    SnapshotSaveable saveable([&] { return std::pair{Held(coins), track.GetSaveData().TiersClaimMask[2]}; });
     auto* tier = track.Tiers()[2].get();
     tier->TryClaimFreeReward();
     ASSERT_TRUE(IsOpen(packWindow));
@@ -132,12 +187,37 @@ TEST_F(TrackTest, ASlotWithAPackAndItemsIsClaimedOnlyWhenBothWindowsAreConfirmed
     tier->TryClaimFreeReward(); // a double tap opens nothing more
     Confirm(rewardsWindow);
     EXPECT_EQ(Held(coins), 300);
-    EXPECT_EQ(tier->FreeRewardState(), RewardState::Unlocked);
+    EXPECT_EQ(tier->FreeRewardState(), RewardState::Claimed);
+    EXPECT_FALSE(track.AnyClaim()) << "the claim badge goes out";
+    ASSERT_EQ(saveable.taken.size(), 1u);
+    EXPECT_EQ(saveable.taken[0], (std::pair<float, std::uint8_t>{300, 3}));
+    ASSERT_TRUE(IsOpen(packWindow));
     Confirm(packWindow);
     EXPECT_TRUE(tags->HasTag(Pack(57)->ID.get()));
-    EXPECT_EQ(tier->FreeRewardState(), RewardState::Claimed);
-    EXPECT_EQ(track.GetSaveData().TiersClaimMask[2], 1);
+    EXPECT_EQ(track.GetSaveData().TiersClaimMask[2], 3);
     EXPECT_EQ(Held(coins), 300) << "granted once";
+    EXPECT_EQ(track.logged, (std::vector<std::pair<int, bool>>{{3, false}}));
+    EXPECT_EQ(saveable.taken.size(), 1u);
+}
+
+TEST_F(TrackTest, AClaimWindowGoneWithoutItsConfirmationLeavesTheSlotClaimable)
+{
+    auto save = Save(2, {});
+    BaseRewardsSystem track(data, &save, actor, true);
+    auto* tier = track.Tiers()[0].get();
+    tier->TryClaimFreeReward();
+    ASSERT_TRUE(IsOpen(rewardsWindow));
+    manager->CloseFocusedWindow(nullptr, true); // the scene changes under it
+    Step();
+    ASSERT_FALSE(IsOpen(rewardsWindow));
+    EXPECT_EQ(tier->FreeRewardState(), RewardState::Unlocked);
+    EXPECT_EQ(Held(coins), 0);
+
+    tier->TryClaimFreeReward();
+    ASSERT_TRUE(IsOpen(rewardsWindow));
+    Confirm(rewardsWindow);
+    EXPECT_EQ(tier->FreeRewardState(), RewardState::Claimed);
+    EXPECT_EQ(Held(coins), 100);
 }
 
 TEST_F(TrackTest, BrokenTrackContentIsRefused)
@@ -226,4 +306,27 @@ TEST_F(TrackTest, TheNewSectionsComeFromTheirServicesAndRoundTripByteForByte)
     EXPECT_EQ(fuelWriter.Data(), (std::vector<std::uint8_t>{0, 0, 0, 0, 8, 7, 6, 5, 4, 3, 2, 1}));
     Engine::BinaryReader reader(fuelWriter.Data());
     EXPECT_EQ(Services::FuelServiceSaveData::Load(reader).LastRefill.Ticks(), 0x0102030405060708LL);
+}
+
+TEST_F(TrackTest, TheStartedTrophyRoadOpensSealedBonusesAndLogsClaimsByTierNumber)
+{
+    auto saved = std::make_shared<Saves::SlotSharedSaveData>();
+    saved->TrophyRoad = Save(4, {1});
+    auto& locator = Korrin::Architecture::AppServiceLocator::Instance();
+    locator.Register(saved, Korrin::Architecture::ServiceLocatorScope::Application);
+    auto logger = std::make_shared<RecordingAnalytics>();
+    locator.Register(std::make_shared<Analytics::AnalyticsService>(std::vector<std::shared_ptr<Korrin::Analytics::IAnalyticsLogger>>{logger}),
+                     Korrin::Architecture::ServiceLocatorScope::Application);
+    auto* task = Engine::GameObject::Create("InitializeTrophyRoad")->AddComponent<RewardSystems::InitializeTrophyRoad>();
+    task->_data = data;
+    task->Activate();
+    auto road = locator.Get<TrophyRoad>(Korrin::Architecture::ServiceLocatorScope::Application);
+    ASSERT_NE(road, nullptr);
+    auto* second = road->Tiers()[1].get();
+    EXPECT_EQ(second->BonusRewardState(), RewardState::Unlocked) << "tier 2's sealed bonus opens on the road";
+    second->TryClaimBonusReward();
+    Confirm(rewardsWindow);
+    EXPECT_EQ(second->BonusRewardState(), RewardState::Claimed);
+    ASSERT_EQ(logger->rows.size(), 1u);
+    EXPECT_EQ(logger->rows[0].rfind("TrophyRoadClaimed trophy_road_level=2 trophy_road_is_bonus=1 ", 0), 0u) << logger->rows[0];
 }

@@ -6,6 +6,7 @@
 #include "game/Tasks/InitializeSeason.h"
 #include "tests/game/RewardSystems/ResetClock.h"
 #include "tests/game/Services/EconomyWorld.h"
+#include "tests/support/ScopedTimeZone.h"
 
 namespace {
 
@@ -172,6 +173,55 @@ TEST_F(SeasonTest, ClaimsBeforeTheStartAreRefusedUntilTheWindowOpens)
     EXPECT_TRUE(season->IsActive());
     season->TryClaimReward(season->Tiers()[0].get(), false);
     EXPECT_TRUE(IsOpen(rewardsWindow));
+}
+
+TEST_F(SeasonTest, AWindowWrittenWithoutAZoneOpensOnTheDevicesClock)
+{
+    Testing::ScopedTimeZone zone("CET-1"); // the clock's 12:00 UTC reads 13:00 here
+    Fetch(SeasonJson("summer", "2024-05-10T13:30:00", "2024-06-10T00:00:00"));
+    auto service = Start(nullptr);
+    auto season = service->CurrentSeason();
+    ASSERT_TRUE(season);
+    EXPECT_TRUE(season->IsUpcoming());
+    EXPECT_EQ(season->StartUtc(), DateTime(2024, 5, 10, 12, 30, 0, 0, DateTimeKind::Utc));
+    clock->Reset(Engine::TimeSpan::FromHours(1)); // 14:00 here
+    EXPECT_TRUE(season->IsActive());
+    EXPECT_TRUE(service->HasActiveSeason());
+}
+
+TEST_F(SeasonTest, AtItsEndTheSeasonIsExpiredAndRefusesClaims)
+{
+    Fetch(SeasonJson("spring", "2024-05-01T00:00:00Z", "2024-05-10T12:00:00Z")); // ends right now
+    auto service = Start(nullptr);
+    auto season = service->CurrentSeason();
+    ASSERT_TRUE(season);
+    EXPECT_TRUE(season->IsExpired());
+    EXPECT_FALSE(season->IsActive());
+    EXPECT_FALSE(season->IsUpcoming());
+    EXPECT_FALSE(service->HasActiveSeason());
+    Give(seasonPoint, 10);
+    Logs().Clear();
+    season->TryClaimReward(season->Tiers()[0].get(), false);
+    EXPECT_TRUE(Logs().Contains("[Season] Ignoring reward claim outside active season window. SeasonId=spring"));
+    EXPECT_FALSE(IsOpen(rewardsWindow));
+    EXPECT_EQ(season->Tiers()[0]->FreeRewardState(), RewardState::Unlocked);
+}
+
+TEST_F(SeasonTest, TheSameSeasonMovedToOtherRewardsIsANewSeason)
+{
+    auto other = std::make_shared<RewardSystems::RewardSystemData>(*storage->Entries[0].RewardSystemData);
+    other->Tiers.pop_back();
+    storage->Entries.push_back({2, other, "Logo2", "Background2"});
+    Fetch(SeasonJson("spring", "2024-05-01T00:00:00Z", "2024-06-01T00:00:00Z"));
+    auto service = Start(nullptr);
+    ASSERT_TRUE(service->CurrentSeason());
+    EXPECT_EQ(service->CurrentSeason()->Tiers().size(), 2u);
+    auto moved = R"({"SeasonId": "spring", "RewardStorageId": 2, "StartUtc": "2024-05-01T00:00:00Z", "EndUtc": "2024-06-01T00:00:00Z"})";
+    Fetch(moved);
+    ASSERT_TRUE(service->CurrentSeason());
+    EXPECT_EQ(service->CurrentSeason()->Tiers().size(), 1u) << "the season shows its new rewards";
+    EXPECT_EQ(service->CurrentSeason()->Logo(), std::optional<std::string>("Logo2"));
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(SeasonTest, TheTaskRegistersOnceAndTheSaveCarriesTheSeason)

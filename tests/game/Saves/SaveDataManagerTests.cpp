@@ -7,6 +7,11 @@
 
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Storage/PreferencesStorage.h"
+#include "framework/Core/Game.h"
+#include "framework/Saves/SaveSystem.h"
+#include "framework/Tasks/BaseTask.h"
+#include "game/Saves/ICloudSaveConnection.h"
+#include "game/Saves/InitializeSaveDataManager.h"
 #include "game/Saves/SaveDataManager.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
@@ -253,3 +258,78 @@ TEST_F(SaveDataManagerTest, SettingsAreStoredAsJsonUnderTheSettingsSlotKey)
 }
 
 } // namespace
+
+TEST_F(SaveDataManagerTest, CloudBytesAreNotTakenAsStoredWhileTheMainFileCanBeNeitherReadNorSetAside)
+{
+    // A folder so deep that "Shared.data" fits in a path and no name to set it aside under does.
+    const std::size_t length = 4075;
+    fs::path folder = DataDir();
+    while (length - folder.string().size() > 250) folder /= std::string(200, 'd');
+    folder /= std::string(length - folder.string().size() - 1, 'e');
+    ASSERT_EQ(folder.string().size(), length);
+    const std::vector<std::uint8_t> damaged = {0xFF, 0xFF, 0xFF, 0x7F, 1, 2};
+    WriteFile(folder / "Shared.data", damaged);
+    SaveDataManager manager(folder);
+    Logs().Clear();
+    manager.Load(nullptr, false);
+    ASSERT_TRUE(Logs().Contains("can't be moved aside"));
+
+    EXPECT_FALSE(manager.Save(RecordWithPoints(5)));
+    EXPECT_EQ(ReadFile(folder / "Shared.data"), damaged);
+    fs::remove_all(DataDir() / std::string(200, 'd'));
+}
+
+namespace {
+
+// A cloud save that syncs by itself and notes each synchronisation asked of it.
+class CountingCloud final : public DragRacing::Saves::ICloudSaveConnection, public DragRacing::Saves::ICloudSaveProvider {
+public:
+    void SetSaveGameStorage(std::shared_ptr<SaveDataManager>) override {}
+    void SetHandleUpdatedCloudData(std::function<bool(const std::vector<std::uint8_t>&)>) override {}
+    void SetDataToCloudSave(bool, bool) override {}
+    bool SyncAutomatically() const override { return true; }
+    void SetInitialSyncDone(bool) override {}
+    bool IsSyncing() const override { return false; }
+    void Synchronize(bool ignoreUser, std::function<void(bool)> callback) override
+    {
+        if (!ignoreUser) ++resumeSyncs;
+        if (callback) callback(true);
+    }
+    std::shared_ptr<DragRacing::Saves::ICloudSaveConnection> CloudSaveConnection() const override { return self.lock(); }
+
+    std::weak_ptr<CountingCloud> self;
+    int resumeSyncs = 0;
+};
+
+} // namespace
+
+TEST_F(SaveDataManagerTest, OnlyAResumeAfterMoreThanAMinuteAwaySynchronisesTheCloudSave)
+{
+    auto cloud = std::make_shared<CountingCloud>();
+    cloud->self = cloud;
+    AppServiceLocator::Instance().Register<DragRacing::Saves::ICloudSaveProvider>(cloud, ServiceLocatorScope::Application);
+    Engine::GameObject::Create("Game")->AddComponent<Korrin::Core::Game>();
+    auto* task = Engine::GameObject::Create("InitializeSaveDataManager")->AddComponent<DragRacing::Saves::InitializeSaveDataManager>();
+    task->LoadSaveData = false;
+    task->Initialize();
+    task->Activate();
+    ASSERT_TRUE(Driver().StepUntil([task] { return task->State() != Korrin::Tasks::State::Inprogress; }, 10));
+
+    struct Case {
+        int awaySeconds;
+        int syncs;
+    };
+    const Case cases[] = {{30, 0}, {59, 0}, {90, 1}, {300, 1}, {1200, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.awaySeconds);
+        cloud->resumeSyncs = 0;
+        Runtime().SendApplicationPause(true);
+        Step();
+        EXPECT_EQ(cloud->resumeSyncs, 0) << "going away syncs nothing";
+        Driver().AdvanceUtc(Engine::TimeSpan::FromSeconds(c.awaySeconds));
+        Runtime().SendApplicationPause(false);
+        Step(2);
+        EXPECT_EQ(cloud->resumeSyncs, c.syncs);
+    }
+    Korrin::Saves::SaveSystem::UnregisterAll();
+}

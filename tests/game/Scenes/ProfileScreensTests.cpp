@@ -11,8 +11,13 @@
 #include "framework/Core/AnimationSetAssetCache.h"
 #include "framework/Core/AnimationSetAssets.h"
 #include "framework/Core/FocusManager.h"
+#include "framework/RPG/AccountActor.h"
 #include "framework/RPG/RPGGameDatabase.h"
+#include "framework/RPG/RPGTagsComponent.h"
 #include "framework/UI/WindowManager.h"
+#include "game/Cars/CarDesign.h"
+#include "game/Cars/CarsService.h"
+#include "game/Database/ZorvaneDatabase.h"
 #include "game/Scenes/ProfileUi.h"
 #include "game/Services/Online/OnlineService.h"
 #include "game/UI/EditNicknamePresenter.h"
@@ -65,7 +70,14 @@ public:
     {
         nicknames.push_back(nickname);
         nicknameReplies.emplace_back(token);
-        return nicknameReplies.back().GetAsync();
+        return TakeNickname(nickname, nicknameReplies.back().GetAsync());
+    }
+    // As the service does: an accepted name goes onto the local profile.
+    Engine::Async<bool> TakeNickname(std::string nickname, Engine::Async<bool> reply)
+    {
+        const bool accepted = co_await reply;
+        if (accepted) local->SetNickname(nickname);
+        co_return accepted;
     }
     Engine::Async<bool> TrySetAvatarAsync(std::shared_ptr<Users::UserAvatar> avatar, std::stop_token) override
     {
@@ -229,7 +241,7 @@ TEST_F(ProfileScreens, TheNicknameIsSentTrimmedOnceAndARefusalKeepsTheTypedText)
     EXPECT_EQ(ViewOf<UI::UserProfileWindowView>(profile)->_profilePresenter->GetGameObject()->Find("Nickname")->GetComponent<Engine::TextLabel>()->Text, "Speedy");
 }
 
-TEST_F(ProfileScreens, ANicknameResultAfterTheWindowClosedClosesNothing)
+TEST_F(ProfileScreens, ANicknameAcceptedAfterTheWindowClosedReachesTheProfileAndClosesNothing)
 {
     auto users = std::make_shared<ScriptedUsers>();
     Build(users);
@@ -244,6 +256,66 @@ TEST_F(ProfileScreens, ANicknameResultAfterTheWindowClosedClosesNothing)
     Step(3);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow"})); // the profile window stays
     EXPECT_FALSE(Window<UI::EditNicknamePresenter>()->IsSubmitting());
+    EXPECT_EQ(users->local->Nickname(), "Late");
+    auto label = [](Engine::GameObject* card) { return card->Find("Nickname")->GetComponent<Engine::TextLabel>()->Text; };
+    EXPECT_EQ(label(ViewOf<UI::UserProfileWindowView>(profile)->_profilePresenter->GetGameObject()), "Late");
+    EXPECT_EQ(label(canvasObject->Find("ProfileBadge")), "Late");
+
+    // A refusal after the window closed shows no message either.
+    ClickOn(Named(profile, "EditNicknameButton"));
+    Step(2);
+    ViewOf<UI::EditNicknameView>(Window<UI::EditNicknamePresenter>())->_inputField->SetText("");
+    Type("Later", true);
+    PressBack();
+    users->nicknameReplies.back().SetResult(false);
+    Step(3);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow"}));
+    EXPECT_EQ(users->local->Nickname(), "Late");
+}
+
+TEST_F(ProfileScreens, ANameOfOnlyWhiteSpaceIsEmptyWhateverSpacesTheKeyboardTyped)
+{
+    auto users = std::make_shared<ScriptedUsers>();
+    Build(users);
+    OpenLocalProfile(*users);
+    auto* nickname = Window<UI::EditNicknamePresenter>();
+    const std::string noBreak = "\u00A0", ideographic = "\u3000", thin = "\u2009";
+    for (const std::string& blank : {noBreak + " " + ideographic, thin + "\t" + noBreak}) {
+        SCOPED_TRACE(blank);
+        ClickOn(Named(profile, "EditNicknameButton"));
+        Step(2);
+        nickname->SubmitNickname(blank);
+        Step();
+        ASSERT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow", "EditNicknameWindow", "MessageInfoWindow"}));
+        EXPECT_EQ(ViewOf<UI::MessageInfoView>(Window<UI::MessageInfoPresenter>())->_text->Text, "Nickname cannot be empty.");
+        PressBack();
+        PressBack();
+    }
+    // Around a real name they are trimmed, and letters beyond ASCII stay.
+    ClickOn(Named(profile, "EditNicknameButton"));
+    Step(2);
+    nickname->SubmitNickname(ideographic + "Zo\u00EB" + noBreak);
+    EXPECT_EQ(users->nicknames, (std::vector<std::string>{"Zo\u00EB"}));
+}
+
+TEST_F(ProfileScreens, ABackendErrorIsToldApartFromARefusal)
+{
+    auto users = std::make_shared<ScriptedUsers>();
+    Build(users);
+    OpenLocalProfile(*users);
+    ClickOn(Named(profile, "EditNicknameButton"));
+    Step(2);
+    auto* field = ViewOf<UI::EditNicknameView>(Window<UI::EditNicknamePresenter>())->_inputField.Get();
+    field->SetText("");
+    Type("Speedy", true);
+    ASSERT_EQ(users->nicknames.size(), 1u);
+    Logs().Clear();
+    users->nicknameReplies.back().SetException(std::make_exception_ptr(std::runtime_error("no connection")));
+    Step();
+    EXPECT_TRUE(Logs().Contains("[EditNickname] Failed to update nickname. error=no connection"));
+    ASSERT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow", "EditNicknameWindow", "MessageInfoWindow"}));
+    EXPECT_EQ(ViewOf<UI::MessageInfoView>(Window<UI::MessageInfoPresenter>())->_text->Text, "Failed to update nickname.");
+    EXPECT_TRUE(field->Interactable());
 }
 
 TEST_F(ProfileScreens, TheAvatarWindowSavesOnlyOwnedChangedParts)
@@ -292,6 +364,46 @@ TEST_F(ProfileScreens, TheAvatarWindowSavesOnlyOwnedChangedParts)
         Step();
         EXPECT_EQ(users->avatars, c.sent) << c.face << "," << c.border;
         ASSERT_EQ(Stack(), (std::vector<std::string>{"UserProfileWindow"}));
+    }
+}
+
+TEST_F(ProfileScreens, AFaceIsOwnedThroughThePackTagTheAccountHoldsOrAPackWithoutOne)
+{
+    rpg->InitializeCache();
+    AppServiceLocator::Instance().Register(rpg, ServiceLocatorScope::Application);
+    auto* accountObject = Engine::GameObject::Create("AccountActor");
+    auto* actor = accountObject->AddComponent<Korrin::RPG::AccountActor>();
+    auto* tags = accountObject->AddComponent<Korrin::RPG::RPGTagsComponent>();
+    actor->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(tags)};
+    actor->Initialize();
+    AppServiceLocator::Instance().Register<Korrin::RPG::AccountActor>(actor, ServiceLocatorScope::Application);
+    auto users = std::make_shared<ScriptedUsers>();
+    Build(users);
+    OpenLocalProfile(*users);
+    auto* window = Window<UI::EditUserAvatarPresenter>();
+    // The account holds face 6's pack; face 7's pack carries no tag, so it binds nothing.
+    auto& faces = window->_faceCatalog->_entries;
+    ASSERT_GE(faces.size(), 8u);
+    ASSERT_TRUE(faces[6].RequiredPack && faces[6].RequiredPack->ID);
+    tags->AddTag(faces[6].RequiredPack->ID);
+    auto untagged = std::make_shared<Cars::CarPackData>(*faces[7].RequiredPack);
+    untagged->ID = nullptr;
+    faces[7].RequiredPack = untagged;
+
+    for (int face : {6, 7}) {
+        SCOPED_TRACE(face);
+        users->avatars.clear();
+        ClickOn(Named(profile, "EditAvatarButton"));
+        EXPECT_FALSE(window->FacesDataModel()->Items[static_cast<size_t>(face)]->Data.IsLocked);
+        auto* scroll = Named(window, "Faces")->GetComponent<Engine::ScrollView>();
+        scroll->Content->AnchoredPosition = {-face * 144.0f + 400, scroll->Content->AnchoredPosition.y};
+        Step();
+        ClickOn(Named(window, "Faces")->Find("Content")->Child(static_cast<size_t>(face)));
+        ClickOn(Named(window, "Borders")->Find("Content")->Child(4)); // still locked: the account lacks its pack
+        PressBack();
+        Step();
+        EXPECT_EQ(users->avatars, (std::vector<std::string>{std::to_string(face) + ",1"}));
+        users->local->Avatar()->SetFaceId(1);
     }
 }
 
@@ -344,6 +456,35 @@ TEST_F(ProfileScreens, OnlyTheLastOfTwoQuickLoadsIsShownAndAFailureRetriesTheSam
     EXPECT_TRUE(view->_loadingRoot->ActiveSelf());
     users->profileReplies.back().SetResult(nullptr);
     Step();
+}
+
+TEST_F(ProfileScreens, ALeaderboardRowsCarStaysWhenTheLoadedProfileIsNotToReplaceIt)
+{
+    auto database = ZorvaneDatabase::LoadFromContent();
+    database->InitializeCache();
+    AppServiceLocator::Instance().Register(std::make_shared<Cars::CarsService>(database), ServiceLocatorScope::Application);
+    auto users = std::make_shared<ScriptedUsers>();
+    Build(users);
+    manager->Open(profile, true);
+    profile->SetCar(1, 420, std::make_shared<Cars::CarDesign>());
+    profile->SetUserId(12, false); // the row has its car
+    users->profileReplies.back().SetResult(std::make_shared<Users::UserProfile>(12, "Rival", nullptr, 3)); // no car on record
+    Step();
+    auto* card = ViewOf<UI::UserProfileWindowView>(profile)->_carDataPresenter.Get();
+    ASSERT_NE(card->Data(), nullptr);
+    EXPECT_EQ(card->Data()->PowerIndex(), 420);
+
+    profile->SetUserId(13, true); // a row without a car: the record decides, and it has none
+    users->profileReplies.back().SetResult(std::make_shared<Users::UserProfile>(13, "Other", nullptr, 1));
+    Step();
+    EXPECT_EQ(card->Data(), nullptr);
+}
+
+TEST_F(ProfileScreens, TheBadgeWithoutAUsersServiceShowsTheGuest)
+{
+    Build(nullptr);
+    auto* badge = canvasObject->Find("ProfileBadge");
+    EXPECT_EQ(badge->Find("Nickname")->GetComponent<Engine::TextLabel>()->Text, "Guest");
 }
 
 TEST(ProfileBestTime, Formats)

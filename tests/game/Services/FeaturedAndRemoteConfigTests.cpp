@@ -15,6 +15,7 @@
 #include "game/Services/FeaturedShopOfferProvider.h"
 #include "game/Services/ZorvaneRemoteConfig.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedTimeZone.h"
 
 namespace {
 
@@ -26,37 +27,31 @@ using RewardSystems::SeasonConfigData;
 using Comparer = ZorvaneRemoteConfig::SeasonConfigComparer;
 using OverridesComparer = ZorvaneRemoteConfig::FeaturedShopOfferOverridesConfigComparer;
 
-// A device an hour east of UTC, whatever zone the machine running the tests is in.
-class EastOfUtc {
+// A device an hour east of UTC.
+class EastOfUtc : public Testing::ScopedTimeZone {
 public:
-    EastOfUtc()
-    {
-        if (const char* tz = std::getenv("TZ")) _previous = tz;
-        ::setenv("TZ", "CET-1", 1);
-        ::tzset();
-    }
-    ~EastOfUtc()
-    {
-        if (_previous)
-            ::setenv("TZ", _previous->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> _previous;
+    EastOfUtc() : ScopedTimeZone("CET-1") {}
 };
 
-TEST(SeasonConfigComparer, UnmarkedTimesReadAsUtcSoEveryDeviceAgrees)
+TEST(SeasonConfigComparer, UnmarkedTimesAreTheDevicesLocalClock)
 {
-    EastOfUtc zone;
     const Engine::DateTime start(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc);
     SeasonConfigData a{"s1", 4, start, start.AddDays(30)};
     SeasonConfigData b = a;
     b.StartUtc = Engine::DateTime::SpecifyKind(a.StartUtc, Engine::DateTimeKind::Unspecified);
+    {
+        Testing::ScopedTimeZone utc("UTC0");
+        EXPECT_TRUE(Comparer::Instance->Equals(&a, &b)) << "the same clock reading on a device at UTC";
+        EXPECT_EQ(Comparer::Instance->GetHashCode(&a), Comparer::Instance->GetHashCode(&b));
+    }
+    EastOfUtc zone;
+    EXPECT_FALSE(Comparer::Instance->Equals(&a, &b)) << "12:00 here is 11:00 UTC";
+    b.StartUtc = Engine::DateTime::SpecifyKind(a.StartUtc.AddHours(1), Engine::DateTimeKind::Unspecified);
     EXPECT_TRUE(Comparer::Instance->Equals(&a, &b));
     EXPECT_EQ(Comparer::Instance->GetHashCode(&a), Comparer::Instance->GetHashCode(&b));
+    b.EndUtc = a.EndUtc.AddSeconds(1);
+    EXPECT_FALSE(Comparer::Instance->Equals(&a, &b)) << "a moved end is a new window";
+    b = a;
     EXPECT_TRUE(Comparer::Instance->Equals(nullptr, nullptr));
     EXPECT_FALSE(Comparer::Instance->Equals(&a, nullptr));
     b.RewardStorageId = 5;
@@ -65,13 +60,15 @@ TEST(SeasonConfigComparer, UnmarkedTimesReadAsUtcSoEveryDeviceAgrees)
     b.SeasonId = std::nullopt;
     EXPECT_FALSE(Comparer::Instance->Equals(&a, &b));
 
-    // The text forms: "Z", an offset and no marker all name the same window here.
+    // The text forms: "Z", an offset and a local reading an hour ahead all name the same window here.
     auto read = [](const char* text) { return nlohmann::ordered_json::parse(text).get<SeasonConfigData>(); };
     auto z = read(R"({"SeasonId":"s1","RewardStorageId":4,"StartUtc":"2026-03-01T12:00:00Z","EndUtc":"2026-03-31T12:00:00Z"})");
     auto offset = read(R"({"SeasonId":"s1","RewardStorageId":4,"StartUtc":"2026-03-01T14:00:00+02:00","EndUtc":"2026-03-31T12:00:00Z"})");
-    auto bare = read(R"({"SeasonId":"s1","RewardStorageId":4,"StartUtc":"2026-03-01T12:00:00","EndUtc":"2026-03-31T12:00:00"})");
+    auto bare = read(R"({"SeasonId":"s1","RewardStorageId":4,"StartUtc":"2026-03-01T13:00:00","EndUtc":"2026-03-31T13:00:00"})");
+    auto bareAsUtc = read(R"({"SeasonId":"s1","RewardStorageId":4,"StartUtc":"2026-03-01T12:00:00","EndUtc":"2026-03-31T12:00:00"})");
     EXPECT_TRUE(Comparer::Instance->Equals(&z, &offset));
     EXPECT_TRUE(Comparer::Instance->Equals(&z, &bare));
+    EXPECT_FALSE(Comparer::Instance->Equals(&z, &bareAsUtc));
     EXPECT_TRUE(Comparer::Instance->Equals(&z, &a));
 }
 
@@ -199,6 +196,29 @@ TEST_F(FeaturedOffers, ValidOffersAreSortedPricedAndLookedUp)
     EXPECT_FALSE(provider->TryGetOffer(" ", offer));
 }
 
+TEST_F(FeaturedOffers, ThePriceKeepsWhetherTheBuyerPaysAllItemsOrChoosesOne)
+{
+    const std::string all = R"({"Currency":{"PaymentType":1,"Prices":[{"ItemId":1,"Amount":100},{"ItemId":3,"Amount":5}]}})";
+    auto provider = Provider({{"all", ShopSections::Featured, 0, Gems, all}, {"one", ShopSections::Featured, 1, Gems, Coins}});
+    std::shared_ptr<const FeaturedShopOfferData> offer;
+    ASSERT_TRUE(provider->TryGetOffer("all", offer));
+    ASSERT_TRUE(offer->CurrencyPrice);
+    EXPECT_EQ(offer->CurrencyPrice->PaymentType, Korrin::RPG::Items::PaymentPriceType::All);
+    EXPECT_EQ(offer->CurrencyPrice->Prices.size(), 2u);
+    ASSERT_TRUE(provider->TryGetOffer("one", offer));
+    EXPECT_EQ(offer->CurrencyPrice->PaymentType, Korrin::RPG::Items::PaymentPriceType::Selectable);
+}
+
+TEST_F(FeaturedOffers, AnOverrideOfAStoredOfferThatStaysInvalidIsNoUnknownId)
+{
+    auto provider = Provider({{"broken", ShopSections::Featured, 0, Gems, "[1"}, {"cars", ShopSections::Cars, 0, Gems, Coins}});
+    Logs().Clear();
+    Override({{"broken", std::nullopt, "[2"}, {"cars", std::nullopt, Coins}, {"ghost", "{}", "{}"}});
+    EXPECT_FALSE(Logs().Contains("unknown offer id 'broken'"));
+    EXPECT_FALSE(Logs().Contains("unknown offer id 'cars'"));
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "[FeaturedShop] Override for unknown offer id 'ghost' was ignored."));
+}
+
 TEST_F(FeaturedOffers, DuplicatesAndOverridesFollowTheFirstValidEntry)
 {
     auto provider = Provider({{"x", ShopSections::Featured, 0, Gems, "broken"}, {"x", ShopSections::Featured, 0, Gems, Coins},
@@ -232,8 +252,12 @@ TEST_F(FeaturedOffers, LastShownMomentsRoundTripThroughTheSaveRecord)
     auto provider = Provider({}, [&] { ++saves; });
     const Engine::DateTime shown(2026, 5, 1, 8, 30, 0, 0, Engine::DateTimeKind::Utc);
     provider->SetLastShownUtc("b", shown);
-    provider->SetLastShownUtc("a", Engine::DateTime::SpecifyKind(shown, Engine::DateTimeKind::Unspecified)); // read as UTC
-    provider->SetLastShownUtc("a", shown);
+    {
+        EastOfUtc zone;
+        // The device's 09:30 is 08:30 UTC: the same moment, no second save.
+        provider->SetLastShownUtc("a", Engine::DateTime::SpecifyKind(shown.AddHours(1), Engine::DateTimeKind::Unspecified));
+        provider->SetLastShownUtc("a", shown);
+    }
     provider->SetLastShownUtc("", shown);
     EXPECT_EQ(saves, 2);
 

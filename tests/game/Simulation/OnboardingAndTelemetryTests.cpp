@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include "game/Cars/CarDerivedBuilder.h"
 #include "game/Simulation/OnboardingModel.h"
@@ -80,6 +84,34 @@ TEST_F(TelemetryTest, SamplesAtItsRateAndMarksTheDistances)
     EXPECT_FLOAT_EQ(latest.Pos, 99.5f);
 }
 
+TEST_F(TelemetryTest, EachMarkFallsAtItsOwnDistance)
+{
+    TelemetryConfig config;
+    config.ringCapacity = 0; // still a ring: raised to 64
+    TelemetrySystem telemetry(config);
+    Car car;
+    telemetry.StartSession();
+    // One metre and 0.01 s a sub-step: a mark at d metres reads the time of the first step past it.
+    for (int metre = 1; metre <= 410; ++metre) {
+        car.state.Time = 0.01f * static_cast<float>(metre);
+        car.state.Pos = static_cast<float>(metre);
+        car.ctx = telemetry.Tick(car.ctx);
+        const TelemetryMarkers m = telemetry.GetMarkers();
+        if (metre == 150) {
+            EXPECT_TRUE(m.T330ftSet) << "100.584 m is behind";
+            EXPECT_FALSE(m.T1_8Set) << "201.168 m is ahead";
+        }
+    }
+    const TelemetryMarkers m = telemetry.GetMarkers();
+    EXPECT_FLOAT_EQ(m.T60ft, 0.19f);
+    EXPECT_FLOAT_EQ(m.T330ft, 1.01f);
+    EXPECT_FLOAT_EQ(m.T1_8, 2.02f);
+    EXPECT_FLOAT_EQ(m.T1_4, 4.03f);
+    TelemetryFrame latest;
+    EXPECT_TRUE(telemetry.TryGetLatest(latest));
+    EXPECT_GT(latest.Pos, 300);
+}
+
 TEST(TelemetryOverlay, LinesShowTheFrameAndMarksNotReachedAsNaN)
 {
     TelemetryFrame frame;
@@ -114,33 +146,55 @@ TEST(TelemetryOverlay, LinesShowTheFrameAndMarksNotReachedAsNaN)
     EXPECT_EQ(TelemetryOverlay::Lines(frame, markers), expected);
 }
 
-TEST_F(TelemetryTest, OverlayFollowsTheHubWhileEnabledAndLogsItsLines)
+TEST_F(TelemetryTest, OverlayDrawsTheLatestLinesInItsBoxOnTheCanvas)
 {
-    auto* overlay = Engine::GameObject::Create("TelemetryOverlay")->AddComponent<TelemetryOverlay>();
+    auto* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    auto* overlay = Engine::GameObject::Create("TelemetryOverlay", canvas)->AddComponent<TelemetryOverlay>();
+    Engine::FrameRenderer frames(Runtime());
     Step();
+    EXPECT_EQ(frames.LastFrame().FindText("rpm=0  gear=0"), nullptr) << "no telemetry: nothing shown";
+
     TelemetryFrame frame;
     frame.Pos = 42;
+    frame.RPM = 7000;
+    frame.Gear = 2;
     TelemetryMarkers markers;
     TelemetryHub::EmitFrame(frame, markers);
     EXPECT_EQ(overlay->Last().Pos, 42);
     Step();
-    EXPECT_TRUE(Logs().Contains("t=0.000s   x=42.0 m"));
+    const auto& drawn = frames.LastFrame();
+    ASSERT_NE(drawn.FindText("t=0.000s   x=42.0 m"), nullptr);
+    ASSERT_NE(overlay->BoxObject(), nullptr);
+    const auto* box = drawn.FindBySource(overlay->BoxObject()->GetComponent<Engine::Image>());
+    ASSERT_NE(box, nullptr);
+    const Engine::Rect screen = canvas->GetComponent<Engine::Canvas>()->PixelRect();
+    EXPECT_FLOAT_EQ(box->Bounds.x, 8);
+    EXPECT_FLOAT_EQ(box->Bounds.width, 420);
+    EXPECT_FLOAT_EQ(box->Bounds.height, 300);
+    EXPECT_FLOAT_EQ(box->Bounds.y, screen.height - 8 - 300) << "at the top of the screen";
+    // Every line inside the box, top to bottom, the marks set apart below the live values.
+    const auto lines = TelemetryOverlay::Lines(frame, markers);
+    float previous = box->Bounds.yMax() + 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        const auto* line = drawn.FindText(lines[i]);
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(box->Bounds.Contains(line->Bounds.Center()));
+        EXPECT_LT(line->Bounds.Center().y, previous);
+        previous = line->Bounds.Center().y;
+    }
+    ASSERT_TRUE(frames.SaveScreenshot("telemetry_overlay.png"));
 
-    Logs().Clear();
     frame.Pos = 43;
     TelemetryHub::EmitFrame(frame, markers);
-    Step(); // within a second of the last lines: not logged again
-    EXPECT_FALSE(Logs().Contains("x=43.0 m"));
     markers.T1_4Set = true;
     markers.T1_4 = 11.5f;
     TelemetryHub::EmitEnd(markers);
     EXPECT_TRUE(overlay->Markers().T1_4Set);
-    Step(); // the end of a session is always logged
-    EXPECT_TRUE(Logs().Contains("x=43.0 m"));
-    EXPECT_TRUE(Logs().Contains("1/4=11.500s"));
-    Logs().Clear();
-    Step(120);
-    EXPECT_FALSE(Logs().Contains("[Telemetry]")); // nothing new: nothing logged
+    Step();
+    EXPECT_NE(frames.LastFrame().FindText("t=0.000s   x=43.0 m"), nullptr);
+    EXPECT_NE(frames.LastFrame().FindText("1/8=NaNs   1/4=11.500s"), nullptr);
 
     overlay->GetGameObject()->SetActive(false);
     frame.Pos = 44;
