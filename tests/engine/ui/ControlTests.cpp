@@ -116,12 +116,17 @@ TEST_F(UiControls, InputFieldEditsAtTheCaretPastesAndSubmits)
     EXPECT_EQ(changes.size(), 4u);
 }
 
-// Keys pressed on the desktop, through SDL's queue as a frame drains it: Backspace erases in a
-// field that takes typing and is back everywhere else; Escape is back even while typing.
+// Keys pressed on the desktop, handed to the SDL input as a frame's drain does: Backspace erases
+// in a field that takes typing and is back everywhere else; Escape is back even while typing.
 TEST_F(UiControls, BackspaceErasesInAFocusedFieldAndIsBackOtherwise)
 {
-    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SdlInput input(Runtime());
+    std::vector<SDL_Event> queued;
+    // After the input's own frame start, which clears the frame's UI input.
+    auto drain = Runtime().OnFrameBegin.SubscribeScoped([&] {
+        for (const auto& e : queued) input.Handle(e);
+        queued.clear();
+    });
     auto& back = *InputActions::Current().BackAction;
     back.Enable();
     int backs = 0;
@@ -133,7 +138,7 @@ TEST_F(UiControls, BackspaceErasesInAFocusedFieldAndIsBackOtherwise)
             e.key.type = e.type;
             e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
             e.key.keysym.sym = key;
-            SDL_PushEvent(&e);
+            queued.push_back(e);
             Step();
         }
     };
@@ -171,7 +176,6 @@ TEST_F(UiControls, BackspaceErasesInAFocusedFieldAndIsBackOtherwise)
     press(SDLK_BACKSPACE);
     EXPECT_EQ(backs, 3);
     EXPECT_EQ(field->Text(), "WELC");
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(UiControls, LocalizedTextShowsNamedVariablesAndFollowsChanges)
