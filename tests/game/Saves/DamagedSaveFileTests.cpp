@@ -75,11 +75,12 @@ struct SharedCase {
 Bytes Good40() { return RecordWithPoints(40); }
 
 // A record with a started daily quest; damaged: one bit of the quest's saved state flipped.
-Bytes WithQuest(int points, bool damaged)
+Bytes WithQuest(int points, bool damaged, bool weekly = false)
 {
     SlotSharedSaveData record;
     record.TrophyRoad.Points = points;
-    record.DailySeasonQuests.QuestRecords.push_back({7, R"({"State":2,"ObjectivesSaveData":{}})", 0, 0});
+    auto& quests = weekly ? record.WeeklySeasonQuests.QuestRecords : record.DailySeasonQuests.QuestRecords;
+    quests.push_back({7, R"({"State":2,"ObjectivesSaveData":{}})", 0, 0});
     Bytes bytes = record.Serialize();
     if (damaged) {
         const std::string state = R"({"State")";
@@ -153,7 +154,9 @@ const std::vector<SharedCase>& SharedCases()
          250, "_newer_v14_", false, LogLevel::Warning, "newer version of the game"},
         {"missing main", [](const fs::path&) {}, 250, "", false, LogLevel::Warning, "is missing"},
         {"damage inside a quest record", [](const fs::path& p) { WriteFile(p, WithQuest(40, true)); }, 250,
-         "_damaged_", true, LogLevel::Warning, "quest 7 is damaged"},
+         "_damaged_", true, LogLevel::Warning, "daily season quests, the saved state of quest 7 is damaged"},
+        {"damage inside a weekly quest record", [](const fs::path& p) { WriteFile(p, WithQuest(40, true, true)); }, 250,
+         "_damaged_", true, LogLevel::Warning, "weekly season quests, the saved state of quest 7 is damaged"},
     };
     return cases;
 }
