@@ -24,8 +24,9 @@ namespace Korrin::Saves {
 // the backup too. A record followed by extra bytes is used, and a copy of the file is kept. A
 // record that read past damage inside it (a part the game would drop or start afresh) counts
 // as repaired: a copy is kept, the game goes on from the backup when that one reads whole, and
-// such a file never becomes the backup. Each outcome is one log line naming the files and the reason, never their bytes. A main file
-// that could be neither used nor set aside is not written over for the rest of the run.
+// such a file never becomes the backup. Each outcome is one log line naming the files and the
+// reason, never their bytes. A main file that could be neither used nor set aside is not
+// written over for the rest of the run.
 template <class T>
 class SaveDataBinaryRepository : public ISaveDataRepository<T> {
 public:
