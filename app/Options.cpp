@@ -74,6 +74,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--data-dir") {
             auto v = value("--data-dir");
             if (!v) return std::nullopt;
+            // An empty value would quietly mean the default folder and its saves.
+            if (v->empty()) {
+                error = "--data-dir needs a folder, not an empty value";
+                return std::nullopt;
+            }
             options.dataDir = *v;
         } else if (arg == "--server") {
             auto v = value("--server");

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/DataFolder.h"
+#include "app/DataFolderLock.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -43,6 +44,20 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, OnSignal);
 
     std::string dataDir = App::ResolveDataDir(*options);
+    // Taken before anything is written: a second copy leaves the folder as it found it.
+    App::DataFolderLock folderLock;
+    std::string lockProblem;
+    switch (folderLock.Acquire(dataDir, lockProblem)) {
+    case App::DataFolderLock::Outcome::Held:
+        break;
+    case App::DataFolderLock::Outcome::HeldElsewhere:
+        // A copy started with a link hands it to the running one here and exits 0.
+        std::cerr << "zorvane: already running on that folder (" << dataDir << ")\n";
+        return 1;
+    case App::DataFolderLock::Outcome::Failed:
+        std::cerr << "zorvane: " << lockProblem << "\n";
+        return 1;
+    }
     if (auto problem = App::PrepareDataFolder(dataDir)) {
         std::cerr << "zorvane: " << *problem << "\n";
         return 1;

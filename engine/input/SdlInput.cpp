@@ -102,6 +102,10 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key)
     const SDL_Keymod mods = static_cast<SDL_Keymod>(key.keysym.mod);
     UiInput::Current().Keys.push_back({KeyOf(key.keysym.sym), down, (mods & KMOD_CTRL) != 0, (mods & KMOD_SHIFT) != 0});
     if (key.repeat) return;
+    // Backspace is also back, but not while a field takes typing: there it erases (Escape still
+    // performs back).
+    if (down && key.keysym.sym == SDLK_BACKSPACE && UiInput::Current().TypingField) return;
+    if (!down && !_held.contains(key.keysym.sym)) return;
     const std::string_view name = ActionOf(key.keysym.sym);
     auto action = name.empty() ? nullptr : InputActions::Current().Find(name);
     if (!action) return;

@@ -15,8 +15,9 @@ class Runtime;
 
 // Desktop input: at the start of every frame it drains SDL's events into the UI input (mouse as
 // pointer -1, one pointer per finger, keys, typed text), the named actions (keyboard defaults:
-// Up/W throttle, Right/E shift up, Left/Q shift down, Space/N nitro, Escape/Backspace back) and
-// the application: focus lost/gained, minimise as pause, and a close request as quit.
+// Up/W throttle, Right/E shift up, Left/Q shift down, Space/N nitro, Escape/Backspace back;
+// Backspace is not back while a text field takes typing) and the application: focus
+// lost/gained, minimise as pause, and a close request as quit.
 class SdlInput final {
 public:
     explicit SdlInput(Runtime& runtime);

@@ -34,6 +34,9 @@ struct UiInput {
     std::vector<PointerEvent> Pointers;
     std::vector<KeyEvent> Keys;
     std::string Text;  // UTF-8 typed this frame
+    // The text field that takes typing now, or none; kept across frames. While one does, keys
+    // that edit text (Backspace) edit it instead of performing their action.
+    const void* TypingField = nullptr;
 
     static UiInput& Current() { return Runtime::Current().Global<UiInput>(); }
     void Clear()

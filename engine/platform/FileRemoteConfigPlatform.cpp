@@ -62,13 +62,18 @@ Async<void> FileRemoteConfigPlatform::FetchConfigsAsync(const std::string& confi
     auto operation = source.GetAsync();
     _status = ConfigRequestStatus::Pending;
     std::string failure;
+    bool absent = false;
     std::shared_ptr<RuntimeConfig> config;
     std::string text;
+    std::error_code missing;
     if (configType != ConfigType) {
         failure = "unknown config type '" + configType + "'";
     } else if (FailNextFetch) {
         FailNextFetch = false;
         failure = "the fetch failed (injected)";
+    } else if (std::filesystem::symlink_status(_source, missing).type() == std::filesystem::file_type::not_found) {
+        absent = true;
+        failure = "There is no remote configuration file " + _source.string();
     } else {
         try {
             text = ReadCapped(_source, MaxSnapshotBytes);
@@ -78,9 +83,12 @@ Async<void> FileRemoteConfigPlatform::FetchConfigsAsync(const std::string& confi
         }
     }
     if (!config) {
-        Detail::PostToMainLoop([this, alive = std::weak_ptr<bool>(_alive), source, failure]() mutable {
+        Detail::PostToMainLoop([this, alive = std::weak_ptr<bool>(_alive), source, failure, absent]() mutable {
             if (alive.lock()) _status = ConfigRequestStatus::Failed;
-            source.SetException(std::make_exception_ptr(std::runtime_error("Remote config fetch failed: " + failure)));
+            if (absent)
+                source.SetException(std::make_exception_ptr(RemoteConfigUnavailable(failure)));
+            else
+                source.SetException(std::make_exception_ptr(std::runtime_error("Remote config fetch failed: " + failure)));
         });
         return operation;
     }

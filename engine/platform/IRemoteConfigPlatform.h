@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,13 @@ struct RuntimeConfig {
 
 struct ConfigResponse {
     ConfigRequestStatus requestStatus = ConfigRequestStatus::None;
+};
+
+// A fetch failed because no configuration is offered at all (the normal offline case), not
+// because one could not be read.
+class RemoteConfigUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // The remote configuration service. Fetches finish, and FetchCompleted is raised, on the main

@@ -4,7 +4,9 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Clipboard.h"
+#include "engine/input/UiInput.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputFieldCaret.h"
 
@@ -88,6 +90,7 @@ void InputField::ActivateInputField()
 {
     if (!IsActiveAndEnabled() || !IsInteractable() || _focused) return;
     _focused = true;
+    TakeTyping(true);
     _anchor = 0;
     _caret = Length();
     if (TextLabel* label = TextComponent.Get()) {
@@ -104,6 +107,7 @@ void InputField::DeactivateInputField()
 {
     if (!_focused) return;
     _focused = false;
+    TakeTyping(false);
     _anchor = _caret;
     OnEndEdit.Raise(_text);
 }
@@ -215,6 +219,27 @@ void InputField::OnEnable()
 {
     Selectable::OnEnable();
     ShowText();
+    if (_focused) TakeTyping(true);
+}
+
+void InputField::OnDisable()
+{
+    // A hidden or closed field takes no typing, so Backspace is back again.
+    TakeTyping(false);
+    Selectable::OnDisable();
+}
+
+void InputField::OnDestroy() { TakeTyping(false); }
+
+void InputField::TakeTyping(bool take)
+{
+    auto* runtime = Runtime::TryCurrent();
+    if (!runtime) return;
+    auto& typing = runtime->Global<UiInput>().TypingField;
+    if (take)
+        typing = this;
+    else if (typing == this)
+        typing = nullptr;
 }
 
 Component* InputField::CloneTo(GameObject& clone) const

@@ -50,10 +50,14 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     Component* CloneTo(GameObject& clone) const override;
     void RemapAfterClone(const CloneMap& map) override;
 
 private:
+    // Tells the input whether this field takes typing now (focused and enabled).
+    void TakeTyping(bool take);
     void Set(std::string_view text, bool notify);
     void Insert(std::string_view text);
     void EraseSelection();

@@ -21,9 +21,12 @@ namespace Korrin::Saves {
 // A load never costs a good copy. A main file that can't be used (damaged, not a regular file,
 // over the size cap, a version no build wrote, a newer version, one too old to keep) is set
 // aside under a name saying why, and the backup is tried; a missing main file falls back to
-// the backup too. A record followed by extra bytes is used, and a copy of the file is kept.
-// Each outcome is one log line naming the files and the reason, never their bytes. A main file
-// that could be neither used nor set aside is not written over for the rest of the run.
+// the backup too. A record followed by extra bytes is used, and a copy of the file is kept. A
+// record that read past damage inside it (a part the game would drop or start afresh) counts
+// as repaired: a copy is kept, the game goes on from the backup when that one reads whole, and
+// such a file never becomes the backup. Each outcome is one log line naming the files and the
+// reason, never their bytes. A main file that could be neither used nor set aside is not
+// written over for the rest of the run.
 template <class T>
 class SaveDataBinaryRepository : public ISaveDataRepository<T> {
 public:
@@ -93,7 +96,7 @@ public:
     Storage::BinaryStorage& Storage() { return _storage; }
 
 private:
-    enum class Verdict { Missing, Good, Extra, Damaged, Newer, Old };
+    enum class Verdict { Missing, Good, Extra, Repaired, Damaged, Newer, Old };
     struct Look {
         Verdict verdict = Verdict::Missing;
         std::shared_ptr<T> record;
@@ -138,6 +141,10 @@ private:
             look.verdict = record->UnreadBytes() > 0 ? Verdict::Extra : Verdict::Good;
             if (look.verdict == Verdict::Extra)
                 look.reason = std::to_string(record->UnreadBytes()) + " bytes after the record";
+            if (auto damage = record->DamageReadPast(); !damage.empty()) {
+                look.verdict = Verdict::Repaired;
+                look.reason = std::move(damage);
+            }
             look.record = std::move(record);
         } catch (const std::exception& error) {
             look.reason = error.what();
@@ -157,6 +164,8 @@ private:
             return "is too old to keep (save version " + std::to_string(look.version) + ")";
         case Verdict::Extra:
             return "holds " + look.reason;
+        case Verdict::Repaired:
+            return "is damaged inside a record (" + look.reason + ")";
         default:
             return "is damaged (" + look.reason + ")";
         }
@@ -177,6 +186,34 @@ private:
         if (moved) return "\"" + fileName + "\" " + Describe(look) + " and is kept as \"" + *aside + "\"";
         return "\"" + fileName + "\" " + Describe(look) + " and can't be moved aside (" + failure +
                "), so this run won't write over it";
+    }
+
+    // A copy of a file that stays in use; the part of the log line that says so.
+    std::string KeepCopy(const std::string& fileName)
+    {
+        std::string failure;
+        auto copy = _storage.CopyAside(fileName, "damaged", failure);
+        return copy ? "a copy is kept as \"" + *copy + "\"" : "no copy could be kept (" + failure + ")";
+    }
+
+    // The main file read past damage inside it: the backup when it reads whole, else the main
+    // file's readable part. Neither way does the main file become the backup.
+    std::shared_ptr<T> LoadRepaired(int slot, const Look& main)
+    {
+        const std::string mainName = GetFileName(slot, false);
+        const std::string backupName = GetFileName(slot, true);
+        const std::string told = "\"" + mainName + "\" " + Describe(main) + "; " + KeepCopy(mainName);
+        Look backup = Examine(backupName);
+        if (backup.verdict == Verdict::Good) {
+            Engine::Log::Warning(told + " and the progress of \"" + backupName + "\" is restored.");
+            return backup.record;
+        }
+        // Read again, so the bytes cached are the ones in use.
+        Look again = Examine(mainName);
+        Engine::Log::Warning(told + "; \"" + backupName + "\" is " +
+                             (backup.verdict == Verdict::Missing ? "missing" : "not whole either") +
+                             ", so the readable progress is used and the backup is left as it is.");
+        return again.record ? again.record : main.record;
     }
 
     std::shared_ptr<T> LoadWithRecovery(int slot)
@@ -200,6 +237,8 @@ private:
             return main.record;
         }
 
+        if (main.verdict == Verdict::Repaired) return LoadRepaired(slot, main);
+
         std::string told = "\"" + mainName + "\" is missing";
         bool badMain = main.verdict != Verdict::Missing;
         if (badMain) {
@@ -211,6 +250,11 @@ private:
         Look backup = Examine(backupName);
         if (backup.verdict == Verdict::Good || backup.verdict == Verdict::Extra) {
             Engine::Log::Warning(told + "; the progress of \"" + backupName + "\" is restored.");
+            return backup.record;
+        }
+        if (backup.verdict == Verdict::Repaired) {
+            Engine::Log::Warning(told + "; \"" + backupName + "\" " + Describe(backup) + ", " +
+                                 KeepCopy(backupName) + " and its readable progress is restored.");
             return backup.record;
         }
         if (backup.verdict == Verdict::Missing) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Korrin::Storage {
@@ -17,6 +18,9 @@ public:
     // Bytes the last Load left after the record's end: a file of this build's version (or an
     // older one) that holds more has been added to since it was written.
     virtual std::size_t UnreadBytes() const { return 0; }
+    // What the last Load read past as damaged, a part that the game drops or starts afresh
+    // when it uses the record; empty when the record read whole.
+    virtual std::string DamageReadPast() const { return {}; }
 };
 
 } // namespace Korrin::Storage

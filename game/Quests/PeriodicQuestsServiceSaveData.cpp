@@ -1,5 +1,10 @@
 #include "game/Quests/PeriodicQuestsServiceSaveData.h"
 
+#include <exception>
+
+#include "framework/RPG/Quests/QuestSaveDataJson.h"
+#include "game/Quests/SeasonQuestsContent.h"
+
 namespace DragRacing::Quests {
 
 void PeriodicQuestsServiceSaveData::SerializeInternal(Engine::BinaryWriter& writer) const
@@ -23,6 +28,21 @@ void PeriodicQuestsServiceSaveData::LoadInternal(Engine::BinaryReader& reader)
     QuestRecords.clear();
     QuestRecords.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) QuestRecords.push_back(PeriodicQuestRecordSaveData::Load(reader, Version));
+}
+
+std::string PeriodicQuestsServiceSaveData::DamagedQuestState() const
+{
+    // The game's condition kinds, as the quest services have them when they read these states.
+    SeasonQuestsContent::RegisterConditionKinds();
+    for (const auto& record : QuestRecords) {
+        if (record.QuestSaveData.empty()) continue;
+        try {
+            Korrin::RPG::Quests::QuestSaveDataJson::Read(record.QuestSaveData);
+        } catch (const std::exception& error) {
+            return "the saved state of quest " + std::to_string(record.QuestId) + " is damaged (" + error.what() + ")";
+        }
+    }
+    return {};
 }
 
 } // namespace DragRacing::Quests

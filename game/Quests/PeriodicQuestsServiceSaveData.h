@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/io/BinaryReader.h"
@@ -23,6 +24,8 @@ public:
     virtual ~PeriodicQuestsServiceSaveData() = default;
 
     void Serialize(Engine::BinaryWriter& writer) const { SerializeInternal(writer); }
+    // Why a quest's saved state here can't be read (that quest would start afresh), or empty.
+    std::string DamagedQuestState() const;
     void SerializeInternal(Engine::BinaryWriter& writer) const;
 
 protected:

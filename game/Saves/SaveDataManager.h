@@ -32,6 +32,8 @@ using SettingsRecord = Settings::ZorvaneSettingsSaveData;
 //
 // Progress is never written over a file that could not be read: a damaged, too old or newer
 // "Shared.data" (or "SLOT_0.data") is set aside under a name saying why and the backup tried.
+// One read past damage inside a record (a quest state that can't be read) is kept as a copy,
+// gives way to a whole backup and never becomes the backup.
 class SaveDataManager final
     : public Korrin::Saves::AppSaveDataManager<SettingsRecord, SharedRecord, SlotRecord>,
       public IZorvaneISettingsSaveProvider {

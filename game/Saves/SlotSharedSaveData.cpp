@@ -81,9 +81,15 @@ void SlotSharedSaveData::Serialize(Engine::BinaryWriter& writer)
 
 void SlotSharedSaveData::Load(const std::vector<std::uint8_t>& bytes)
 {
+    _damageReadPast.clear();
     Engine::BinaryReader reader(bytes);
     Load(reader);
     _unreadBytes = reader.Remaining();
+    // The quest services start a quest whose state can't be read afresh: the file is not whole.
+    if (auto damage = DailySeasonQuests.DamagedQuestState(); !damage.empty())
+        _damageReadPast = "in the daily season quests, " + damage;
+    else if (auto weekly = WeeklySeasonQuests.DamagedQuestState(); !weekly.empty())
+        _damageReadPast = "in the weekly season quests, " + weekly;
 }
 
 void SlotSharedSaveData::Load(Engine::BinaryReader& reader)

@@ -70,6 +70,8 @@ public:
     // throws EndOfStream; a newer version throws NewerSaveVersionError.
     void Load(const std::vector<std::uint8_t>& bytes) override;
     std::size_t UnreadBytes() const override { return _unreadBytes; }
+    // A season quest whose saved state can't be read (its service starts it afresh).
+    std::string DamageReadPast() const override { return _damageReadPast; }
 
     void Serialize(Engine::BinaryWriter& writer);
     void Load(Engine::BinaryReader& reader);
@@ -79,6 +81,7 @@ public:
 
 private:
     std::size_t _unreadBytes = 0;
+    std::string _damageReadPast;
 };
 
 } // namespace DragRacing::Saves

@@ -79,7 +79,10 @@ Engine::Async<void> OnlineUsersService::RunBackgroundRefresh(std::stop_token tok
         co_await EnsureLocalPersonalBestHydratedAsync(token);
     } catch (const Engine::OperationCanceled&) {
     } catch (const std::exception& error) {
-        Engine::Log::Warning("[OnlineUsersService] Failed to refresh local profile. error=" + MessageOf(error));
+        if (_onlineService && _onlineService->Offline())
+            Engine::Log::Info("[OnlineUsersService] Playing offline: the local profile stays on this device.");
+        else
+            Engine::Log::Warning("[OnlineUsersService] Failed to refresh local profile. error=" + MessageOf(error));
     }
 }
 

@@ -56,6 +56,16 @@ TEST(Options, TheServerAddressIsCheckedWhenTheOptionsAreParsed)
     EXPECT_TRUE(offline->server.empty());
 }
 
+TEST(Options, AnEmptyDataFolderIsRefusedNotTakenAsTheDefault)
+{
+    std::string error;
+    EXPECT_FALSE(Parse({"--data-dir", ""}, error));
+    EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
+    auto given = Parse({"--data-dir", "saves"}, error);
+    ASSERT_TRUE(given) << error;
+    EXPECT_EQ(App::ResolveDataDir(*given), "saves");
+}
+
 class DataFolderTest : public Testing::EngineFixture {};
 
 TEST_F(DataFolderTest, AFolderThatCanBeWrittenIsPreparedAndOneThatCantIsRefused)

@@ -47,7 +47,14 @@ Engine::Async<void> VantorRemoteConfigService::RefreshAsync()
         }
         // Success: the values come with the fetch-completed notification.
         if (fetch.IsFaulted()) {
-            Engine::Log::Exception(fetch.Error(), "[RemoteConfig]");
+            try {
+                std::rethrow_exception(fetch.Error());
+            } catch (const Engine::RemoteConfigUnavailable& absent) {
+                // Nothing offered: the built-in or last fetched values stand, as intended.
+                Engine::Log::Info(std::string("[RemoteConfig] ") + absent.what() + "; the current values are kept.");
+            } catch (...) {
+                Engine::Log::Exception(std::current_exception(), "[RemoteConfig]");
+            }
             try {
                 ApplySnapshot(_platform->GetConfig(DefaultConfigType).get(), _platform->RequestStatus(), UtcNow());
             } catch (...) {

@@ -71,6 +71,8 @@ public:
     Engine::Async<void> Logout();
     Engine::Async<void> PlayerDeleteAccount();
     std::shared_ptr<OnlineServiceSaveData> GetSaveData() const;
+    // Started without a server address: every call fails, by choice rather than by fault.
+    bool Offline() const { return _serverUrl.empty(); }
 
     // Leaderboards.
     Engine::Async<std::optional<DTO::LeaderboardReportScoreResponse>> LeaderboardReportScore(

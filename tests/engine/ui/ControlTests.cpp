@@ -1,6 +1,9 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/Clipboard.h"
+#include "engine/input/InputActions.h"
+#include "engine/input/SdlInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -111,6 +114,68 @@ TEST_F(UiControls, InputFieldEditsAtTheCaretPastesAndSubmits)
     EXPECT_EQ(submits, (std::vector<std::string>{"xéline"}));
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(changes.size(), 4u);
+}
+
+// Keys pressed on the desktop, handed to the SDL input as a frame's drain does: Backspace erases
+// in a field that takes typing and is back everywhere else; Escape is back even while typing.
+TEST_F(UiControls, BackspaceErasesInAFocusedFieldAndIsBackOtherwise)
+{
+    SdlInput input(Runtime());
+    std::vector<SDL_Event> queued;
+    // After the input's own frame start, which clears the frame's UI input.
+    auto drain = Runtime().OnFrameBegin.SubscribeScoped([&] {
+        for (const auto& e : queued) input.Handle(e);
+        queued.clear();
+    });
+    auto& back = *InputActions::Current().BackAction;
+    back.Enable();
+    int backs = 0;
+    back.OnPerformed.Subscribe([&] { ++backs; });
+    const auto press = [&](SDL_Keycode key) {
+        for (bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.type = e.type;
+            e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = key;
+            queued.push_back(e);
+            Step();
+        }
+    };
+
+    auto* box = Make<Image>("Code", nullptr, 0, 0, 300, 40);
+    auto* field = box->GetGameObject()->AddComponent<InputField>();
+    field->TextComponent = Make<TextLabel>("Text", box->GetGameObject(), 0, 0, 300, 40);
+    field->SetTextWithoutNotify("WELCOMX");
+    field->ActivateInputField(); // the SDL drain replaces scripted pointers
+    ASSERT_TRUE(field->IsFocused());
+    press(SDLK_END);                // editing starts with everything selected
+    press(SDLK_BACKSPACE);
+    EXPECT_EQ(field->Text(), "WELCOM");
+    EXPECT_EQ(backs, 0);
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(backs, 1);
+
+    // Editing ended: Backspace is back again.
+    press(SDLK_RETURN);
+    ASSERT_FALSE(field->IsFocused());
+    press(SDLK_BACKSPACE);
+    EXPECT_EQ(backs, 2);
+    EXPECT_EQ(field->Text(), "WELCOM");
+
+    // A focused field whose window closed takes no typing either.
+    field->ActivateInputField();
+    ASSERT_TRUE(field->IsFocused());
+    press(SDLK_END);
+    press(SDLK_BACKSPACE);
+    EXPECT_EQ(backs, 2);
+    box->GetGameObject()->SetActive(false);
+    press(SDLK_BACKSPACE);
+    EXPECT_EQ(backs, 3);
+    box->GetGameObject()->SetActive(true);
+    press(SDLK_BACKSPACE);
+    EXPECT_EQ(backs, 3);
+    EXPECT_EQ(field->Text(), "WELC");
 }
 
 TEST_F(UiControls, LocalizedTextShowsNamedVariablesAndFollowsChanges)

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -243,3 +244,28 @@ TEST_F(RemoteConfigClient, TheServicesRuntimeTaskReportsItsOutcome)
 }
 
 } // namespace
+
+// No file is the offline case: one info line. A file that can't be read is still a fault.
+TEST_F(RemoteConfigClient, AMissingFileIsOneInfoLineAndAnUnreadableOneAnException)
+{
+    const auto source = DataDir() / "remote_config.json";
+    auto files = std::make_shared<Engine::FileRemoteConfigPlatform>(source, DataDir() / "cache.json");
+    TwoSections service(files);
+    auto missing = service.RefreshAsync();
+    Step();
+    ASSERT_TRUE(missing.IsDone());
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Info), 1u);
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Info, source.string()));
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Exception) + Logs().Count(Engine::LogLevel::Warning) +
+                  Logs().Count(Engine::LogLevel::Error),
+              0u);
+    EXPECT_EQ(service.LastStatus(), ConfigRequestStatus::Failed);
+
+    Logs().Clear();
+    std::ofstream(source) << "{\"First\": ";
+    auto broken = service.RefreshAsync();
+    Step();
+    ASSERT_TRUE(broken.IsDone());
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Exception), 1u);
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Info), 0u);
+}

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <functional>
 #include <iterator>
 
@@ -72,6 +74,22 @@ struct SharedCase {
 
 Bytes Good40() { return RecordWithPoints(40); }
 
+// A record with a started daily quest; damaged: one bit of the quest's saved state flipped.
+Bytes WithQuest(int points, bool damaged, bool weekly = false)
+{
+    SlotSharedSaveData record;
+    record.TrophyRoad.Points = points;
+    auto& quests = weekly ? record.WeeklySeasonQuests.QuestRecords : record.DailySeasonQuests.QuestRecords;
+    quests.push_back({7, R"({"State":2,"ObjectivesSaveData":{}})", 0, 0});
+    Bytes bytes = record.Serialize();
+    if (damaged) {
+        const std::string state = R"({"State")";
+        auto at = std::search(bytes.begin(), bytes.end(), state.begin(), state.end());
+        *at ^= 0x01;
+    }
+    return bytes;
+}
+
 Bytes WithVersion(Bytes bytes, std::int32_t version)
 {
     for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(version) >> (8 * i));
@@ -135,6 +153,10 @@ const std::vector<SharedCase>& SharedCases()
          },
          250, "_newer_v14_", false, LogLevel::Warning, "newer version of the game"},
         {"missing main", [](const fs::path&) {}, 250, "", false, LogLevel::Warning, "is missing"},
+        {"damage inside a quest record", [](const fs::path& p) { WriteFile(p, WithQuest(40, true)); }, 250,
+         "_damaged_", true, LogLevel::Warning, "daily season quests, the saved state of quest 7 is damaged"},
+        {"damage inside a weekly quest record", [](const fs::path& p) { WriteFile(p, WithQuest(40, true, true)); }, 250,
+         "_damaged_", true, LogLevel::Warning, "weekly season quests, the saved state of quest 7 is damaged"},
     };
     return cases;
 }
@@ -225,6 +247,61 @@ TEST_F(DamagedSaveFileTest, EverySpoiltSharedFileLeavesTheProgressRecoverable)
             EXPECT_EQ(ReadFile(aside[0]), before);
         }
     }
+}
+
+// Without a whole backup, a record read past damage inside it is used for what it holds; a copy
+// is kept and it never becomes the backup. A backup read that way is restored the same way.
+TEST_F(DamagedSaveFileTest, ARecordReadPastDamageIsUsedWhenNoWholeBackupExistsAndNeverBecomesTheBackup)
+{
+    const Bytes damaged = WithQuest(40, true);
+    const Bytes truncated(damaged.begin(), damaged.begin() + 30);
+    struct Case {
+        const char* name;
+        std::optional<Bytes> main, backup;
+        const char* fragment;
+    };
+    const std::vector<Case> cases{
+        {"no backup", damaged, std::nullopt, "is missing, so the readable progress is used"},
+        {"backup cut short", damaged, truncated, "is not whole either"},
+        {"damaged backup, no main", std::nullopt, damaged, "its readable progress is restored"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Folder());
+        Logs().Clear();
+        if (c.main) WriteFile(Main(), *c.main);
+        if (c.backup) WriteFile(Backup(), *c.backup);
+
+        auto manager = Loaded();
+        ASSERT_NE(manager->SlotSharedSaveData, nullptr);
+        EXPECT_EQ(manager->SlotSharedSaveData->TrophyRoad.Points, 40);
+        ASSERT_NE(manager->CachedSharedSlotRawData(), nullptr);
+        EXPECT_EQ(*manager->CachedSharedSlotRawData(), damaged); // the bytes in use
+        auto copies = Named(Folder(), "_damaged_");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadFile(copies[0]), damaged);
+        // The backup is as it was: never refreshed from the damaged file.
+        EXPECT_EQ(fs::exists(Backup()), c.backup.has_value());
+        if (c.backup) {
+            EXPECT_EQ(ReadFile(Backup()), *c.backup);
+        }
+        if (c.main) {
+            EXPECT_EQ(ReadFile(Main()), *c.main);
+        }
+        ExpectOneLine(LogLevel::Warning, c.main ? "Shared.data" : "Shared_backup.data", c.fragment);
+    }
+}
+
+// A whole file with a quest record reads clean and becomes the backup as before.
+TEST_F(DamagedSaveFileTest, AWholeQuestRecordIsNoDamage)
+{
+    const Bytes whole = WithQuest(40, false);
+    WriteFile(Main(), whole);
+    auto manager = Loaded();
+    ASSERT_NE(manager->SlotSharedSaveData, nullptr);
+    EXPECT_TRUE(Named(Folder(), "_damaged_").empty());
+    EXPECT_EQ(ReadFile(Backup()), whole);
+    EXPECT_EQ(Logs().Count(LogLevel::Warning), 0u);
 }
 
 TEST_F(DamagedSaveFileTest, WithoutABackupASpoiltMainFileIsKeptAndTheGameStartsFresh)

@@ -118,6 +118,25 @@ TEST_F(UsersService, AFreshProcessShowsThePlaceholderThenTheBackendProfileWithTh
     EXPECT_TRUE(Driver().StepUntil([&] { return backend.FindPlayer(1)->level == 0; }, 600));
 }
 
+// Without a server the refresh can't run, by choice: one info line. A server that fails is a fault.
+TEST_F(UsersService, OfflineTheRefreshLogsOneInfoLineAndAFailingServerAWarning)
+{
+    for (bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "server failing");
+        if (!offline) backend.SetMode(Tools::FakeBackend::Mode::ServerError);
+        online = OnlineService::Create(offline ? std::string() : backend.ServerUrl(), "zorvane", std::nullopt);
+        ASSERT_TRUE(Finish(online->WaitForLogin()));
+        AppServiceLocator::Instance().Register<OnlineService>(online, ServiceLocatorScope::Application);
+        Logs().Clear();
+        auto service = Make();
+        ASSERT_TRUE(Finish(service->InitializeAsync(std::stop_token())));
+        Step(30);
+        EXPECT_EQ(Logs().Contains(Engine::LogLevel::Info, "[OnlineUsersService] Playing offline"), offline);
+        EXPECT_EQ(Logs().Contains(Engine::LogLevel::Warning, "[OnlineUsersService] Failed to refresh local profile"), !offline);
+        EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning), offline ? 0u : 1u);
+    }
+}
+
 TEST_F(UsersService, ANicknameTheBackendRefusesAnswersFalseAndChangesNothing)
 {
     backend.AddPlayer("Taken", 1, "", std::nullopt);
