@@ -182,6 +182,28 @@ TEST_F(EffectsTest, InfiniteEffectHoldsItsModifierUntilRemoved)
     EXPECT_EQ(_log, (std::vector<std::string>{"added", "removed"}));
 }
 
+TEST_F(EffectsTest, AListenerThatAppliesEffectsDuringAnImmediateRecalculationLosesNoModifier)
+{
+    auto effect = Effect(RPGEffectDurationPolicy::Infinite, ModifierOperation::Add, 1);
+    effect->Modifiers.push_back(effect->Modifiers.front()); // a second modifier on the same attribute
+    effect->ImmediateRecalculateAttributes = true;
+    std::vector<RPGEffectSpecsPtr> others;
+    bool reacting = false;
+    auto reaction = _attributes->OnAttributeCurrentValueChanged.SubscribeScoped([&](const RPGAttributeChangeData&) {
+        if (reacting || !others.empty()) return;
+        reacting = true; // the first change brings many more effects, as a combo would
+        for (int i = 0; i < 16; ++i) others.push_back(Apply(Effect(RPGEffectDurationPolicy::Infinite, ModifierOperation::Add, 0)));
+        reacting = false;
+    });
+    auto specs = Apply(effect);
+    ASSERT_TRUE(specs);
+    EXPECT_EQ(others.size(), 16u);
+    EXPECT_EQ(Current(), 12);
+    _effects->RemoveEffect(specs, false);
+    EXPECT_EQ(Current(), 10); // both modifiers went with their effect
+    for (const auto& other : others) EXPECT_TRUE(other);
+}
+
 TEST_F(EffectsTest, DurationAndPeriodRunOnGameTime)
 {
     auto timed = Effect(RPGEffectDurationPolicy::HasDuration, ModifierOperation::Add, 4);
