@@ -41,6 +41,7 @@ public:
     Korrin::UI::InteractableGroup* InteractableGroup() const override { return nullptr; }
     bool HiddenCloseLayer() const override { return false; }
     void SetParent(Engine::Transform&) override {}
+    bool HasView() const override { return true; }
     Engine::Transform& Transform() const override { return _transform; }
     void InvokeInitialization(Korrin::Architecture::ScopedServiceLocator&) override {}
     void InvokeDeinitialization() override {}
