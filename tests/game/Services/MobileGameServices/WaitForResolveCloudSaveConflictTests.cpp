@@ -130,3 +130,19 @@ TEST_F(WaitForResolveCloudSaveConflictTest, AStoreThatNeverAnswersHoldsStartUpOn
     EXPECT_EQ(task->State(), State::Success);
     EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "first cloud synchronisation has not reported"));
 }
+
+TEST_F(WaitForResolveCloudSaveConflictTest, ThePlayersChoiceInTheConflictWindowIsTheResolution)
+{
+    for (const bool useCloud : {true, false}) {
+        std::optional<CloudSaveConflictResolution> resolution;
+        InitializeMobileGameService::ResolveConflict({}, [&](CloudSaveConflictResolution r) { resolution = r; });
+        ASSERT_TRUE(window->Asked());
+        EXPECT_FALSE(resolution) << "nothing is chosen before the player answers";
+        if (useCloud)
+            window->UseCloudSave();
+        else
+            window->UseLocalSave();
+        ASSERT_TRUE(resolution);
+        EXPECT_EQ(*resolution, useCloud ? CloudSaveConflictResolution::UseCloudData : CloudSaveConflictResolution::UseLocalData);
+    }
+}
