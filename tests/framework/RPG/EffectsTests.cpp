@@ -288,6 +288,28 @@ TEST_F(EffectsTest, StackExpirationPolicies)
     }
 }
 
+TEST_F(EffectsTest, AStackAddedLaterRefreshesTheDurationOnlyUnderTheRefreshPolicy)
+{
+    for (const auto policy : {RPGEffectStackingDurationPolicy::RefreshOnSuccessfulApplication, RPGEffectStackingDurationPolicy::NeverRefresh}) {
+        const bool refresh = policy == RPGEffectStackingDurationPolicy::RefreshOnSuccessfulApplication;
+        SCOPED_TRACE(refresh ? "refresh" : "never refresh");
+        auto effect = Effect(RPGEffectDurationPolicy::HasDuration, ModifierOperation::Add, 2);
+        effect->DurationMagnitude = Constant(1);
+        effect->StackingType = RPGEffectStackingType::AggregateByTarget;
+        effect->StackingLimit = 5;
+        effect->StackDurationPolicy = policy;
+        Apply(effect);
+        Driver().StepSeconds(0.6);
+        Apply(effect); // the second stack, 0.6 s into the first one's second
+        EXPECT_EQ(Current(), 14);
+        Driver().StepSeconds(0.5); // 1.1 s after the first application
+        EXPECT_EQ(!_effects->ActiveEffectsData.empty(), refresh);
+        Driver().StepSeconds(0.6); // 1.1 s after the second
+        EXPECT_TRUE(_effects->ActiveEffectsData.empty());
+        EXPECT_EQ(Current(), 10);
+    }
+}
+
 TEST_F(EffectsTest, RequirementsAndRemovalByTag)
 {
     const auto& needed = _needed;
