@@ -149,6 +149,14 @@ TEST_F(QuestsTest, AnObjectiveWhoseConditionsWereRestoredSatisfiedSucceedsOnReev
         objective.ReevaluateAfterActivation();
         EXPECT_EQ(objective.State(), c.expected) << static_cast<int>(c.function) << " " << c.restored[0] << c.restored[1];
     }
+    // Nothing to wait for: all of no conditions hold at once, any of none never does.
+    QuestObjectiveAggregatedConditionsHandler all({}, F::All), any({}, F::Any);
+    for (auto* objective : {&all, &any}) {
+        objective->Activate();
+        objective->ReevaluateAfterActivation();
+    }
+    EXPECT_EQ(all.State(), QuestObjectiveState::Success);
+    EXPECT_EQ(any.State(), QuestObjectiveState::InProgress);
 }
 
 TEST_F(QuestsTest, ObjectivesRunInOrderAndProgressCounts)
