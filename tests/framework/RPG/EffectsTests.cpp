@@ -54,7 +54,6 @@ protected:
         _attributes->_attributeSet = _set;
         _effects = object->AddComponent<RPGEffectsComponent>();
         _actor->_actorComponents = {_tags, _attributes, _effects};
-        _effects->SetActor(_actor);
         _effects->Reset();
         _actor->Initialize();
         _attributes->GetAttributeByEntityID(1)->SetBaseValue(10);
