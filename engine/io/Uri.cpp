@@ -29,6 +29,8 @@ std::optional<Uri> Uri::TryParse(std::string_view text)
     const auto authorityEnd = std::min(rest.find_first_of("/?#"), rest.size());
     std::string_view authority = rest.substr(0, authorityEnd);
     std::string_view tail = rest.substr(authorityEnd);
+    // Browsers read a backslash as a slash, so there it would end the host they visit.
+    if (authority.find('\\') != std::string_view::npos) return std::nullopt;
     if (auto hash = tail.find('#'); hash != std::string_view::npos) {
         uri.fragment = std::string(tail.substr(hash + 1));
         tail = tail.substr(0, hash);

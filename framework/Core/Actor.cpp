@@ -63,7 +63,10 @@ void Actor::Preinitialize()
     _componentLocator.Clear();
     _serializableComponents.clear();
     for (auto& ref : _actorComponents)
-        if (BaseActorComponent* component = ref.Get()) RegisterComponent(component);
+        if (BaseActorComponent* component = ref.Get()) {
+            component->SetActor(this); // a component listed here belongs to this actor, wherever it sits
+            RegisterComponent(component);
+        }
 }
 
 void Actor::RegisterComponent(BaseActorComponent* component)

@@ -36,7 +36,8 @@ AssetCacheTable<AnimationOverrideSet>& AnimationSetAssetCache::Table()
     return Engine::Runtime::Current().Global<AssetCacheTable<AnimationOverrideSet>>();
 }
 
-Engine::Routine AnimationSetAssetCache::Acquire(const AnimationSetReference* reference, LoadedCallback onLoaded, ErrorCallback onError)
+Engine::Routine AnimationSetAssetCache::Acquire(const AnimationSetReference* reference, LoadedCallback onLoaded, ErrorCallback onError,
+                                                TakenCallback onTaken)
 {
     const auto fail = [&onLoaded, &onError](const std::exception& error) {
         if (onError) onError(error);
@@ -95,6 +96,7 @@ Engine::Routine AnimationSetAssetCache::Acquire(const AnimationSetReference* ref
         fail(std::logic_error("The animation set load failed to start for key " + key + ": " + startError));
         co_return;
     }
+    if (onTaken) onTaken();
     while (handle->Valid() && !handle->Done()) co_await Engine::NextFrame{};
     if (auto set = handle->Valid() ? handle->Result() : nullptr) {
         if (onLoaded) onLoaded(set);

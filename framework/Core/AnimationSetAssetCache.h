@@ -18,7 +18,12 @@ public:
     using LoadedCallback = std::function<void(std::shared_ptr<AnimationOverrideSet>)>;
     using ErrorCallback = std::function<void(const std::exception&)>;
 
-    static Engine::Routine Acquire(const AnimationSetReference* reference, LoadedCallback onLoaded, ErrorCallback onError);
+    using TakenCallback = std::function<void()>;
+
+    // onTaken runs once the cache holds a reference for the caller, so a caller that stops the
+    // acquisition early knows whether it has one to release.
+    static Engine::Routine Acquire(const AnimationSetReference* reference, LoadedCallback onLoaded, ErrorCallback onError,
+                                   TakenCallback onTaken = {});
     static void Release(const AnimationSetReference* reference);
     static void ReleaseAll();
 

@@ -19,8 +19,8 @@ Engine::AssetHandle<bool> AnimationSetAssets::InitializeAsync()
     if (!_initialization) {
         _initialization = std::make_shared<Engine::AssetHandle<bool>::State>();
         _initialization->Key = "initialization";
-        _initialization->Status = InitializationFails ? Engine::AssetStatus::Failed : Engine::AssetStatus::Succeeded;
-        _initialization->Result = std::make_shared<bool>(!InitializationFails);
+        _initializationFramesLeft = FakeInitializationFrames;
+        if (_initializationFramesLeft <= 0) FinishInitialization();
     }
     return Engine::AssetHandle<bool>(_initialization);
 }
@@ -34,8 +34,15 @@ Engine::AssetHandle<AnimationOverrideSet> AnimationSetAssets::LoadAsync(const st
     return Engine::AssetHandle<AnimationOverrideSet>(state);
 }
 
+void AnimationSetAssets::FinishInitialization()
+{
+    _initialization->Status = InitializationFails ? Engine::AssetStatus::Failed : Engine::AssetStatus::Succeeded;
+    _initialization->Result = std::make_shared<bool>(!InitializationFails);
+}
+
 void AnimationSetAssets::Tick()
 {
+    if (_initialization && _initializationFramesLeft > 0 && --_initializationFramesLeft == 0) FinishInitialization();
     auto pending = std::move(_pending);
     _pending.clear();
     for (auto& p : pending) {

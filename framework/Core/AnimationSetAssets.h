@@ -35,9 +35,11 @@ public:
     std::set<std::string> ThrowingKeys;
     bool InitializationThrows = false;
     bool InitializationFails = false;
+    int FakeInitializationFrames = 0; // frames the first initialisation stays in progress
 
 private:
     void Tick();
+    void FinishInitialization();
 
     struct Pending {
         std::shared_ptr<Engine::AssetHandle<AnimationOverrideSet>::State> state;
@@ -46,6 +48,7 @@ private:
     std::map<std::string, std::shared_ptr<AnimationOverrideSet>> _sets;
     std::vector<Pending> _pending;
     std::shared_ptr<Engine::AssetHandle<bool>::State> _initialization;
+    int _initializationFramesLeft = 0;
     Engine::ScopedSubscription _onFrame;
 };
 

@@ -1,6 +1,8 @@
 #include "framework/Core/ContentReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Format.h"
 
@@ -37,6 +39,34 @@ ContentReader::Json::const_iterator ContentReader::Find(const Json& json, std::s
 {
     if (!json.is_object()) return json.end();
     return json.find(key);
+}
+
+std::int64_t ContentReader::Whole(const Json& value, std::string_view key, std::int64_t min, std::uint64_t max) const
+{
+    const std::string name(key);
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        Require(number <= max, name + " is out of range");
+        return static_cast<std::int64_t>(number);
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        Require(number >= min && (number < 0 || static_cast<std::uint64_t>(number) <= max), name + " is out of range");
+        return number;
+    }
+    const double number = value.get<double>();
+    Require(std::isfinite(number) && number == std::trunc(number), name + " is not a whole number");
+    // Compared as doubles: the bounds are powers of two or one below, so the test is exact at the edge.
+    const double above = std::min(static_cast<double>(max) + 1.0, 0x1p63);
+    Require(number >= static_cast<double>(min) && number < above, name + " is out of range");
+    return static_cast<std::int64_t>(number);
+}
+
+double ContentReader::Real(const Json& value, double max)
+{
+    const double number = value.get<double>();
+    if (std::isfinite(number) && std::fabs(number) > max) return std::copysign(std::numeric_limits<double>::infinity(), number);
+    return number;
 }
 
 float ContentReader::Finite(const Json& json, std::string_view key, float fallback) const

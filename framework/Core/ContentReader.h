@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -90,9 +92,20 @@ public:
 
 private:
     static Json::const_iterator Find(const Json& json, std::string_view key);
+    // A number for an integer member: whole and within [min, max], or a content error (a cast of
+    // a fraction or a huge value to an integer would cut it or be undefined).
+    std::int64_t Whole(const Json& value, std::string_view key, std::int64_t min, std::uint64_t max) const;
+    // A number for a floating member: one beyond the type's range reads as an infinity (a cast
+    // would be undefined), which Finite then refuses.
+    static double Real(const Json& value, double max);
     template <class T>
     T Convert(const Json& value, std::string_view key) const
     {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            if (value.is_number()) return static_cast<T>(Whole(value, key, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (value.is_number()) return static_cast<T>(Real(value, std::numeric_limits<T>::max()));
+        }
         try {
             return value.get<T>();
         } catch (const nlohmann::json::exception&) {

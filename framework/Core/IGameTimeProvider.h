@@ -2,11 +2,12 @@
 
 namespace Korrin::Core {
 
-// Scaled game time in seconds, for animation and gameplay code.
+// Scaled game time in seconds, for animation and gameplay code; a double, since a float
+// loses whole milliseconds within a day of play.
 class IGameTimeProvider {
 public:
     virtual ~IGameTimeProvider() = default;
-    virtual float Time() const = 0;
+    virtual double Time() const = 0;
 };
 
 } // namespace Korrin::Core

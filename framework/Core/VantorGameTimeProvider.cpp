@@ -7,7 +7,7 @@
 
 namespace Korrin::Core {
 
-float VantorGameTimeProvider::Time() const { return static_cast<float>(Engine::Time::GameTime()); }
+double VantorGameTimeProvider::Time() const { return Engine::Time::GameTime(); }
 
 void VantorGameTimeProvider::InitializeAsDefaultApplicationTimeProvider()
 {

@@ -38,10 +38,10 @@ void RPGEffectAggregator::Log(const std::string& message) const
     if (_log) Engine::Log::Info(message);
 }
 
-RPGEffectAggregator::Entry* RPGEffectAggregator::Find(const RPGEffectSpecs& specs)
+std::shared_ptr<RPGEffectAggregator::Entry> RPGEffectAggregator::Find(const RPGEffectSpecs& specs)
 {
-    for (Entry& entry : _map)
-        if (*entry.Specs == specs) return &entry;
+    for (const auto& entry : _map)
+        if (*entry->Specs == specs) return entry;
     return nullptr;
 }
 
@@ -65,7 +65,7 @@ void RPGEffectAggregator::AddOrGet(const std::shared_ptr<RPGEffectSpecs>& specs)
     const bool persistent = IsPersistent(*specs);
     Log(Engine::Format("{0} AddOrGet effect:{1} agregate:{2}", "RPGEffectAggregator", effect.Name, persistent));
 
-    Entry* entry = persistent ? Find(*specs) : nullptr;
+    std::shared_ptr<Entry> entry = persistent ? Find(*specs) : nullptr;
     const bool reapplication = entry != nullptr;
     std::set<std::int32_t> bumped; // attributes whose stacks this re-application already raised
     for (const RPGAttributeModifier& modifier : effect.Modifiers) {
@@ -74,8 +74,8 @@ void RPGEffectAggregator::AddOrGet(const std::shared_ptr<RPGEffectSpecs>& specs)
             continue;
         if (persistent) {
             if (!entry) {
-                _map.push_back(Entry{specs, {}});
-                entry = &_map.back();
+                entry = std::make_shared<Entry>(Entry{specs, {}});
+                _map.push_back(entry);
             }
             if (AttributeMod* existing = FindMod(*entry, *modifier.Attribute)) {
                 // A re-application adds the stacks of one application, never past the instance's
@@ -108,12 +108,12 @@ void RPGEffectAggregator::Remove(const std::shared_ptr<RPGEffectSpecs>& specs)
 {
     RPGAttributesComponent* attributes = _attributesModule.Get();
     if (!specs) return;
-    auto it = std::find_if(_map.begin(), _map.end(), [&](const Entry& e) { return *e.Specs == *specs; });
+    auto it = std::find_if(_map.begin(), _map.end(), [&](const auto& e) { return *e->Specs == *specs; });
     if (it == _map.end()) return;
-    Entry entry = std::move(*it);
+    const std::shared_ptr<Entry> entry = std::move(*it);
     _map.erase(it);
     if (!attributes) return;
-    for (const AttributeMod& mod : entry.Mods) {
+    for (const AttributeMod& mod : entry->Mods) {
         Aggregator* aggregator = nullptr;
         if (!attributes->TryGetAggregator(mod.Attribute.get(), aggregator)) continue;
         aggregator->RemoveMod(mod.Mod);
@@ -125,7 +125,7 @@ void RPGEffectAggregator::Remove(const std::shared_ptr<RPGEffectSpecs>& specs)
 void RPGEffectAggregator::RemoveStack(const std::shared_ptr<RPGEffectSpecs>& specs)
 {
     RPGAttributesComponent* attributes = _attributesModule.Get();
-    Entry* entry = specs ? Find(*specs) : nullptr;
+    const std::shared_ptr<Entry> entry = specs ? Find(*specs) : nullptr;
     if (!entry || !attributes) return;
     bool changed = false;
     for (AttributeMod& mod : entry->Mods) {
@@ -142,7 +142,7 @@ void RPGEffectAggregator::RemoveStack(const std::shared_ptr<RPGEffectSpecs>& spe
 std::vector<std::shared_ptr<RPGEffectSpecs>> RPGEffectAggregator::GetAllEffects() const
 {
     std::vector<std::shared_ptr<RPGEffectSpecs>> effects;
-    for (const Entry& entry : _map) effects.push_back(entry.Specs);
+    for (const auto& entry : _map) effects.push_back(entry->Specs);
     return effects;
 }
 

@@ -35,11 +35,12 @@ private:
         std::vector<AttributeMod> Mods;
     };
 
-    Entry* Find(const RPGEffectSpecs& specs);
+    std::shared_ptr<Entry> Find(const RPGEffectSpecs& specs);
     AttributeMod* FindMod(Entry& entry, const RPGAttributeEntity& attribute);
     void Log(const std::string& message) const;
 
-    std::vector<Entry> _map;
+    // Entries stay put while a recalculation's listeners apply or remove other effects.
+    std::vector<std::shared_ptr<Entry>> _map;
     Engine::Ref<RPGAttributesComponent> _attributesModule;
     bool _log = false;
 };

@@ -49,7 +49,7 @@ public:
 
     std::shared_ptr<RPGEffectEntity> EffectEntity;
     std::int32_t Level = 1;
-    float StartTime = 0; // game clock of the last application or countdown start
+    double StartTime = 0; // game clock of the last application or countdown start
     std::int32_t TargetStackCount = 0;
     Engine::RoutineHandle ExpireRoutine;
     Engine::RoutineHandle PeriodRoutine;

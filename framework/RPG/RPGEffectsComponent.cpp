@@ -56,10 +56,10 @@ void RPGEffectsComponent::TryApplyInitialEffects()
     }
 }
 
-float RPGEffectsComponent::Now()
+double RPGEffectsComponent::Now()
 {
     auto clock = GameTimeProvider();
-    return clock ? clock->Time() : 0.0f;
+    return clock ? clock->Time() : 0.0;
 }
 
 void RPGEffectsComponent::LogEffect(const char* what, const RPGEffectSpecs& specs) const

@@ -82,7 +82,7 @@ private:
     RPGEffectSpecsPtr TryActivateOrUpdate(const RPGEffectSpecsPtr& specs, bool& isNew);
     bool TryDeactivateOrUpdate(const RPGEffectSpecsPtr& specs, bool expired);
     bool IsActive(const RPGEffectSpecs& specs) const;
-    float Now();
+    double Now();
     void LogEffect(const char* what, const RPGEffectSpecs& specs) const;
     void HandleCueEvent(const RPGEffectSpecsPtr& specs, RPGCueEvent event);
     void OnTagStateChanged(const RPGTagState&) {}

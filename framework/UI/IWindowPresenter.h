@@ -11,6 +11,8 @@ public:
     virtual UI::InteractableGroup* InteractableGroup() const = 0; // or none
     virtual bool HiddenCloseLayer() const = 0;
     virtual void SetParent(Engine::Transform& parent) = 0;
+    // A window without a view never reports its hide, so the window manager closes it at once.
+    virtual bool HasView() const = 0;
 };
 
 } // namespace Korrin::UI

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/Core/FocusManager.h"
+
 namespace Korrin::UI {
 
 using Architecture::MVP::Presenter;
@@ -58,6 +60,11 @@ IWindowPresenter* WindowManager::Open(std::type_index type, bool additive)
 void WindowManager::Open(IWindowPresenter* window, bool additive)
 {
     if (!window) return;
+    // A closing window comes back; an open one is never stacked twice.
+    if (FindClosing(window) || (additive && IsOpened(window))) {
+        if (FocusedWindow() != window || FindClosing(window)) Reopen(window);
+        return;
+    }
     IWindowPresenter* focused = FocusedWindow();
     if (additive || !focused) {
         if (focused)
@@ -91,24 +98,65 @@ void WindowManager::CloseFocusedWindow(Callback callback, bool handleWindows)
 {
     IWindowPresenter* focused = FocusedWindow();
     if (!focused) return;
+    // Back pressed again while the window's hide still runs: one close, its hidden steps run once.
+    if (Closing* closing = FindClosing(focused)) {
+        closing->callbacks.push_back(std::move(callback));
+        closing->handleWindows = closing->handleWindows || handleWindows;
+        return;
+    }
     if (auto* group = focused->InteractableGroup()) group->SetInteractable(false);
-    PresenterRef closing = AsPresenter(focused);
+    const std::uint64_t id = ++_lastCloseId;
+    _closing.push_back(Closing{AsPresenter(focused), {std::move(callback)}, handleWindows, id});
+    if (!focused->HasView()) {
+        if (auto* focusable = dynamic_cast<Architecture::IFocusable*>(AsPresenter(focused).Get())) Core::FocusManager::Unregister(focusable);
+        EndClose(id);
+        return;
+    }
     Engine::Ref<WindowManager> self(this);
-    focused->HideView([self, closing, callback, handleWindows] {
-        WindowManager* manager = self.Get();
-        IWindowPresenter* window = AsWindow(closing);
-        if (manager && window) manager->FinishClose(window, callback, handleWindows);
+    focused->HideView([self, id] {
+        if (WindowManager* manager = self.Get()) manager->EndClose(id);
     });
+}
+
+WindowManager::Closing* WindowManager::FindClosing(IWindowPresenter* window)
+{
+    auto it = std::find_if(_closing.begin(), _closing.end(), [window](const Closing& c) { return AsWindow(c.window) == window; });
+    return it == _closing.end() ? nullptr : &*it;
+}
+
+void WindowManager::EndClose(std::uint64_t id)
+{
+    auto it = std::find_if(_closing.begin(), _closing.end(), [id](const Closing& c) { return c.id == id; });
+    if (it == _closing.end()) return; // the window was opened again meanwhile
+    Closing closing = std::move(*it);
+    _closing.erase(it);
+    if (IWindowPresenter* window = AsWindow(closing.window)) FinishClose(window, closing.callbacks, closing.handleWindows);
+}
+
+// A window opened again while its hide still runs, or while it is open under another: any close
+// is dropped and the window comes back on top, shown and focused, as if closed and opened.
+void WindowManager::Reopen(IWindowPresenter* window)
+{
+    _closing.erase(std::remove_if(_closing.begin(), _closing.end(), [window](const Closing& c) { return AsWindow(c.window) == window; }), _closing.end());
+    _stack.erase(std::remove_if(_stack.begin(), _stack.end(), [window](const PresenterRef& p) { return AsWindow(p) == window; }), _stack.end());
+    // Out of the focus stack first, so showing it registers it on top again.
+    if (auto* focusable = dynamic_cast<Architecture::IFocusable*>(AsPresenter(window).Get())) Core::FocusManager::Unregister(focusable);
+    if (IWindowPresenter* below = FocusedWindow())
+        if (auto* group = below->InteractableGroup()) group->SetInteractable(false);
+    Push(window);
 }
 
 // Removes the window that was closed, wherever it is now: a window opened additively during
 // an animated close stays open.
-void WindowManager::FinishClose(IWindowPresenter* focused, const Callback& callback, bool handleWindows)
+void WindowManager::FinishClose(IWindowPresenter* focused, const std::vector<Callback>& callbacks, bool handleWindows)
 {
+    const auto runCallbacks = [&callbacks] {
+        for (const auto& callback : callbacks)
+            if (callback) callback();
+    };
     auto it = std::find_if(_stack.begin(), _stack.end(), [focused](const PresenterRef& p) { return AsWindow(p) == focused; });
     if (it == _stack.end()) {
-        // An earlier completion of the same close already took it out.
-        if (callback) callback();
+        runCallbacks();
         return;
     }
     const bool wasTop = it + 1 == _stack.end();
@@ -135,7 +183,7 @@ void WindowManager::FinishClose(IWindowPresenter* focused, const Callback& callb
                 Push(entryWindow);
         }
     }
-    if (callback) callback();
+    runCallbacks();
 }
 
 void WindowManager::SetCloseLayerWindow(IWindowPresenter* window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <typeindex>
 #include <vector>
 
@@ -65,11 +66,25 @@ private:
     void Push(IWindowPresenter* window);
     void SetCloseLayerWindow(IWindowPresenter* window);
     void SetCloseLayerShowState(bool state);
-    void FinishClose(IWindowPresenter* focused, const Callback& callback, bool handleWindows);
+    // A close whose hide is still running: later closes of the same window join it, and a
+    // reopening of the window cancels it.
+    struct Closing {
+        PresenterRef window;
+        std::vector<Callback> callbacks;
+        bool handleWindows = false;
+        std::uint64_t id = 0;
+    };
+
+    Closing* FindClosing(IWindowPresenter* window);
+    void EndClose(std::uint64_t id);
+    void Reopen(IWindowPresenter* window);
+    void FinishClose(IWindowPresenter* focused, const std::vector<Callback>& callbacks, bool handleWindows);
     static IWindowPresenter* AsWindow(const PresenterRef& presenter);
     static PresenterRef AsPresenter(IWindowPresenter* window);
 
     std::vector<PresenterRef> _stack;
+    std::vector<Closing> _closing;
+    std::uint64_t _lastCloseId = 0;
     PresenterRef _entryWindow;
     PresenterRef _exitWindow;
 };

@@ -39,6 +39,7 @@ public:
 
     UI::InteractableGroup* InteractableGroup() const override { return _interactableGroup.Get(); }
     bool HiddenCloseLayer() const override { return _hiddenCloseLayer; }
+    bool HasView() const override { return this->View() != nullptr; }
     void SetParent(Engine::Transform& parent) override
     {
         this->GetGameObject()->SetParent(&parent.Owner());

@@ -51,8 +51,8 @@ void AllDailySeasonQuestsCompletedQuestConditionHandler::Refresh()
         return;
     }
     Resolve();
-    if (!_dailyService) return;
-    const auto quests = _dailyService->GetQuests();
+    // Without a daily service nothing is counted, but a count restored at the threshold still succeeds.
+    const auto quests = _dailyService ? _dailyService->GetQuests() : decltype(_dailyService->GetQuests()){};
     const bool all = !quests.empty() && std::all_of(quests.begin(), quests.end(), [](const auto& q) { return q->State() == QuestState::Success; });
     if (all) {
         const std::int64_t start = _dailyService->PeriodStartUtc().Ticks();

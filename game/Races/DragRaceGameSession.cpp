@@ -74,7 +74,7 @@ void DragRaceGameSession::BeginCountdown()
 
 void DragRaceGameSession::StartRace()
 {
-    if (auto* state = GameState.Get()) state->RaceStartTime = static_cast<float>(Engine::Time::RealTime());
+    if (auto* state = GameState.Get()) state->RaceStartTime = Engine::Time::RealTime();
     SetState(RaceState::Started);
     for (const auto& car : CarSimulations)
         if (auto* simulation = car.Get()) simulation->EndStaging();

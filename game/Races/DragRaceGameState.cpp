@@ -16,7 +16,7 @@ void DragRaceGameState::OnUpdate()
         RaceTime = 0;
         return;
     }
-    RaceTime = static_cast<float>(Engine::Time::RealTime()) - RaceStartTime;
+    RaceTime = static_cast<float>(Engine::Time::RealTime() - RaceStartTime); // the difference is small, the clock is not
 }
 
 } // namespace DragRacing

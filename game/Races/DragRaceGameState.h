@@ -14,7 +14,7 @@ public:
 
     DragRacing::RaceState RaceState = DragRacing::RaceState::None;
     float RaceTime = 0;      // s
-    float RaceStartTime = 0; // s of real time since the application started
+    double RaceStartTime = 0; // s of real time since the application started
 
     // Stores the state and raises OnRaceStateChanged with it.
     void SetRaceState(DragRacing::RaceState state);

@@ -117,8 +117,10 @@ void UserAvatarPresenter::StopFaceLoad(bool releaseLoadingReference)
 {
     StopRoutine(_faceLoadRoutine);
     if (releaseLoadingReference && _loadingControllerReference) {
-        AnimationSetAssetCache::Release(&*_loadingControllerReference);
+        // Stopped while the asset system was still starting, the load took no reference yet.
+        if (_loadingReferenceTaken) AnimationSetAssetCache::Release(&*_loadingControllerReference);
         _loadingControllerReference.reset();
+        _loadingReferenceTaken = false;
     }
 }
 
@@ -133,6 +135,7 @@ void UserAvatarPresenter::StartFaceLoad()
     const std::int32_t version = ++_loadVersion;
     if (!IsSameAsset(_activeDefinition.get())) ReleaseLoadedController();
     _loadingControllerReference = *_activeDefinition->ControllerReference();
+    _loadingReferenceTaken = false;
     _faceLoadRoutine = StartRoutine(LoadFace(*_loadingControllerReference, version));
 }
 
@@ -142,9 +145,10 @@ Engine::Routine UserAvatarPresenter::LoadFace(AssetUtils::AnimationSetReference 
     std::optional<std::string> error;
     co_await AnimationSetAssetCache::Acquire(
         &reference, [&loaded](std::shared_ptr<AssetUtils::AnimationOverrideSet> set) { loaded = std::move(set); },
-        [&error](const std::exception& e) { error = e.what(); });
+        [&error](const std::exception& e) { error = e.what(); }, [this] { _loadingReferenceTaken = true; });
     _faceLoadRoutine = {};
     _loadingControllerReference.reset();
+    _loadingReferenceTaken = false;
     if (version != _loadVersion) {
         if (loaded) AnimationSetAssetCache::Release(&reference);
         co_return;

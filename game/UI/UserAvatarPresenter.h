@@ -56,6 +56,7 @@ private:
     std::optional<UserAvatarAnimationType> _pendingAnimation;
     Engine::RoutineHandle _faceLoadRoutine;
     std::optional<AssetUtils::AnimationSetReference> _loadingControllerReference;
+    bool _loadingReferenceTaken = false; // the cache holds a reference for the load in flight
     bool _shouldLoadOnEnable = false;
     std::int32_t _loadVersion = 0;
     std::optional<AssetUtils::AnimationSetReference> _loadedControllerReference;

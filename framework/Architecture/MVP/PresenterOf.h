@@ -24,13 +24,13 @@ public:
     // The view, or none (never found, or destroyed).
     T* View() const { return _viewHandle && _viewHandle->object ? _view : nullptr; }
 
-    // Without a view the request logs an error and still calls back, so nobody waits for ever.
+    // Without a view the request logs an error and does nothing else: the presenter is not
+    // shown, so it neither reports itself shown nor calls back.
     void ShowView(ViewCallback callback = {}) override
     {
         IView* view = dynamic_cast<IView*>(View());
         if (!view) {
             MissingView("ShowView");
-            Done(true, callback);
             return;
         }
         Engine::Ref<PresenterOf> self(this);
@@ -43,7 +43,6 @@ public:
         IView* view = dynamic_cast<IView*>(View());
         if (!view) {
             MissingView("HideView");
-            Done(false, callback);
             return;
         }
         Engine::Ref<PresenterOf> self(this);

@@ -27,7 +27,6 @@ void View::InvokeDeinitialization()
 
 void View::SetActive(bool value, ViewCallback callback)
 {
-    if (_callback) _superseded.push_back(std::move(_callback));
     _callback = std::move(callback);
     const std::uint64_t request = ++_request;
     BaseViewAnimation* animation = _viewAnimation.Get();
@@ -63,10 +62,7 @@ void View::SetActive(bool value, ViewCallback callback)
 
 void View::FinishRequest()
 {
-    auto superseded = std::exchange(_superseded, {});
     auto callback = std::exchange(_callback, {});
-    for (auto& waiting : superseded)
-        if (waiting) waiting();
     if (callback) callback();
 }
 

@@ -27,8 +27,8 @@ public:
 
     void InvokeInitialization(ScopedServiceLocator& serviceLocator) override;
     void InvokeDeinitialization() override;
-    // Only the latest request's callback is the one the request order cares about; callbacks of
-    // requests it superseded still run (before it) once it has finished, so no waiter hangs.
+    // One pending callback: a later request drops the one before it, so a show and a hide
+    // racing each other end in the latest request's state with only its callback run, once.
     void SetActive(bool value, ViewCallback callback = {}) override;
     void SetFocus(bool focus) override;
 
@@ -60,7 +60,6 @@ private:
     ScopedServiceLocator* _serviceLocator = nullptr;
     bool _initialized = false;
     ViewCallback _callback;
-    std::vector<ViewCallback> _superseded;
     std::uint64_t _request = 0;
     Engine::Ref<Engine::GameObject> _objectToSelect;
 };

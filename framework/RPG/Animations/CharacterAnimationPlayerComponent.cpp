@@ -11,10 +11,10 @@ std::vector<Architecture::StoredType> CharacterAnimationPlayerComponent::StoredT
             Architecture::StoredType::Of<Korrin::Animations::IAnimationEventsHandler>(this)};
 }
 
-float CharacterAnimationPlayerComponent::GameTime()
+double CharacterAnimationPlayerComponent::GameTime()
 {
     auto provider = GameTimeProvider();
-    return provider ? provider->Time() : static_cast<float>(Engine::Time::GameTime());
+    return provider ? provider->Time() : Engine::Time::GameTime();
 }
 
 void CharacterAnimationPlayerComponent::SetState(CharacterAnimationState state)
@@ -67,7 +67,7 @@ void CharacterAnimationPlayerComponent::HandleClip(const Engine::ClipTransition&
 {
     auto* player = Player();
     if (!player) return;
-    player->Play(clipTransition).SetTime((GameTime() - _animationStarted) * speed);
+    player->Play(clipTransition).SetTime(static_cast<float>((GameTime() - _animationStarted) * speed));
 }
 
 void CharacterAnimationPlayerComponent::SetCustomAction(std::shared_ptr<RPGAnimationEntity> definition)

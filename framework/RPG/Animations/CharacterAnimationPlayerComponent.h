@@ -32,8 +32,8 @@ public:
     const std::optional<Engine::ClipTransition>& Idle() const { return _idle; }
     const std::optional<Engine::ClipTransition>& Movement() const { return _movement; }
     const std::optional<Engine::ClipTransition>& Death() const { return _death; }
-    float AnimationStarted() const { return _animationStarted; }
-    void SetAnimationStarted(float time) { _animationStarted = time; }
+    double AnimationStarted() const { return _animationStarted; }
+    void SetAnimationStarted(double time) { _animationStarted = time; }
     float CustomAnimationSpeed() const { return _customActionSpeed; }
     void SetCustomAnimationSpeed(float speed) { _customActionSpeed = speed; }
     CharacterAnimationState State() const { return _state; }
@@ -65,13 +65,13 @@ protected:
     void OnUpdate() override;
 
 private:
-    float GameTime();
+    double GameTime();
 
     CharacterAnimationState _state = CharacterAnimationState::Idle;
     std::shared_ptr<RPGAnimationEntity> _customActionAnimationEntity;
     std::optional<Engine::ClipTransition> _customAction;
     std::int32_t _customActionLayer = 0;
-    float _animationStarted = 0;
+    double _animationStarted = 0;
     float _customActionSpeed = 1;
     bool _customActionApplyRootMotion = false;
 };

@@ -24,7 +24,7 @@ protected:
     void OnUpdate() override;
     Engine::Transform& Moved() const { return _transformModule ? _transformModule->CachedTransform() : Transform(); }
 
-    float _startTime = 0;
+    double _startTime = 0;
     Engine::Vector3 _startPosition;
     Engine::Quaternion _startRotation;
     bool _released = false;

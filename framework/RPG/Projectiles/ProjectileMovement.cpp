@@ -7,7 +7,7 @@ void BaseProjectileMovementComponent::Release(float speedMultiplier)
 {
     _speedMultipier = speedMultiplier;
     auto provider = GameTimeProvider();
-    _startTime = provider ? provider->Time() : static_cast<float>(Engine::Time::GameTime());
+    _startTime = provider ? provider->Time() : Engine::Time::GameTime();
     _startPosition = Moved().Position();
     _startRotation = Moved().Rotation();
     _released = true;

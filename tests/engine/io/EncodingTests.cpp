@@ -63,3 +63,14 @@ TEST(Uri, SecretsGoOnlyToHttpsOrThisMachine)
     }
     EXPECT_FALSE(Engine::Uri::TryParse("/player/logIn"));
 }
+
+TEST(Uri, ABackslashBeforeThePathIsRefusedSinceBrowsersEndTheHostThere)
+{
+    for (const char* url : {"https://evil.com\\@example.com/profile/4711", "https://example.com\\evil/x", "https://a\\b@example.com/",
+                            "https://example.com:80\\/x", "https://example.com\\?x=1"})
+        EXPECT_FALSE(Engine::Uri::TryParse(url)) << url;
+    auto inPath = Engine::Uri::TryParse("https://example.com/a\\b?c=\\");
+    ASSERT_TRUE(inPath);
+    EXPECT_EQ(inPath->host, "example.com");
+    EXPECT_EQ(inPath->path, "/a\\b");
+}

@@ -92,6 +92,17 @@ TEST_F(ActorTest, InitializeRunsThePassesInListOrderOnce)
     EXPECT_EQ(Component(actor, 0)->Actor(), actor);
 }
 
+TEST_F(ActorTest, InitializeGivesEveryListedComponentItsActorWhereverTheComponentSits)
+{
+    Actor* actor = MakeActor({"X"});
+    auto* elsewhere = GameObject::Create("Elsewhere")->AddComponent<Noted>(); // not under the actor's object
+    actor->_actorComponents.emplace_back(elsewhere);
+    EXPECT_EQ(elsewhere->Actor(), nullptr);
+    actor->Initialize();
+    EXPECT_EQ(elsewhere->Actor(), actor);
+    EXPECT_EQ(Component(actor, 0)->Actor(), actor);
+}
+
 TEST_F(ActorTest, ComponentsFindEachOtherThroughTheActorAndTheActorIsFoundInTheScene)
 {
     Actor* actor = MakeActor({"X"});

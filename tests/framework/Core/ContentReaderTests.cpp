@@ -59,3 +59,34 @@ TEST(ContentReader, EveryFailureIsAContentErrorNamingFileListAndId)
         EXPECT_STREQ(error.what(), "Content file Races.json, Races [2]: has no map.");
     }
 }
+
+TEST(ContentReader, WholeNumberMembersRefuseFractionsAndValuesThatDoNotFit)
+{
+    const ContentReader r("Cars.json", "Upgrades", "3");
+    const Json json = Json::parse(
+        R"({"whole": 4.0, "huge": 1.26667e+126, "half": 2.5, "big": 4294967296, "negative": -1, "small": -2147483649})");
+    EXPECT_EQ(r.Optional(json, "whole", 0), 4);
+    EXPECT_EQ(r.Optional<std::int64_t>(json, "big", 0), 4294967296);
+    EXPECT_EQ(r.Optional(json, "negative", 0), -1);
+    const struct {
+        const char* key;
+        std::function<void()> read;
+        const char* message;
+    } cases[] = {
+        {"huge", [&] { r.Optional(json, "huge", 0); }, "huge is out of range"},
+        {"half", [&] { r.Required<int>(json, "half"); }, "half is not a whole number"},
+        {"big", [&] { r.Optional(json, "big", 0); }, "big is out of range"},
+        {"small", [&] { r.Optional(json, "small", 0); }, "small is out of range"},
+        {"negative unsigned", [&] { r.Optional(json, "negative", 0u); }, "negative is out of range"},
+        {"byte", [&] { r.Optional<std::uint8_t>(json, "big", 0); }, "big is out of range"},
+        {"huge as int64", [&] { r.Optional<std::int64_t>(json, "huge", 0); }, "huge is out of range"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.read();
+            ADD_FAILURE() << c.key << ": no error";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("Content file Cars.json, Upgrades, id 3: ") + c.message + ".") << c.key;
+        }
+    }
+}

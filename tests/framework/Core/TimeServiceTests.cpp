@@ -202,4 +202,14 @@ TEST_F(TimeServiceTest, GameClockFollowsScaledTime)
     EXPECT_NEAR(before, 1.0f, 0.02f);
 }
 
+TEST_F(TimeServiceTest, TheGameClockKeepsAFramesLengthAfterTenDaysOfPlay)
+{
+    Korrin::Core::VantorGameTimeProvider clock;
+    Runtime().Clocks().gameTime = 10 * 24 * 3600.0;
+    const double before = clock.Time();
+    Step();
+    EXPECT_NEAR(clock.Time() - before, Engine::Time::DeltaTime(), 1e-6); // a float would step by 1/16 s here
+    EXPECT_GT(Engine::Time::DeltaTime(), 0.0);
+}
+
 } // namespace

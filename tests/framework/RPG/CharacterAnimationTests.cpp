@@ -21,8 +21,8 @@ using namespace Korrin::RPG::Animations;
 
 // A fixed clock the test moves by hand.
 struct Clock final : Korrin::Core::IGameTimeProvider {
-    float now = 0;
-    float Time() const override { return now; }
+    double now = 0;
+    double Time() const override { return now; }
 };
 
 class CharacterAnimationTest : public Testing::EngineFixture {

@@ -54,7 +54,6 @@ protected:
         _attributes->_attributeSet = _set;
         _effects = object->AddComponent<RPGEffectsComponent>();
         _actor->_actorComponents = {_tags, _attributes, _effects};
-        _effects->SetActor(_actor);
         _effects->Reset();
         _actor->Initialize();
         _attributes->GetAttributeByEntityID(1)->SetBaseValue(10);
@@ -182,6 +181,28 @@ TEST_F(EffectsTest, InfiniteEffectHoldsItsModifierUntilRemoved)
     EXPECT_EQ(_log, (std::vector<std::string>{"added", "removed"}));
 }
 
+TEST_F(EffectsTest, AListenerThatAppliesEffectsDuringAnImmediateRecalculationLosesNoModifier)
+{
+    auto effect = Effect(RPGEffectDurationPolicy::Infinite, ModifierOperation::Add, 1);
+    effect->Modifiers.push_back(effect->Modifiers.front()); // a second modifier on the same attribute
+    effect->ImmediateRecalculateAttributes = true;
+    std::vector<RPGEffectSpecsPtr> others;
+    bool reacting = false;
+    auto reaction = _attributes->OnAttributeCurrentValueChanged.SubscribeScoped([&](const RPGAttributeChangeData&) {
+        if (reacting || !others.empty()) return;
+        reacting = true; // the first change brings many more effects, as a combo would
+        for (int i = 0; i < 16; ++i) others.push_back(Apply(Effect(RPGEffectDurationPolicy::Infinite, ModifierOperation::Add, 0)));
+        reacting = false;
+    });
+    auto specs = Apply(effect);
+    ASSERT_TRUE(specs);
+    EXPECT_EQ(others.size(), 16u);
+    EXPECT_EQ(Current(), 12);
+    _effects->RemoveEffect(specs, false);
+    EXPECT_EQ(Current(), 10); // both modifiers went with their effect
+    for (const auto& other : others) EXPECT_TRUE(other);
+}
+
 TEST_F(EffectsTest, DurationAndPeriodRunOnGameTime)
 {
     auto timed = Effect(RPGEffectDurationPolicy::HasDuration, ModifierOperation::Add, 4);
@@ -261,6 +282,28 @@ TEST_F(EffectsTest, StackExpirationPolicies)
         EXPECT_EQ(Current(), c.currentAfterFirstExpiry) << static_cast<int>(c.policy);
         // An explicit removal takes one stack at a time.
         for (int i = 0; i < 3 && !_effects->ActiveEffectsData.empty(); ++i) _effects->RemoveAllEffects();
+        EXPECT_TRUE(_effects->ActiveEffectsData.empty());
+        EXPECT_EQ(Current(), 10);
+    }
+}
+
+TEST_F(EffectsTest, AStackAddedLaterRefreshesTheDurationOnlyUnderTheRefreshPolicy)
+{
+    for (const auto policy : {RPGEffectStackingDurationPolicy::RefreshOnSuccessfulApplication, RPGEffectStackingDurationPolicy::NeverRefresh}) {
+        const bool refresh = policy == RPGEffectStackingDurationPolicy::RefreshOnSuccessfulApplication;
+        SCOPED_TRACE(refresh ? "refresh" : "never refresh");
+        auto effect = Effect(RPGEffectDurationPolicy::HasDuration, ModifierOperation::Add, 2);
+        effect->DurationMagnitude = Constant(1);
+        effect->StackingType = RPGEffectStackingType::AggregateByTarget;
+        effect->StackingLimit = 5;
+        effect->StackDurationPolicy = policy;
+        Apply(effect);
+        Driver().StepSeconds(0.6);
+        Apply(effect); // the second stack, 0.6 s into the first one's second
+        EXPECT_EQ(Current(), 14);
+        Driver().StepSeconds(0.5); // 1.1 s after the first application
+        EXPECT_EQ(!_effects->ActiveEffectsData.empty(), refresh);
+        Driver().StepSeconds(0.6); // 1.1 s after the second
         EXPECT_TRUE(_effects->ActiveEffectsData.empty());
         EXPECT_EQ(Current(), 10);
     }

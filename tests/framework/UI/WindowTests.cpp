@@ -126,6 +126,90 @@ TEST_F(Windows, WindowOpenedDuringAnAnimatedCloseSurvivesIt)
     EXPECT_TRUE(StackNames().empty());
 }
 
+namespace {
+
+// A window that counts its hidden hook, with the animation that ends when the test says so.
+class CountingWindow : public Korrin::UI::WindowPresenter<Testing::WindowView> {
+public:
+    int hidden = 0, showed = 0;
+
+protected:
+    void ViewHidden() override { ++hidden; }
+    void ViewShowed() override { ++showed; }
+};
+
+} // namespace
+
+TEST_F(Windows, ReopeningAWindowDuringItsAnimatedCloseLeavesItOpenOnTopAndFocused)
+{
+    for (const bool additive : {true, false}) {
+        SCOPED_TRACE(additive ? "additive" : "not additive");
+        auto* slow = MakeWindow<CountingWindow>(additive ? "Slow1" : "Slow2", 100, true);
+        auto* animation = slow->GetGameObject()->GetComponent<Testing::ManualViewAnimation>();
+        manager->Open<CountingWindow>(false);
+        animation->InvokeShowedCallback();
+        PressBack(); // its hide runs
+        manager->Open(static_cast<Korrin::UI::IWindowPresenter*>(slow), additive);
+        animation->InvokeHiddenCallback(); // the superseded hide's end changes nothing
+        EXPECT_EQ(StackNames(), (std::vector<std::string>{slow->GetGameObject()->Name()}));
+        EXPECT_FALSE(InPool(slow));
+        EXPECT_TRUE(Core::FocusManager::IsActive(slow));
+        EXPECT_TRUE(manager->_closeLayer->ActiveSelf());
+        EXPECT_TRUE(slow->InteractableGroup()->Interactable());
+        animation->InvokeShowedCallback();
+        EXPECT_TRUE(slow->IsShowed());
+        EXPECT_EQ(slow->hidden, 0);
+        EXPECT_TRUE(slow->GetGameObject()->ActiveSelf());
+
+        // The back key still reaches it and closes it for good.
+        PressBack();
+        animation->InvokeHiddenCallback();
+        EXPECT_TRUE(StackNames().empty());
+        EXPECT_TRUE(InPool(slow));
+        EXPECT_FALSE(slow->IsShowed());
+        EXPECT_EQ(slow->hidden, 1);
+        EXPECT_EQ(Core::FocusManager::Active(), nullptr);
+        slow->GetGameObject()->SetParent(canvasObject); // out of the pool, so the next round finds the next one
+    }
+}
+
+TEST_F(Windows, BackPressedTwiceDuringAnAnimatedCloseClosesOnce)
+{
+    auto* exit = MakeWindow<Testing::ExitWindow>("Exit", 300);
+    manager->SetExitWindow(exit);
+    auto* slow = MakeWindow<CountingWindow>("Slow", 100, true);
+    auto* animation = slow->GetGameObject()->GetComponent<Testing::ManualViewAnimation>();
+    manager->Open<CountingWindow>(false);
+    animation->InvokeShowedCallback();
+    focusChanges.clear();
+    PressBack();
+    PressBack();
+    int after = 0;
+    manager->CloseFocusedWindow([&] { ++after; }, false); // joins the close in flight
+    animation->InvokeHiddenCallback();
+    EXPECT_EQ(slow->hidden, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Exit"}));
+    EXPECT_EQ(focusChanges, (std::vector<std::string>{"none", "Exit"}));
+    EXPECT_TRUE(Core::FocusManager::IsActive(exit));
+}
+
+TEST_F(Windows, AnOpenWindowOpenedAgainIsNeverStackedTwice)
+{
+    manager->Open<WindowA>(false);
+    manager->Open<WindowB>(true);
+    manager->Open(static_cast<Korrin::UI::IWindowPresenter*>(b), true); // the top again: nothing
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"A", "B"}));
+    manager->Open(static_cast<Korrin::UI::IWindowPresenter*>(a), true); // the one below comes to the top
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"B", "A"}));
+    EXPECT_TRUE(Core::FocusManager::IsActive(a));
+    EXPECT_FALSE(b->InteractableGroup()->Interactable());
+    PressBack();
+    PressBack();
+    EXPECT_TRUE(StackNames().empty());
+    EXPECT_EQ(Core::FocusManager::Active(), nullptr);
+}
+
 TEST_F(Windows, WindowWithoutViewStillCloses)
 {
     auto* object = Engine::GameObject::Create("Bare", pool);

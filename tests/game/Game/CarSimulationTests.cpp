@@ -47,7 +47,6 @@ TEST_F(CarSimulationTest, ChainHoldsNineSystemsAndTheHintModelWhenAsked)
     auto* pawn = object->AddComponent<Actors::CarPawn>();
     auto* sim = object->AddComponent<CarSimulation>();
     sim->UseOnboarding = true;
-    sim->SetActor(pawn);
     pawn->_actorComponents.push_back(sim);
     pawn->CarData = DefaultCar();
     pawn->Initialize();
@@ -58,7 +57,6 @@ TEST_F(CarSimulationTest, ChainHoldsNineSystemsAndTheHintModelWhenAsked)
     auto* bothPawn = both->GetGameObject()->AddComponent<Actors::CarPawn>();
     both->UseOnboarding = true;
     both->UseTelemetry = true;
-    both->SetActor(bothPawn);
     bothPawn->_actorComponents.push_back(both);
     bothPawn->CarData = DefaultCar();
     bothPawn->Initialize();
@@ -74,7 +72,6 @@ TEST_F(CarSimulationTest, TelemetryMarksTheQuarterMileInTheFinishingSubStep)
     auto* pawn = object->AddComponent<Actors::CarPawn>();
     auto* sim = object->AddComponent<CarSimulation>();
     sim->UseTelemetry = true;
-    sim->SetActor(pawn);
     pawn->_actorComponents.push_back(sim);
     auto spec = std::make_shared<Simulation::CarSpecAsset>();
     spec->gearRatios = {3.6f, 2.2f, 1.55f, 1.2f, 1.0f};
@@ -187,7 +184,6 @@ TEST_F(CarSimulationTest, PawnWithoutCarBuildsNothingAndStagingIsHarmless)
     auto* object = Engine::GameObject::Create("Car");
     auto* pawn = object->AddComponent<Actors::CarPawn>();
     auto* sim = object->AddComponent<CarSimulation>();
-    sim->SetActor(pawn);
     pawn->_actorComponents.push_back(sim);
     pawn->Initialize();
     EXPECT_TRUE(Logs().Contains("no car"));

@@ -25,7 +25,6 @@ struct RaceCar {
         auto* object = Engine::GameObject::Create("Car");
         result.pawn = object->AddComponent<DragRacing::Actors::CarPawn>();
         result.simulation = object->AddComponent<DragRacing::CarSimulation>();
-        result.simulation->SetActor(result.pawn);
         result.pawn->_actorComponents.push_back(result.simulation);
         result.pawn->CarData = std::move(car);
         result.driver = Engine::GameObject::Create("AI")->AddComponent<DragRacing::DragRaceAIController>();

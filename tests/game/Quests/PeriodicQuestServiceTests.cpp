@@ -239,6 +239,17 @@ TEST_F(PeriodicQuestServiceTest, AnUnknownSavedQuestIsDroppedAndNotWrittenAgain)
     EXPECT_EQ(written.QuestRecords[0].QuestId, 3);
 }
 
+TEST_F(PeriodicQuestServiceTest, ASavedQuestTheDrawNoLongerMakesIsKeptAfterTheDrawnOnes)
+{
+    // Day one draws 7, 3, 8, 1 and 5; the record of that day holds 6 (known, not drawn) and 3.
+    const auto start = Utc(2024, 5, 1).Ticks(), end = Utc(2024, 5, 2).Ticks();
+    const auto save = Reread(Testing::SaveBytes().I32(3).I64(start).I64(end).I32(0).I32(2).I32(6).Str("").I32(1).I32(0).I32(3).Str("").I32(0).I32(0));
+    auto service = Daily(&save);
+    ASSERT_EQ(Ids(*service), (std::vector<int>{3, 6}));
+    EXPECT_EQ(Slot(*service, 6)->FreeRewardState(), RewardState::Unlocked);
+    EXPECT_EQ(service->GetServiceSaveData().QuestRecords.size(), 2u);
+}
+
 TEST_F(PeriodicQuestServiceTest, SlotsFollowTheDatabaseAndTheRewardTable)
 {
     rewards->Slots.resize(2);

@@ -238,7 +238,32 @@ TEST_F(SeasonQuestConditionsTest, AllDailyCountsEachDayOnWhichEveryDailyQuestSuc
         EXPECT_EQ(handler->Current, finish ? 2 : 1);
     }
     EXPECT_EQ(handler->State(), QuestConditionState::InProgress);
+    // The third full day reaches the threshold.
+    clock->now = clock->nextReset.AddHours(1);
+    clock->nextReset = clock->nextReset.AddDays(1);
+    clock->RaiseReset();
+    Race(true);
+    Shift(ShiftResult::Perfect, 0);
+    EXPECT_EQ(handler->Current, 3);
+    EXPECT_EQ(handler->State(), QuestConditionState::Success);
+    EXPECT_EQ(handler->GetProgress(), 1.0f);
     handler->Deactivate();
+}
+
+TEST_F(SeasonQuestConditionsTest, AllDailyRestoredAtItsThresholdSucceedsWithoutADailyService)
+{
+    AllDailySeasonQuestsCompletedQuestConditionSaveData record;
+    record.State = QuestConditionState::InProgress;
+    record.Current = 3;
+    for (const float required : {3.0f, 4.0f}) {
+        AllDailySeasonQuestsCompletedQuestConditionHandler handler(required);
+        handler.LoadFromSaveData(record);
+        handler.Activate();
+        handler.ReevaluateAfterActivation();
+        EXPECT_EQ(handler.State(), required <= 3 ? QuestConditionState::Success : QuestConditionState::InProgress) << required;
+        EXPECT_EQ(handler.Current, 3) << "nothing counted without the service";
+        handler.Deactivate();
+    }
 }
 
 } // namespace

@@ -79,14 +79,16 @@ protected:
     }
     ~SeasonQuestWorld() override { Korrin::Saves::SaveSystem::UnregisterAll(); }
 
-    // A quest database from (id, one condition) pairs.
+    // A quest database from (id, one condition) pairs, its lookups ready.
     static std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> Quests(const std::vector<std::pair<int, std::string>>& quests)
     {
         nlohmann::json json = {{"Quests", nlohmann::json::array()}};
         for (const auto& [id, condition] : quests)
             json["Quests"].push_back({{"ID", id}, {"Name", "Quest " + std::to_string(id)},
                                       {"Objectives", {{{"Conditions", {nlohmann::json::parse(condition)}}}}}});
-        return DragRacing::Quests::SeasonQuestsContent::LoadQuests(json, "test");
+        auto database = DragRacing::Quests::SeasonQuestsContent::LoadQuests(json, "test");
+        database->InitializeCache(); // as the start-up's database step does
+        return database;
     }
     std::unique_ptr<DragRacing::Quests::DailySeasonQuestsService> Daily(const DragRacing::Quests::DailySeasonQuestsServiceSaveData* save = nullptr)
     {

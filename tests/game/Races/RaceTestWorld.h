@@ -50,7 +50,6 @@ protected:
         auto* actor = object->AddComponent<Korrin::RPG::AccountActor>();
         auto* attributes = object->AddComponent<Korrin::RPG::RPGAttributesComponent>();
         attributes->_attributeSets = std::make_unique<std::vector<std::shared_ptr<Korrin::RPG::RPGAttributeSetEntity>>>(rpg->AttributeSets);
-        attributes->SetActor(actor);
         actor->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(attributes)};
         actor->Initialize();
         Korrin::Architecture::AppServiceLocator::Instance().Register<Korrin::RPG::AccountActor>(

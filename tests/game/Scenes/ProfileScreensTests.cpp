@@ -569,6 +569,43 @@ TEST_F(ProfileScreens, AQuickFaceChangeAppliesOnlyTheLastLoadAndReleasesEveryRef
     EXPECT_EQ(table.RefCount("Avatars/Face02"), -1);
 }
 
+TEST_F(ProfileScreens, AFaceLoadStoppedWhileTheAssetSystemStartsReleasesNoOneElsesReference)
+{
+    auto catalogs = UI::UserAvatarCatalogs::LoadFromContent(rpg.get());
+    auto& assets = AssetUtils::AnimationSetAssets::Current();
+    assets.FakeInitializationFrames = 3;
+    auto& table = AssetUtils::AnimationSetAssetCache::Table();
+    auto widgetOn = [&](const char* name) {
+        auto* object = Engine::GameObject::Create(name, canvasObject);
+        Place(object, 0, 0, 128, 128);
+        auto* face = Make<Engine::Image>("Face", object, 0, 0, 128, 128);
+        auto* view = object->AddComponent<UI::UserAvatarView>();
+        view->_faceImage = face;
+        view->_faceAnimator = face->GetGameObject()->AddComponent<Engine::Animator>();
+        auto* widget = object->AddComponent<UI::UserAvatarPresenter>();
+        widget->_animationCatalog = catalogs.Faces;
+        widget->InvokeInitialization(AppServiceLocator::Instance());
+        widget->BindAvatar(std::make_shared<Users::UserAvatar>(1, 0));
+        return widget;
+    };
+    auto* first = widgetOn("First");
+    first->GetGameObject()->SetActive(false); // its load stops before the asset system is up
+    Step(5);
+    auto* second = widgetOn("Second");
+    Step(3);
+    ASSERT_TRUE(second->LoadedController());
+    EXPECT_EQ(table.RefCount("Avatars/Face01"), 1);
+
+    first->GetGameObject()->SetActive(true); // starts again: nothing of its own to give back
+    EXPECT_EQ(table.RefCount("Avatars/Face01"), 2);
+    Step(3);
+    EXPECT_EQ(table.RefCount("Avatars/Face01"), 2);
+    Engine::GameObject::Destroy(first->GetGameObject());
+    Step();
+    EXPECT_EQ(table.RefCount("Avatars/Face01"), 1); // the second widget's face stays loaded
+    ASSERT_TRUE(second->LoadedController());
+}
+
 // With the fake backend's own profile: a picture for a person to look at, kept in the build folder.
 TEST_F(ProfileScreens, TheProfileWindowOfTheFakeBackendsPlayer)
 {

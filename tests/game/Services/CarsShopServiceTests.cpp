@@ -175,6 +175,17 @@ TEST_F(ShopTest, BuyTakesThePriceAndUnlocksOnlyOnConfirm)
     EXPECT_TRUE(shop->GetPendingPayments().empty());
 }
 
+TEST_F(ShopTest, AConfirmedPurchaseIsSaved)
+{
+    Testing::SaveRequests saves;
+    Give(coins, 10000);
+    shop->Buy(Pico(), 0, nullptr);
+    ASSERT_TRUE(IsOpen(packWindow));
+    const int beforeConfirm = saves.count;
+    Confirm(packWindow);
+    EXPECT_GT(saves.count, beforeConfirm) << "the unlocked pack and its car must reach the save";
+}
+
 // Every pay-first flow: whatever the player does with the open window, the money or the goods.
 TEST_F(ShopTest, APaidPackSurvivesTheBackKeyASecondPurchaseAndARestart)
 {

@@ -12,6 +12,7 @@
 #include "framework/RPG/RPGAttributesComponent.h"
 #include "framework/RPG/RPGGameDatabase.h"
 #include "framework/RPG/RPGTagsComponent.h"
+#include "framework/Saves/SaveSystem.h"
 #include "game/Cars/CarsService.h"
 #include "game/Cars/CarsShopService.h"
 #include "game/Cars/GarageService.h"
@@ -27,6 +28,23 @@
 #include "tests/framework/UI/WindowScene.h"
 
 namespace Testing {
+
+// Counts the global save requests: a save system with one saveable that only counts.
+class SaveRequests final : public Korrin::Saves::ISaveable {
+public:
+    SaveRequests()
+    {
+        if (!Korrin::Saves::SaveSystem::Existing()) Engine::GameObject::Create("SaveSystem")->AddComponent<Korrin::Saves::SaveSystem>();
+        Korrin::Saves::SaveSystem::Register(this);
+    }
+    ~SaveRequests() override { Korrin::Saves::SaveSystem::Unregister(this); }
+    bool Save(bool) override
+    {
+        ++count;
+        return true;
+    }
+    int count = 0;
+};
 
 // The shipped items, tags, attributes, cars and packs; an account with a wallet, tags and
 // counters; an empty garage, the cars shop and the Loader's two claim windows in the pool.

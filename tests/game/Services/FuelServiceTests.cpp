@@ -209,3 +209,14 @@ TEST_F(FuelTest, AdAndCurrencyRefillsCountAndPay)
     EXPECT_EQ(service->GetUsedAdRefillCount(), 5);
     EXPECT_FALSE(service->CanUseAdRefill());
 }
+
+TEST_F(FuelTest, ACurrencyRefillNeedsThePriceAndAnExactBalanceIsEnough)
+{
+    auto service = Service(DateTime::MaxValue(), tenMinutes);
+    EXPECT_FALSE(service->CanBuyCurrencyRefill(10)); // nothing held
+    Give(gems, 24);
+    EXPECT_FALSE(service->CanBuyCurrencyRefill(10)); // one short of 25
+    Give(gems, 1);
+    EXPECT_TRUE(service->CanBuyCurrencyRefill(10)); // exactly the price
+    EXPECT_FALSE(service->CanBuyCurrencyRefill(11));
+}

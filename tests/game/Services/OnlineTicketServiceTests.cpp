@@ -71,3 +71,14 @@ TEST_F(TicketTest, ACurrencyRefillPaysAtTheCallAndTicketsOfAnyRarityPayForRaces)
     service.ConsumeFuel(1, false);
     EXPECT_EQ(service.Current(), 1);
 }
+
+TEST_F(TicketTest, ASpentTicketIsSaved)
+{
+    Testing::SaveRequests saves;
+    inventory->Put(Korrin::RPG::Items::ItemFactoryData{ticket, consumable, 0, 2}, nullptr);
+    const int before = saves.count;
+    service.ConsumeFuel(1, false);
+    EXPECT_EQ(service.Current(), 1);
+    EXPECT_EQ(saves.count, before + 1);
+    EXPECT_EQ(SavedAmount(*SaveNow(), 5), 1);
+}

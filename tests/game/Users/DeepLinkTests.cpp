@@ -59,6 +59,7 @@ TEST(ProfileDeepLinkParser, RefusesEverythingElseWithIdZero)
         "zorvane://drivercard?userid=-1",
         "zorvane://drivercard?userid=12a",
         "zorvane://drivercard?userid",
+        "zorvane://drivercard?userid&userid=4711", // the first key that matches decides, even without a value
         "zorvane://drivercard",
         "zorvane://profile?userid=4711",
         "zorvane://drivercard#?userid=4711",
@@ -95,6 +96,9 @@ TEST(ProfileDeepLinkParser, TheWebHostIsTheRealAuthorityAndMatchesWhole)
     const std::vector<std::string> confused = {
         "https://" + host + "@evil.example/profile/4711",       // user info before the host
         "https://" + host + ":pw@evil.example/profile/4711",
+        "https://evil.example\\@" + host + "/profile/4711",     // a browser ends the host at a backslash
+        "https://evil.example\\" + host + "/profile/4711",
+        "zorvane://evil.example\\@drivercard?userid=4711",
         "https://" + host + ".evil.example/profile/4711",       // the host as a subdomain of another
         "https://evil-" + host + "/profile/4711",
         "https://sub." + host + "/profile/4711",

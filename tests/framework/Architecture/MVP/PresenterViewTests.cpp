@@ -203,20 +203,22 @@ TEST_F(PresenterView, IsReadyOnlyWhenShowed)
     EXPECT_FALSE(view->IsReady());
 }
 
-TEST_F(PresenterView, PresenterWithoutViewLogsAndStillCallsBack)
+TEST_F(PresenterView, PresenterWithoutViewLogsAndNeitherShowsNorCallsBack)
 {
     auto* presenter = Engine::GameObject::Create("Bare")->AddComponent<NoViewPresenter>();
     presenter->InvokeInitialization(locator);
-    int calls = 0;
+    int calls = 0, changes = 0;
+    auto changed = presenter->OnIsShowedChanged.SubscribeScoped([&](bool) { ++changes; });
     presenter->ShowView([&] { ++calls; });
-    EXPECT_TRUE(presenter->IsShowed());
+    EXPECT_FALSE(presenter->IsShowed());
     presenter->HideView([&] { ++calls; });
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(changes, 0);
     EXPECT_FALSE(presenter->IsShowed());
     EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 2u);
 }
 
-TEST_F(PresenterView, SupersededRequestStillCallsBackOnceTheLatestEnds)
+TEST_F(PresenterView, ALaterRequestDropsTheCallbackOfTheOneItSuperseded)
 {
     Build(true);
     Trace calls;
@@ -226,16 +228,28 @@ TEST_F(PresenterView, SupersededRequestStillCallsBackOnceTheLatestEnds)
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(view->State(), ShowState::Hidding);
     animation->InvokeHiddenCallback();
-    EXPECT_EQ(calls, (Trace{"show", "hide"}));
+    EXPECT_EQ(calls, (Trace{"hide"}));
     EXPECT_EQ(view->State(), ShowState::Hidden);
+    EXPECT_FALSE(presenter->IsShowed());
 
-    // Same direction twice: the animation's one end calls both waiters once, the latest last.
+    // Same direction twice: the animation's end calls the latest waiter once.
     calls.clear();
     presenter->ShowView([&] { calls.push_back("first"); });
     presenter->ShowView([&] { calls.push_back("second"); });
     animation->InvokeShowedCallback();
     animation->InvokeShowedCallback();
-    EXPECT_EQ(calls, (Trace{"first", "second"}));
+    EXPECT_EQ(calls, (Trace{"second"}));
+
+    // A show during the hide ends shown, with no hidden hook run.
+    calls.clear();
+    presenter->HideView([&] { calls.push_back("hide"); });
+    presenter->ShowView([&] { calls.push_back("show"); });
+    animation->InvokeHiddenCallback();
+    animation->InvokeShowedCallback();
+    EXPECT_EQ(calls, (Trace{"show"}));
+    EXPECT_EQ(view->State(), ShowState::Showed);
+    EXPECT_TRUE(presenter->IsShowed());
+    EXPECT_TRUE(view->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(PresenterView, AnimationEndAfterTheViewIsDestroyedIsDropped)

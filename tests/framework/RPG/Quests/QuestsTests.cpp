@@ -124,6 +124,41 @@ TEST_F(QuestsTest, AllAndAnyObjectives)
     EXPECT_EQ(any.GetProgress(), 0);
 }
 
+TEST_F(QuestsTest, AnObjectiveWhoseConditionsWereRestoredSatisfiedSucceedsOnReevaluation)
+{
+    using F = QuestObjectiveAggregationFunction;
+    struct Case {
+        F function;
+        std::vector<bool> restored; // true: the condition was saved as succeeded
+        QuestObjectiveState expected;
+    } cases[] = {
+        {F::All, {true, true}, QuestObjectiveState::Success},
+        {F::All, {true, false}, QuestObjectiveState::InProgress},
+        {F::Any, {false, true}, QuestObjectiveState::Success},
+        {F::Any, {false, false}, QuestObjectiveState::InProgress},
+    };
+    const std::vector<std::shared_ptr<QuestConditionDefinition>> two = {std::make_shared<CountDefinition>(), std::make_shared<CountDefinition>()};
+    for (const Case& c : cases) {
+        QuestObjectiveAggregatedConditionsHandler objective(two, c.function);
+        for (std::size_t i = 0; i < c.restored.size(); ++i) {
+            CountSaveData record;
+            record.State = c.restored[i] ? QuestConditionState::Success : QuestConditionState::InProgress;
+            objective.Conditions().at(i)->LoadFromSaveData(record);
+        }
+        objective.Activate();
+        objective.ReevaluateAfterActivation();
+        EXPECT_EQ(objective.State(), c.expected) << static_cast<int>(c.function) << " " << c.restored[0] << c.restored[1];
+    }
+    // Nothing to wait for: all of no conditions hold at once, any of none never does.
+    QuestObjectiveAggregatedConditionsHandler all({}, F::All), any({}, F::Any);
+    for (auto* objective : {&all, &any}) {
+        objective->Activate();
+        objective->ReevaluateAfterActivation();
+    }
+    EXPECT_EQ(all.State(), QuestObjectiveState::Success);
+    EXPECT_EQ(any.State(), QuestObjectiveState::InProgress);
+}
+
 TEST_F(QuestsTest, ObjectivesRunInOrderAndProgressCounts)
 {
     Quest quest(AddQuest({1, 1, 1, 1}));

@@ -25,9 +25,10 @@ using Store = Engine::ScriptedCloudKeyValueStore;
 // whose cloud side the test can share or write.
 class CloudSaveServiceTest : public Testing::EngineFixture {
 protected:
-    void Start(std::shared_ptr<Store::Remote> remote = std::make_shared<Store::Remote>())
+    void Start(std::shared_ptr<Store::Remote> remote = std::make_shared<Store::Remote>(), const std::string& user = "player")
     {
         store = std::make_shared<Store>(remote);
+        store->UserId = user;
         Engine::PlatformServices::Current().SetCloudKeyValueStore(store);
         manager = std::make_shared<SaveDataManager>(DataDir() / "Save");
         AppServiceLocator::Instance().Register<SaveDataManager>(manager, ServiceLocatorScope::Application);
@@ -91,6 +92,31 @@ TEST_F(CloudSaveServiceTest, ANewDeviceRestoresTheCloudSaveAndRestartsOnce)
     ASSERT_TRUE(reread.SlotSharedSaveData);
     EXPECT_EQ(reread.SlotSharedSaveData->AccountInventory.at(0).Amount, 555.0f);
     EXPECT_EQ(reread.SlotSharedSaveData->SnapshotId.value_or(""), "cloudsnap");
+}
+
+TEST_F(CloudSaveServiceTest, AnotherAccountSignedInOnThisDeviceIsAskedAbout)
+{
+    auto remote = std::make_shared<Store::Remote>();
+    PutCloud(*remote, CloudSave(555));
+    Start(remote);
+    Settle();
+    ASSERT_EQ(restarts, 1);
+    cloud.reset();
+    AppServiceLocator::Instance().Clear(ServiceLocatorScope::Application);
+    Korrin::Saves::SaveSystem::SetDisabled(false);
+
+    // The next start signs in as someone else whose cloud holds other progress.
+    auto theirs = std::make_shared<Store::Remote>();
+    PutCloud(*theirs, CloudSave(7));
+    Start(theirs, "someone else");
+    std::optional<CloudSaveConflictReason> asked;
+    cloud->ResolverConflictHandler = [&](const CloudSaveConflictResolveContext& context, CloudSaveService::ResolutionCallback) {
+        asked = context.Reason;
+    };
+    Settle();
+    ASSERT_TRUE(asked) << "the switch of account must reach the player";
+    EXPECT_EQ(*asked, CloudSaveConflictReason::UserChanged);
+    EXPECT_EQ(restarts, 1) << "nothing is taken before the player answers";
 }
 
 TEST_F(CloudSaveServiceTest, ACloudSaveThatCantBeUsedIsKeptAndNeverRestarts)

@@ -41,6 +41,7 @@ public:
     Korrin::UI::InteractableGroup* InteractableGroup() const override { return nullptr; }
     bool HiddenCloseLayer() const override { return false; }
     void SetParent(Engine::Transform&) override {}
+    bool HasView() const override { return true; }
     Engine::Transform& Transform() const override { return _transform; }
     void InvokeInitialization(Korrin::Architecture::ScopedServiceLocator&) override {}
     void InvokeDeinitialization() override {}
@@ -128,4 +129,20 @@ TEST_F(WaitForResolveCloudSaveConflictTest, AStoreThatNeverAnswersHoldsStartUpOn
     Driver().StepSeconds(1.5);
     EXPECT_EQ(task->State(), State::Success);
     EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "first cloud synchronisation has not reported"));
+}
+
+TEST_F(WaitForResolveCloudSaveConflictTest, ThePlayersChoiceInTheConflictWindowIsTheResolution)
+{
+    for (const bool useCloud : {true, false}) {
+        std::optional<CloudSaveConflictResolution> resolution;
+        InitializeMobileGameService::ResolveConflict({}, [&](CloudSaveConflictResolution r) { resolution = r; });
+        ASSERT_TRUE(window->Asked());
+        EXPECT_FALSE(resolution) << "nothing is chosen before the player answers";
+        if (useCloud)
+            window->UseCloudSave();
+        else
+            window->UseLocalSave();
+        ASSERT_TRUE(resolution);
+        EXPECT_EQ(*resolution, useCloud ? CloudSaveConflictResolution::UseCloudData : CloudSaveConflictResolution::UseLocalData);
+    }
 }
