@@ -23,7 +23,6 @@ public:
     // Creates the folder when it is missing and takes the lock without waiting. Failed sets
     // the problem; HeldElsewhere leaves everything as it was.
     Outcome Acquire(const std::filesystem::path& dataDir, std::string& problem);
-    bool Held() const { return _fd >= 0; }
 
 private:
     int _fd = -1;

@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -175,15 +176,16 @@ TEST_F(TelemetryTest, OverlayDrawsTheLatestLinesInItsBoxOnTheCanvas)
     EXPECT_FLOAT_EQ(box->Bounds.y, screen.height - 8 - 300) << "at the top of the screen";
     // Every line inside the box, top to bottom, the marks set apart below the live values.
     const auto lines = TelemetryOverlay::Lines(frame, markers);
-    float previous = box->Bounds.yMax() + 1;
+    std::vector<float> centres;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
         const auto* line = drawn.FindText(lines[i]);
         ASSERT_NE(line, nullptr);
         EXPECT_TRUE(box->Bounds.Contains(line->Bounds.Center()));
-        EXPECT_LT(line->Bounds.Center().y, previous);
-        previous = line->Bounds.Center().y;
+        centres.push_back(line->Bounds.Center().y);
     }
+    for (std::size_t i = 1; i < centres.size(); ++i) // one line apart, the marks 6 pixels further
+        EXPECT_FLOAT_EQ(centres[i - 1] - centres[i], TelemetryOverlay::LineHeight + (i == 6 ? TelemetryOverlay::MarksSpacing : 0)) << i;
     ASSERT_TRUE(frames.SaveScreenshot("telemetry_overlay.png"));
 
     frame.Pos = 43;
