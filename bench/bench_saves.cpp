@@ -79,9 +79,7 @@ void BM_SaveFiftyCars(benchmark::State& state)
         manager->CachedSharedSlotData()->TrophyRoad.Points++;
         benchmark::DoNotOptimize(manager->Save(false));
     }
-    state.PauseTiming();
-    manager->WaitForWrites();
-    state.ResumeTiming();
+    manager->WaitForWrites(); // after the timed loop
 }
 BENCHMARK(BM_SaveFiftyCars)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
