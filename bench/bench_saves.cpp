@@ -1,5 +1,5 @@
 // The cost of saving and loading a 50-car shared save through the real save manager, in a
-// temporary folder. A save rewrites only the files whose bytes changed; a load with nothing
+// temporary folder; a save's cost on the main thread and through to the disk apart. A save rewrites only the files whose bytes changed; a load with nothing
 // changed writes nothing, which the load benchmark checks.
 #include <filesystem>
 #include <string>
@@ -66,7 +66,9 @@ struct SaveFolder {
     }
 };
 
-// Progress changed since the last save: the shared file is replaced (settings and slot are not).
+// The main thread's cost of a save whose progress changed: the records built and serialised,
+// their bytes handed to the writer thread, which replaces the shared file meanwhile (saves
+// that come while it writes become one next write). Budget: 0.5 ms median.
 void BM_SaveFiftyCars(benchmark::State& state)
 {
     SaveFolder folder;
@@ -77,8 +79,24 @@ void BM_SaveFiftyCars(benchmark::State& state)
         manager->CachedSharedSlotData()->TrophyRoad.Points++;
         benchmark::DoNotOptimize(manager->Save(false));
     }
+    manager->WaitForWrites(); // after the timed loop
 }
-BENCHMARK(BM_SaveFiftyCars)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFiftyCars)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The same save waited for until it is on the disk, as a forced save (losing focus, quitting)
+// is: the durable atomic replace included.
+void BM_SaveFiftyCarsWritten(benchmark::State& state)
+{
+    SaveFolder folder;
+    auto manager = std::make_shared<SaveDataManager>();
+    manager->Load(nullptr, false);
+    for (auto _ : state) {
+        manager->CachedSharedSlotData()->TrophyRoad.Points++;
+        manager->Save(false);
+        benchmark::DoNotOptimize(manager->WaitForWrites());
+    }
+}
+BENCHMARK(BM_SaveFiftyCarsWritten)->Unit(benchmark::kMicrosecond);
 
 // Nothing changed (the engine clock stands still outside the main loop): every write is skipped.
 void BM_SaveFiftyCarsUnchanged(benchmark::State& state)
@@ -86,7 +104,10 @@ void BM_SaveFiftyCarsUnchanged(benchmark::State& state)
     SaveFolder folder;
     auto manager = std::make_shared<SaveDataManager>();
     manager->Load(nullptr, false);
-    for (auto _ : state) benchmark::DoNotOptimize(manager->Save(false));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(manager->Save(false));
+        manager->WaitForWrites();
+    }
 }
 BENCHMARK(BM_SaveFiftyCarsUnchanged)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,9 @@
 #include "engine/core/Component.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RoutineScheduler.h"
@@ -9,6 +13,15 @@ namespace Engine {
 Component::Component() : Object("") {}
 
 Component::~Component() = default;
+
+int Component::KeyOf(const std::type_info& type)
+{
+    // The audio thread never touches components, but tests may run runtimes side by side.
+    static std::mutex mutex;
+    static std::unordered_map<std::type_index, int> keys;
+    std::lock_guard lock(mutex);
+    return keys.try_emplace(std::type_index(type), static_cast<int>(keys.size())).first->second;
+}
 
 Engine::Transform& Component::Transform() const { return _gameObject->Transform(); }
 

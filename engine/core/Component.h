@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -25,6 +26,13 @@ public:
 
     GameObject* GetGameObject() const { return _gameObject; }
     Engine::Transform& Transform() const;
+    // A small dense number for the component's own (most derived) type, looked up once per
+    // component: the key of ComponentCast's per-type tables.
+    int TypeKey() const
+    {
+        if (_typeKey < 0) _typeKey = KeyOf(typeid(*this));
+        return _typeKey;
+    }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -65,6 +73,8 @@ protected:
     virtual void RemapAfterClone(const CloneMap& /*map*/) {}
 
 private:
+    static int KeyOf(const std::type_info& type);
+
     friend class Runtime;
     friend class GameObject;
     friend class RoutineScheduler;
@@ -76,6 +86,7 @@ private:
     bool _started = false;
     bool _live = false; // enabled hook delivered and not yet disabled
     size_t _registryIndex = 0;
+    mutable int _typeKey = -1;
     std::vector<std::shared_ptr<RoutineEntry>> _routines;
 };
 

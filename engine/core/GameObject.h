@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -54,7 +55,7 @@ public:
     T* GetComponent() const
     {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -62,7 +63,7 @@ public:
     {
         std::vector<T*> result;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) result.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) result.push_back(t);
         return result;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -125,7 +126,7 @@ private:
     {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (GameObject* child : _children) child->CollectInChildren(out, includeInactive);
     }
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -101,7 +102,7 @@ public:
         std::vector<T*> result;
         for (Component* c : _components)
             if (c && !c->IsDestroying() && (includeInactive || c->IsActiveAndEnabled()))
-                if (auto* t = dynamic_cast<T*>(c)) result.push_back(t);
+                if (auto* t = ComponentCast<T>(c)) result.push_back(t);
         return result;
     }
     // Visits every active and enabled component of type T without building a list.
@@ -110,14 +111,14 @@ public:
     {
         for (Component* c : _components)
             if (c && !c->IsDestroying() && c->IsActiveAndEnabled())
-                if (auto* t = dynamic_cast<T*>(c)) visit(t);
+                if (auto* t = ComponentCast<T>(c)) visit(t);
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const
     {
         for (Component* c : _components)
             if (c && !c->IsDestroying() && (includeInactive || c->IsActiveAndEnabled()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+                if (auto* t = ComponentCast<T>(c)) return t;
         return nullptr;
     }
     size_t ObjectCount() const { return _objects.size(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneInstance.h"
@@ -138,7 +139,7 @@ void Canvas::AddToDrawList(DrawList& list)
     auto visit = [&](const GameObject& object, const WalkState& state) {
         if (state.alpha <= 0) return;
         for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = ComponentCast<Graphic>(component.get());
             if (!graphic || !graphic->Enabled()) continue;
             context.Frame = state.frame;
             context.Clipped = state.clipped;
@@ -158,7 +159,7 @@ bool Canvas::Raycast(Vector2 screen, RaycastResult& result) const
         if (!state.blocks) return;
         if (state.clipped && !state.clip.Contains(screen)) return;
         for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = ComponentCast<Graphic>(component.get());
             if (!graphic || !graphic->Enabled() || !graphic->RaycastTarget) continue;
             if (!state.frame.ScreenRect().Contains(screen)) continue;
             result.Target = graphic;

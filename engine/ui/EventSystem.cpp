@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +23,7 @@ GameObject* HandlerObject(GameObject* object)
 {
     for (GameObject* o = object; o; o = o->Parent())
         for (const auto& c : o->Components())
-            if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) return o;
+            if (ComponentCast<H>(c.get()) && c->IsActiveAndEnabled()) return o;
     return nullptr;
 }
 
@@ -35,7 +36,7 @@ void Execute(GameObject* object, F&& f)
     const size_t count = object->Components().size();
     for (size_t i = 0; i < count && i < object->Components().size(); ++i) {
         Component* c = object->Components()[i].get();
-        if (auto* handler = dynamic_cast<H*>(c); handler && c->IsActiveAndEnabled()) f(*handler);
+        if (auto* handler = ComponentCast<H>(c); handler && c->IsActiveAndEnabled()) f(*handler);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -54,7 +55,7 @@ LayoutSizes LayoutRebuilder::GetSizes(const GameObject& object, int axis)
 {
     LayoutSizes sizes;
     for (const auto& component : object.Components()) {
-        auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        auto* element = ComponentCast<const ILayoutElement>(component.get());
         if (!element || !component->Enabled()) continue;
         const LayoutSizes own = element->GetLayoutSizes(axis);
         sizes.Min = std::max(sizes.Min, own.Min);

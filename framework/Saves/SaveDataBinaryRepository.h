@@ -10,6 +10,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/io/BackgroundFileWriter.h"
 #include "framework/Storage/BinaryStorage.h"
 #include "framework/Saves/ISaveDataRepository.h"
 
@@ -55,38 +56,61 @@ public:
         return Engine::Format(backup ? "SLOT_{0}_backup.data" : "SLOT_{0}.data", slot);
     }
 
+    // With a writer, records are serialised here and staged for its thread (the owner commits
+    // them): Save then answers whether the bytes were staged, and every other operation first
+    // waits for the writer, so the files are touched in the order asked.
+    void WriteThrough(std::shared_ptr<Engine::BackgroundFileWriter> writer) { _writer = std::move(writer); }
+    const std::shared_ptr<Engine::BackgroundFileWriter>& Writer() const { return _writer; }
+    // True when everything queued has reached the disk (at once without a writer).
+    bool WaitForWrites() { return !_writer || _writer->Wait(); }
+
     // A kept main file is skipped (the load logged why); a file holding these bytes already is
     // not rewritten.
     void Save(int slot, std::shared_ptr<T> data, SavedCallback callback) override
     {
-        bool saved = data && !MainFileKept(slot) ? _storage.Save(GetFileName(slot, false), *data) : true;
+        bool saved = true;
+        if (data && !MainFileKept(slot)) {
+            auto name = GetFileName(slot, false);
+            if (!_writer) {
+                saved = _storage.Save(name, *data);
+            } else if (auto bytes = _storage.Serialize(name, *data)) {
+                _writer->Write(_storage.PathOf(name), std::move(bytes));
+            } else {
+                saved = false;
+            }
+        }
         if (callback) callback(saved);
     }
     // The bytes as they are (cloud data stored locally). Not stored while the main file is kept:
     // the caller must not take them for saved.
     void Save(int slot, const std::optional<std::vector<std::uint8_t>>& bytes, SavedCallback callback)
     {
+        WaitForWrites();
         bool saved = !MainFileKept(slot) && _storage.Save(GetFileName(slot, false), bytes);
         if (callback) callback(saved);
     }
     void Load(int slot, LoadedCallback callback) override
     {
+        WaitForWrites();
         auto record = LoadWithRecovery(slot);
         if (callback) callback(std::move(record));
     }
     void Delete(int slot, DoneCallback callback) override
     {
+        WaitForWrites();
         _storage.Delete(GetFileName(slot, false));
         if (callback) callback();
     }
     // Skipped while the main file is kept as it is: it is not a good copy.
     void CreateBackup(int slot, DoneCallback callback) override
     {
+        WaitForWrites();
         if (!MainFileKept(slot)) _storage.Copy(GetFileName(slot, false), GetFileName(slot, true));
         if (callback) callback();
     }
     void DeleteBackup(int slot, DoneCallback callback) override
     {
+        WaitForWrites();
         _storage.Delete(GetFileName(slot, true));
         if (callback) callback();
     }
@@ -272,6 +296,7 @@ private:
     }
 
     Storage::BinaryStorage _storage;
+    std::shared_ptr<Engine::BackgroundFileWriter> _writer;
     std::set<int> _cleanMain;
     std::set<int> _keptMain;
 };

@@ -47,6 +47,16 @@ bool SaveSystem::Save(bool invokeCloudSave)
     return saved;
 }
 
+bool SaveSystem::WaitForWrites()
+{
+    auto* system = Existing();
+    if (!system) return true;
+    bool written = true;
+    auto items = system->_items;
+    for (auto* item : items) written = item->WaitForWrites() && written;
+    return written;
+}
+
 bool SaveSystem::Disabled()
 {
     auto* runtime = Engine::Runtime::TryCurrent();
@@ -60,7 +70,20 @@ void SaveSystem::SetDisabled(bool disabled)
 
 void SaveSystem::OnApplicationFocus(bool focused)
 {
-    if (!focused && SaveOnAppLostFocus && Existing() == this) Save(true);
+    if (focused || Existing() != this) return;
+    if (SaveOnAppLostFocus) Save(true);
+    WaitForWrites();
+}
+
+void SaveSystem::OnApplicationPause(bool paused)
+{
+    if (paused && Existing() == this) WaitForWrites();
+}
+
+void SaveSystem::OnApplicationQuit()
+{
+    if (Existing() == this) WaitForWrites();
+    SingletonComponent::OnApplicationQuit();
 }
 
 } // namespace Korrin::Saves

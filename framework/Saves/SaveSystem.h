@@ -17,6 +17,8 @@ public:
     static void UnregisterAll();
     // True when every saveable wrote everything. While Disabled nothing is written (true).
     static bool Save(bool invokeCloudSave);
+    // Blocks until every saveable's queued writes are on the disk; true when all got there.
+    static bool WaitForWrites();
 
     // Process-wide; survives restarts of the start-up scene.
     static bool Disabled();
@@ -30,7 +32,10 @@ public:
     bool SaveOnAppLostFocus = true;
 
 protected:
+    // Losing focus saves and waits for the disk; pausing and quitting wait for what is queued.
     void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     std::vector<ISaveable*> _items;

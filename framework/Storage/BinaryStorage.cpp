@@ -50,6 +50,19 @@ bool BinaryStorage::Save(const std::string& fileName, const IBinaryData& data)
     return Save(fileName, bytes);
 }
 
+std::shared_ptr<const BinaryStorage::Bytes> BinaryStorage::Serialize(const std::string& fileName, const IBinaryData& data)
+{
+    try {
+        _cachedRawData = std::make_shared<const Bytes>(data.Serialize());
+        return _cachedRawData;
+    } catch (const std::exception& error) {
+        LogFailure("save", fileName, error);
+    } catch (...) {
+        LogFailure("save", fileName, UnknownFailure());
+    }
+    return nullptr;
+}
+
 bool BinaryStorage::ReadInto(const std::string& fileName)
 {
     try {

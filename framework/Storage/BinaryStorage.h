@@ -36,6 +36,9 @@ public:
     // is not rewritten.
     bool Save(const std::string& fileName, const std::optional<Bytes>& bytes);
     bool Save(const std::string& fileName, const IBinaryData& data);
+    // The record's bytes, cached as if written, for a writer on another thread to store;
+    // nothing (logged) when the record can't be serialised.
+    std::shared_ptr<const Bytes> Serialize(const std::string& fileName, const IBinaryData& data);
     // Reads the file into a new T; false (output and data empty) when it is missing or
     // can't be read, and then the file is left as it is.
     template <class T>

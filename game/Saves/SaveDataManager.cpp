@@ -56,6 +56,10 @@ SaveDataManager::SaveDataManager(std::filesystem::path folder) : _folder(std::mo
     _sharedRepository->MinimumVersion = MinimumSharedVersion;
     _slotSharedRepository = _sharedRepository;
     _slotFileRepository = std::make_shared<SlotRepository>(_folder.string());
+    // One writer for both files, so they land in the order they were saved.
+    _writer = std::make_shared<Engine::BackgroundFileWriter>();
+    _sharedRepository->WriteThrough(_writer);
+    _slotFileRepository->WriteThrough(_writer);
     _slotRepository = _slotFileRepository;
 }
 
@@ -96,15 +100,35 @@ bool SaveDataManager::Save(bool invokeCloudSave)
     }
     _pendingSnapshotId.reset();
     _pendingBaseCloudSnapshotId.reset();
+    // The save's files go to the writer together, so they land in the same round. An ordinary
+    // save's record is the one the next save builds on as soon as it is queued; a forced save
+    // publishes only what reached the disk.
+    _lastSaveTicket = _writer->Commit();
+    if (invokeCloudSave && saved && !_writer->Wait()) {
+        saved = false;
+        Publish(current);
+    }
 
     if (!saved) Engine::Log::Error("The game could not be saved; the previous save files are kept.");
     if (!CachedSharedSlotData() || !CloudSaveHandler) return saved;
-    // Never upload or back up what did not reach the disk.
+    // Never upload or back up what did not reach the disk (or, for an ordinary save, what
+    // could not be built and queued).
     if (!saved) return saved;
     CloudSaveHandler(invokeCloudSave, false);
     if (invokeCloudSave) _sharedRepository->CreateBackup(SAVE_SLOT_SHARED, nullptr);
     return saved;
 }
+
+bool SaveDataManager::WaitForWrites()
+{
+    if (_writer->Wait()) return true;
+    Engine::Log::Error("The game could not be saved; the previous save files are kept.");
+    return false;
+}
+
+std::uint64_t SaveDataManager::LastSaveTicket() const { return _lastSaveTicket; }
+
+bool SaveDataManager::IsWritten(std::uint64_t ticket) const { return _writer->WrittenThrough() >= ticket; }
 
 bool SaveDataManager::Save(const std::vector<std::uint8_t>& bytes)
 {

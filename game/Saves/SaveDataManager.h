@@ -53,7 +53,14 @@ public:
     std::shared_ptr<SharedRecord> CachedSharedSlotData() const;
     std::shared_ptr<const std::vector<std::uint8_t>> CachedSharedSlotRawData() const;
 
+    // Builds every record here and queues their bytes for the writer thread; a forced save
+    // (invokeCloudSave) also waits until they are on the disk before the upload and the backup.
     bool Save(bool invokeCloudSave) override;
+    bool WaitForWrites() override;
+    // The last save's ticket, and whether the save holding it is on the disk: "saved" as a
+    // player would be told.
+    std::uint64_t LastSaveTicket() const;
+    bool IsWritten(std::uint64_t ticket) const;
     void Load(Callback callback, bool loadSlotData) override;
     // The bytes as they are to "Shared.data" (cloud data stored locally).
     bool Save(const std::vector<std::uint8_t>& bytes);
@@ -100,6 +107,8 @@ private:
     void FillServiceSections(SharedRecord& record) const;
 
     std::filesystem::path _folder;
+    std::shared_ptr<Engine::BackgroundFileWriter> _writer;
+    std::uint64_t _lastSaveTicket = 0;
     std::shared_ptr<SharedRepository> _sharedRepository;
     std::shared_ptr<SlotRepository> _slotFileRepository;
     std::optional<std::string> _pendingSnapshotId;

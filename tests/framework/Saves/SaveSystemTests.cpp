@@ -10,7 +10,13 @@ using Korrin::Saves::SaveSystem;
 
 struct CountingSaveable : Korrin::Saves::ISaveable {
     std::vector<bool> calls;
+    int waits = 0;
     bool answer = true;
+    bool WaitForWrites() override
+    {
+        ++waits;
+        return answer;
+    }
     bool Save(bool invokeCloudSave) override
     {
         calls.push_back(invokeCloudSave);
@@ -48,6 +54,27 @@ TEST_F(SaveSystemTest, EveryRegistrationSavesAndDisabledSavesNothing)
     EXPECT_FALSE(SaveSystem::Save(false)); // a failed write is reported, never as saved
     Runtime().SendApplicationFocus(false);  // losing focus saves with a forced upload
     EXPECT_EQ(saveable.calls, (std::vector<bool>{false, false, false, true}));
+}
+
+TEST_F(SaveSystemTest, PausingQuittingAndLosingFocusWaitForTheWrites)
+{
+    Engine::GameObject::Create("SaveSystem")->AddComponent<SaveSystem>();
+    CountingSaveable saveable;
+    SaveSystem::Register(&saveable);
+    EXPECT_TRUE(SaveSystem::WaitForWrites());
+    EXPECT_EQ(saveable.waits, 1);
+    saveable.answer = false;
+    EXPECT_FALSE(SaveSystem::WaitForWrites()); // a write that never landed is told
+
+    Runtime().SendApplicationPause(false); // resuming has nothing to wait for
+    EXPECT_EQ(saveable.waits, 2);
+    Runtime().SendApplicationPause(true);
+    EXPECT_EQ(saveable.waits, 3);
+    Runtime().SendApplicationFocus(false);
+    EXPECT_EQ(saveable.calls, (std::vector<bool>{true}));
+    EXPECT_EQ(saveable.waits, 4);
+    Runtime().SendApplicationQuit();
+    EXPECT_EQ(saveable.waits, 5);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // less and never nothing.
 #include <csignal>
 #include <cstdint>
+#include <deque>
+#include <utility>
 #include <poll.h>
 #include <random>
 #include <sys/resource.h>
@@ -33,8 +35,9 @@ void Send(int fd, std::int64_t value)
 }
 
 // The child: loads as a start would, says what it found, then saves progress 1, 2, 3..., saying
-// each one before it starts and again once Save reported it done. With diskFullAfter >= 0, files stop growing past a
-// few bytes after that many saves.
+// each one before it starts and again once the writer reported it on the disk (a save replaced
+// by a newer one before its turn is never reported). With diskFullAfter >= 0, files stop
+// growing past a few bytes after that many saves.
 [[noreturn]] void SaveForever(int fd, std::uint32_t seed, int diskFullAfter)
 {
     AppServiceLocator::Instance().Clear();
@@ -44,6 +47,17 @@ void Send(int fd, std::int64_t value)
     const std::int64_t start = loaded ? loaded->TrophyRoad.Points : NothingLoaded;
     Send(fd, start);
     std::mt19937 random(seed);
+    std::deque<std::pair<std::uint64_t, std::int64_t>> queued; // ticket, progress
+    auto save = [&](std::int64_t progress) {
+        Send(fd, Attempt(progress));
+        if (manager->Save(false)) queued.emplace_back(manager->LastSaveTicket(), progress);
+        std::int64_t written = NothingLoaded;
+        while (!queued.empty() && manager->IsWritten(queued.front().first)) {
+            written = queued.front().second;
+            queued.pop_front();
+        }
+        if (written != NothingLoaded) Send(fd, Saved(written));
+    };
     for (std::int64_t n = std::max<std::int64_t>(start, 0) + 1, saves = 0;; ++n, ++saves) {
         if (saves == diskFullAfter) {
             std::signal(SIGXFSZ, SIG_IGN);
@@ -54,8 +68,7 @@ void Send(int fd, std::int64_t value)
         }
         if (!manager->CachedSharedSlotData()) {
             // A first run: the record to change comes from a first save, of progress 0.
-            Send(fd, Attempt(0));
-            if (manager->Save(false)) Send(fd, Saved(0));
+            save(0);
         }
         auto record = manager->CachedSharedSlotData();
         if (!record) continue; // the first save failed: try again
@@ -63,8 +76,7 @@ void Send(int fd, std::int64_t value)
         // The file's size changes from save to save, so a torn write can't look whole.
         record->RedeemCode.UsedCodes->push_back("CODE" + std::to_string(n));
         if (record->RedeemCode.UsedCodes->size() > 40) record->RedeemCode.UsedCodes->clear();
-        Send(fd, Attempt(n));
-        if (manager->Save(false)) Send(fd, Saved(n));
+        save(n);
     }
 }
 

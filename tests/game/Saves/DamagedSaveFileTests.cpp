@@ -236,7 +236,7 @@ TEST_F(DamagedSaveFileTest, EverySpoiltSharedFileLeavesTheProgressRecoverable)
         ExpectOneLine(c.level, "Shared.data", c.logFragment);
 
         // The next save works and keeps what was loaded.
-        ASSERT_TRUE(manager->Save(false));
+        ASSERT_TRUE(manager->Save(false) && manager->WaitForWrites());
         SlotSharedSaveData written;
         written.Load(ReadFile(Main()));
         EXPECT_EQ(written.UnreadBytes(), 0u);
@@ -311,7 +311,7 @@ TEST_F(DamagedSaveFileTest, WithoutABackupASpoiltMainFileIsKeptAndTheGameStartsF
     EXPECT_EQ(manager->SlotSharedSaveData, nullptr);
     EXPECT_EQ(Named(Folder(), "Shared_damaged_").size(), 1u);
     ExpectOneLine(LogLevel::Error, "Shared.data", "no backup");
-    EXPECT_TRUE(manager->Save(false));
+    EXPECT_TRUE(manager->Save(false) && manager->WaitForWrites());
     EXPECT_TRUE(fs::exists(Main()));
 }
 
@@ -355,7 +355,7 @@ TEST_F(DamagedSaveFileTest, AGoodLoadWritesNothingAndASaveWritesOnlyWhatChanged)
     EXPECT_EQ(InodeOf(Main()), main);
 
     Driver().SetUtcNow(Engine::DateTime(2026, 12, 26, 8, 31, 0, 0, Engine::DateTimeKind::Utc));
-    ASSERT_TRUE(manager->Save(false));
+    ASSERT_TRUE(manager->Save(false) && manager->WaitForWrites());
     EXPECT_NE(InodeOf(Main()), main); // the save time changed
     EXPECT_EQ(InodeOf(Slot()), slot);
     EXPECT_EQ(InodeOf(DataDir() / "Preferences.json"), prefs);
@@ -389,7 +389,7 @@ TEST_F(DamagedSaveFileTest, ASpoiltSlotFileIsKeptAsideBeforeTheNextSaveReplacesI
         EXPECT_EQ(ReadFile(aside[0]), c.bytes);
         ExpectOneLine(c.level, "SLOT_0.data", c.logFragment);
 
-        ASSERT_TRUE(manager->Save(false));
+        ASSERT_TRUE(manager->Save(false) && manager->WaitForWrites());
         EXPECT_EQ(ReadFile(Slot()), (Bytes{0, 0, 0, 0}));
         EXPECT_EQ(ReadFile(aside[0]), c.bytes);
     }
@@ -403,7 +403,7 @@ TEST_F(DamagedSaveFileTest, ASpoiltSlotFileIsKeptAsideBeforeTheNextSaveReplacesI
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(fs::symlink_status(aside[0]).type(), fs::file_type::fifo);
     ExpectOneLine(LogLevel::Error, "SLOT_0.data", "not a regular file");
-    ASSERT_TRUE(manager->Save(false));
+    ASSERT_TRUE(manager->Save(false) && manager->WaitForWrites());
     EXPECT_EQ(ReadFile(Slot()), (Bytes{0, 0, 0, 0}));
 }
 
@@ -445,7 +445,7 @@ TEST_F(DamagedSaveFileTest, ASpoiltSettingsRecordIsKeptUnderAKeyOfItsOwn)
         EXPECT_TRUE(Logs().Contains(LogLevel::Warning, c.logFragment));
         EXPECT_FALSE(Logs().Contains("SECRET"));
 
-        ASSERT_TRUE(manager->Save(false));
+        ASSERT_TRUE(manager->Save(false) && manager->WaitForWrites());
         EXPECT_TRUE(PreferencesStorage::HasKey("SLOT_-2"));
         for (const auto& key : kept) EXPECT_EQ(PreferencesStorage::LoadFromString(key), c.text);
     }

@@ -88,7 +88,7 @@ TEST_F(SaveDataManagerTest, FirstRunHasNoSharedRecordAndTheFirstSaveWritesAllThr
     EXPECT_EQ(saved->SnapshotId->size(), 32u);
 
     // The next save keeps the lineage.
-    EXPECT_TRUE(manager->Save(false));
+    EXPECT_TRUE(manager->Save(false) && manager->WaitForWrites());
     EXPECT_EQ(manager->CachedSharedSlotData()->SnapshotId, saved->SnapshotId);
 }
 
@@ -98,7 +98,7 @@ TEST_F(SaveDataManagerTest, WithTheCloudConnectedOnlyAForcedSaveRefreshesTheBack
     std::vector<std::pair<bool, bool>> uploads;
     manager->CloudSaveHandler = [&uploads](bool sync, bool ignoreUser) { uploads.emplace_back(sync, ignoreUser); };
 
-    ASSERT_TRUE(manager->Save(false));
+    ASSERT_TRUE(manager->Save(false) && manager->WaitForWrites());
     EXPECT_FALSE(fs::exists(Backup()));
     ASSERT_TRUE(manager->Save(true));
     EXPECT_EQ(ReadFile(Backup()), ReadFile(Main()));
@@ -132,7 +132,7 @@ TEST_F(SaveDataManagerTest, TruncatedMainFileRestoresTheBackupsProgressAndKeepsB
     EXPECT_EQ(ReadFile(damaged[0]), truncated);
     EXPECT_EQ(ReadFile(Backup()), good);
 
-    EXPECT_TRUE(manager->Save(false));
+    EXPECT_TRUE(manager->Save(false) && manager->WaitForWrites());
     SlotSharedSaveData written;
     written.Load(ReadFile(Main()));
     EXPECT_FALSE(written.IsEmpty);
@@ -163,7 +163,7 @@ TEST_F(SaveDataManagerTest, ANewerVersionFileIsSetAsideByteIdenticalAndNeverWrit
     EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "newer version"));
 
     // This run plays and saves on; the newer file stays as it was, under a name that says so.
-    EXPECT_TRUE(manager->Save(false));
+    EXPECT_TRUE(manager->Save(false) && manager->WaitForWrites());
     EXPECT_TRUE(manager->Save(true));
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(Folder()))
@@ -176,7 +176,7 @@ TEST_F(SaveDataManagerTest, ANewerVersionFileIsSetAsideByteIdenticalAndNeverWrit
 TEST_F(SaveDataManagerTest, AWriteThatFailsPartWayLeavesThePreviousFileIntact)
 {
     auto manager = Loaded();
-    ASSERT_TRUE(manager->Save(false));
+    ASSERT_TRUE(manager->Save(false) && manager->WaitForWrites());
     auto before = ReadFile(Main());
     auto registered = manager->CachedSharedSlotData();
     // A later save time, so the next save has new bytes to write.
@@ -189,14 +189,22 @@ TEST_F(SaveDataManagerTest, AWriteThatFailsPartWayLeavesThePreviousFileIntact)
     rlimit small = old;
     small.rlim_cur = 20;
     setrlimit(RLIMIT_FSIZE, &small);
-    bool saved = manager->Save(false);
+    // An ordinary save only queues the write; the writer's failure is told when waited for.
+    bool queued = manager->Save(false);
+    bool written = manager->WaitForWrites();
+    Driver().SetUtcNow(Engine::Time::UtcNow().AddSeconds(60));
+    registered = manager->CachedSharedSlotData();
+    // A forced save waits for the disk itself.
+    bool saved = manager->Save(true);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previousHandler);
 
+    EXPECT_TRUE(queued);
+    EXPECT_FALSE(written);
     EXPECT_FALSE(saved);
     EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "could not be saved"));
     EXPECT_EQ(ReadFile(Main()), before);
-    // What did not reach the disk is not published as saved.
+    // What a forced save could not put on the disk is not published as saved.
     EXPECT_EQ(manager->CachedSharedSlotData(), registered);
     for (const auto& entry : fs::directory_iterator(Folder()))
         EXPECT_TRUE(entry.path().extension() == ".data") << entry.path();
@@ -225,7 +233,7 @@ TEST_F(SaveDataManagerTest, SectionsWhoseOwnerIsAbsentAreWrittenBackAsLoaded)
     WriteFile(Main(), stream);
 
     auto manager = Loaded();
-    ASSERT_TRUE(manager->Save(false));
+    ASSERT_TRUE(manager->Save(false) && manager->WaitForWrites());
     EXPECT_EQ(ReadFile(Main()), stream);
 }
 
@@ -244,7 +252,7 @@ TEST_F(SaveDataManagerTest, ACorruptSettingsRecordFallsBackToDefaultsAndTheShare
 TEST_F(SaveDataManagerTest, SettingsAreStoredAsJsonUnderTheSettingsSlotKey)
 {
     auto manager = Loaded();
-    ASSERT_TRUE(manager->Save(false));
+    ASSERT_TRUE(manager->Save(false) && manager->WaitForWrites());
     auto text = Korrin::Storage::PreferencesStorage::LoadFromString("SLOT_-2");
     ASSERT_TRUE(text.has_value());
     auto json = nlohmann::json::parse(*text);
