@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ImageFile.h"
 #include "framework/Core/SpriteAssetCache.h"
@@ -77,4 +78,95 @@ TEST_F(CarCapture, EveryCarIsCapturedOnATransparentSquare)
         EXPECT_GT(picture->GetPixel(256, 205).a, 0.9f) << "the body covers the middle";
         Save(*picture, "car_" + car->Name);
     }
+}
+
+TEST_F(CarCapture, PixelProbesSeeColourDecalAndWindowTint)
+{
+    const auto red = Capture(1, Stock(0));
+    const auto blue = Capture(1, Stock(1));
+    ASSERT_TRUE(red && blue);
+    const Engine::Color atBodyRed = red->GetPixel(256, 205), atBodyBlue = blue->GetPixel(256, 205);
+    EXPECT_GT(atBodyRed.r, atBodyRed.b + 0.3f);
+    EXPECT_GT(atBodyBlue.b, atBodyBlue.r + 0.3f);
+
+    // Stripes run the whole canvas, yet show only where the panels are painted.
+    const auto striped = Capture(1, Stock(5, 1));
+    ASSERT_TRUE(striped);
+    int onBody = 0, offBody = 0;
+    for (int x = 0; x < 512; x += 4) {
+        const Engine::Color plain = red->GetPixel(x, 234), stripe = striped->GetPixel(x, 234);
+        if (plain.a > 0.9f && stripe.r < 0.2f) ++onBody;
+        if (plain.a == 0 && stripe.a > 0) ++offBody;
+    }
+    EXPECT_GT(onBody, 20);
+    EXPECT_EQ(offBody, 0) << "the decal never spills past its panel";
+
+    const auto clear = Capture(1, Stock(0, 0, 0));
+    const auto dark = Capture(1, Stock(0, 0, 2));
+    ASSERT_TRUE(clear && dark);
+    // A window pixel: half transparent at tint 0, far less at tint 2.
+    const Engine::Color light = clear->GetPixel(256, 260), tinted = dark->GetPixel(256, 260);
+    EXPECT_NEAR(light.a, 0.5f, 0.05f);
+    EXPECT_NEAR(tinted.a, 0.9f, 0.05f);
+    Save(*striped, "car_probe_stripes");
+}
+
+TEST_F(CarCapture, RequestsRunInOrderAndCancellingTheQueueSettlesEveryOne)
+{
+    auto car = database->GetCar(2);
+    auto setup = [car](CarVisualizer& vis) {
+        vis.designData = car->CarDesignData;
+        vis.currentDesign = Stock(2);
+    };
+    Engine::Assets::Current().FakeDelayFrames = 3;
+    auto first = service->CaptureWithSharedAsync({}, setup);
+    auto second = service->CaptureWithSharedAsync({}, setup);
+    Step(1);
+    service->CancelAllAndClearQueue();
+    auto third = service->CaptureWithSharedAsync({}, setup);
+    for (int i = 0; i < 60 && !third.IsDone(); ++i) Step();
+    ASSERT_TRUE(first.IsDone() && second.IsDone() && third.IsDone());
+    EXPECT_TRUE(first.IsFaulted()) << "the running capture notices the new generation";
+    EXPECT_TRUE(second.IsFaulted());
+    ASSERT_FALSE(third.IsFaulted());
+    EXPECT_NE(third.Result(), nullptr);
+    EXPECT_FALSE(service->captureCamera.Get()->GetGameObject()->ActiveSelf()) << "camera switched back off";
+    EXPECT_FALSE(service->carVisualizer.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(service->captureCamera.Get()->TargetTexture, nullptr);
+}
+
+TEST_F(CarCapture, AFailedOrHungCaptureSettlesAndTheQueueGoesOn)
+{
+    auto car = database->GetCar(3);
+    auto good = [car](CarVisualizer& vis) {
+        vis.designData = car->CarDesignData;
+        vis.currentDesign = Stock(4);
+    };
+    auto throwing = service->CaptureWithSharedAsync({}, [](CarVisualizer&) { throw std::runtime_error("broken set-up"); });
+    auto after = service->CaptureWithSharedAsync({}, good);
+    for (int i = 0; i < 60 && !after.IsDone(); ++i) Step();
+    ASSERT_TRUE(throwing.IsDone() && after.IsDone());
+    EXPECT_TRUE(throwing.IsFaulted());
+    EXPECT_FALSE(after.IsFaulted());
+
+    // Sprites that never arrive: the build times out instead of holding the queue.
+    service->buildTimeoutSeconds = 0.5;
+    Engine::Assets::Current().FakeDelayFrames = 100000;
+    auto hung = service->CaptureWithSharedAsync({}, [car](CarVisualizer& vis) {
+        vis.designData = car->CarDesignData;
+        vis.currentDesign = Stock(6, 2);
+    });
+    for (int i = 0; i < 120 && !hung.IsDone(); ++i) Step();
+    ASSERT_TRUE(hung.IsDone());
+    EXPECT_TRUE(hung.IsFaulted());
+    Step(2);
+    EXPECT_FALSE(service->IsProcessing());
+}
+
+TEST_F(CarCapture, TheInstanceIsTheLatestServiceAndIsClearedWhenItGoes)
+{
+    EXPECT_EQ(SimpleCaptureService::Instance(), service);
+    Engine::GameObject::Destroy(service->GetGameObject());
+    Step(1);
+    EXPECT_EQ(SimpleCaptureService::Instance(), nullptr);
 }
