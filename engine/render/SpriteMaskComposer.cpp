@@ -22,10 +22,11 @@ const GameObject* MaskScope(const GameObject* object)
 
 void Mix(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); }
 
-void MixPlacement(std::size_t& seed, const Transform& transform)
+// Where the renderer lies in the mask's space: moving both together (a car driving) keeps the copy.
+void MixPlacement(std::size_t& seed, const Transform& renderer, const Transform& mask)
 {
-    const Vector3 origin = transform.TransformPoint({0, 0, 0});
-    const Vector3 unit = transform.TransformPoint({1, 1, 0});
+    const Vector3 origin = mask.InverseTransformPoint(renderer.TransformPoint({0, 0, 0}));
+    const Vector3 unit = mask.InverseTransformPoint(renderer.TransformPoint({1, 1, 0}));
     for (float f : {origin.x, origin.y, unit.x, unit.y}) Mix(seed, std::hash<float>{}(f));
 }
 
@@ -57,10 +58,10 @@ std::shared_ptr<Texture> SpriteMaskComposer::Compose(const SpriteRenderer& rende
     std::size_t key = std::hash<const void*>{}(sprite.Source.get());
     Mix(key, static_cast<std::size_t>(sprite.Source->Version()));
     Mix(key, static_cast<std::size_t>(renderer.MaskInteraction));
-    MixPlacement(key, renderer.Transform());
+    Mix(key, _masks.size());
     for (const SpriteMask* mask : _masks) {
         Mix(key, std::hash<const void*>{}(mask->Sprite->Source.get()));
-        MixPlacement(key, mask->Transform());
+        MixPlacement(key, renderer.Transform(), mask->Transform());
     }
     auto& cached = renderer._masked;
     if (cached.pixels && cached.key == key) return cached.pixels;

@@ -50,13 +50,14 @@ Engine::Async<SimpleCaptureService::Texture> SimpleCaptureService::CaptureAsync(
 }
 
 Engine::Async<SimpleCaptureService::Texture> SimpleCaptureService::CaptureWithSharedAsync(CaptureSettings settings, Setup setup,
-                                                                                         std::stop_token ct)
+                                                                                         std::stop_token ct, const void* owner)
 {
-    return EnqueueCapture(carVisualizer.Get(), captureCamera.Get(), settings, std::move(setup), std::move(ct));
+    return EnqueueCapture(carVisualizer.Get(), captureCamera.Get(), settings, std::move(setup), std::move(ct), owner);
 }
 
 Engine::Async<SimpleCaptureService::Texture> SimpleCaptureService::EnqueueCapture(CarVisualizer* vis, Engine::Camera* cam,
-                                                                                 CaptureSettings settings, Setup setup, std::stop_token ct)
+                                                                                 CaptureSettings settings, Setup setup, std::stop_token ct,
+                                                                                 const void* owner)
 {
     auto request = std::make_shared<CaptureRequest>();
     request->Vis = Engine::Ref<CarVisualizer>(vis);
@@ -65,6 +66,7 @@ Engine::Async<SimpleCaptureService::Texture> SimpleCaptureService::EnqueueCaptur
     request->Setup = std::move(setup);
     request->Ct = std::move(ct);
     request->Generation = _generation;
+    request->Owner = owner;
     auto result = request->Tcs.GetAsync();
     _queue.push_back(std::move(request));
     if (!_isProcessing) {
@@ -76,9 +78,10 @@ Engine::Async<SimpleCaptureService::Texture> SimpleCaptureService::EnqueueCaptur
 
 Engine::Routine SimpleCaptureService::CaptureWithSharedRoutine(CaptureSettings settings, Setup setup,
                                                                std::function<void(Texture)> onCompleted,
-                                                               std::function<void(std::exception_ptr)> onError, std::stop_token ct)
+                                                               std::function<void(std::exception_ptr)> onError, std::stop_token ct,
+                                                               const void* owner)
 {
-    auto result = CaptureWithSharedAsync(settings, std::move(setup), std::move(ct));
+    auto result = CaptureWithSharedAsync(settings, std::move(setup), std::move(ct), owner);
     while (!result.IsDone()) co_await Engine::NextFrame{};
     if (result.IsFaulted()) {
         if (onError) onError(result.Error());
@@ -95,6 +98,19 @@ void SimpleCaptureService::CancelAllAndClearQueue()
     for (auto& request : queued) Cancel(request->Tcs);
 }
 
+void SimpleCaptureService::CancelAllAndClearQueue(const void* owner)
+{
+    if (_running && _running->Owner == owner) _running->Cancelled = true;
+    for (auto it = _queue.begin(); it != _queue.end();) {
+        if ((*it)->Owner != owner) {
+            ++it;
+            continue;
+        }
+        Cancel((*it)->Tcs);
+        it = _queue.erase(it);
+    }
+}
+
 bool SimpleCaptureService::IsStale(int requestGeneration, const std::stop_token& ct) const
 {
     return requestGeneration != _generation || ct.stop_requested();
@@ -106,10 +122,11 @@ Engine::Routine SimpleCaptureService::ProcessQueue()
     while (!_queue.empty()) {
         RequestPtr request = _queue.front();
         _queue.pop_front();
-        if (IsStale(request->Generation, request->Ct)) {
+        if (IsStale(*request)) {
             Cancel(request->Tcs);
             continue;
         }
+        _running = request;
         auto restore = std::make_shared<Restore>();
         // An error inside the capture settles its request; the queue goes on with the next one.
         StartRoutine(CaptureCo(request, restore), [this, request, restore](std::exception_ptr error) {
@@ -119,6 +136,7 @@ Engine::Routine SimpleCaptureService::ProcessQueue()
         auto tcs = request->Tcs;
         Engine::WaitUntil settled{[tcs] { return tcs.IsDone(); }};
         co_await settled;
+        _running.reset();
     }
     _isProcessing = false;
 }
@@ -127,7 +145,7 @@ Engine::Routine SimpleCaptureService::CaptureCo(RequestPtr request, std::shared_
 {
     CarVisualizer* vis = request->Vis.Get();
     Engine::Camera* cam = request->Cam.Get();
-    if (IsStale(request->Generation, request->Ct)) {
+    if (IsStale(*request)) {
         Cancel(request->Tcs);
         co_return;
     }
@@ -150,7 +168,7 @@ Engine::Routine SimpleCaptureService::CaptureCo(RequestPtr request, std::shared_
     vis->Refresh([built] { *built = true; });
     const double started = Engine::Time::RealTime();
     while (!*built) {
-        if (IsStale(request->Generation, request->Ct)) {
+        if (IsStale(*request)) {
             RestoreState(*request, *restore);
             Cancel(request->Tcs);
             co_return;
@@ -163,7 +181,7 @@ Engine::Routine SimpleCaptureService::CaptureCo(RequestPtr request, std::shared_
         co_await Engine::NextFrame{};
     }
     for (int i = 0; i < warmupFrames; ++i) co_await Engine::NextFrame{};
-    if (IsStale(request->Generation, request->Ct)) {
+    if (IsStale(*request)) {
         RestoreState(*request, *restore);
         Cancel(request->Tcs);
         co_return;

@@ -45,14 +45,19 @@ public:
     // Throws std::invalid_argument naming "visInScene" or "camInScene" when one is missing.
     Engine::Async<Texture> CaptureAsync(CarVisualizer* visInScene, Engine::Camera* camInScene, CaptureSettings settings,
                                         Setup setup, std::stop_token ct = {});
-    Engine::Async<Texture> CaptureWithSharedAsync(CaptureSettings settings, Setup setup, std::stop_token ct = {});
+    Engine::Async<Texture> CaptureWithSharedAsync(CaptureSettings settings, Setup setup, std::stop_token ct = {},
+                                                  const void* owner = nullptr);
     Engine::Async<Texture> EnqueueCapture(CarVisualizer* vis, Engine::Camera* cam, CaptureSettings settings, Setup setup,
-                                          std::stop_token ct);
+                                          std::stop_token ct, const void* owner = nullptr);
     // For callers that want callbacks; either may be empty. A cancelled request reports
     // Engine::OperationCanceled to onError.
+    // owner: the screen the request belongs to (any object), so one screen cancels only its own.
     Engine::Routine CaptureWithSharedRoutine(CaptureSettings settings, Setup setup, std::function<void(Texture)> onCompleted,
-                                             std::function<void(std::exception_ptr)> onError, std::stop_token ct = {});
+                                             std::function<void(std::exception_ptr)> onError, std::stop_token ct = {},
+                                             const void* owner = nullptr);
     void CancelAllAndClearQueue();
+    // Cancels the owner's requests, queued or running, and leaves every other one alone.
+    void CancelAllAndClearQueue(const void* owner);
     bool IsStale(int requestGeneration, const std::stop_token& ct) const;
 
     bool IsProcessing() const { return _isProcessing; }
@@ -80,6 +85,8 @@ private:
         std::stop_token Ct;
         Engine::AsyncSource<Texture> Tcs;
         int Generation = 0;
+        const void* Owner = nullptr;
+        bool Cancelled = false; // by its owner
     };
     // What a capture changed on its camera and objects, put back on every path.
     struct Restore {
@@ -91,6 +98,7 @@ private:
     };
     using RequestPtr = std::shared_ptr<CaptureRequest>;
 
+    bool IsStale(const CaptureRequest& request) const { return request.Cancelled || IsStale(request.Generation, request.Ct); }
     Engine::Routine ProcessQueue();
     Engine::Routine CaptureCo(RequestPtr request, std::shared_ptr<Restore> restore);
     void RestoreState(CaptureRequest& request, Restore& restore);
@@ -98,6 +106,7 @@ private:
     Texture Render(Engine::Camera& camera, const CaptureSettings& settings);
 
     std::deque<RequestPtr> _queue;
+    RequestPtr _running;
     bool _isProcessing = false;
     int _generation = 0;
     std::shared_ptr<Engine::RenderTarget> _sharedRT;
