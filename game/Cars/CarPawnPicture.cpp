@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Cars/CarEntity.h"
+#include "game/Cars/CarPackData.h"
 #include "game/Cars/CarVisualizerRig.h"
 
 namespace DragRacing::Cars {
@@ -28,7 +29,19 @@ void CarPawnPicture::OnUpdate()
     if (_car && _car->CarEntity) {
         vis->designData = _car->CarEntity->CarDesignData;
         vis->currentDesign = _car->GetCurrendDesign();
-        if (vis->currentDesign) vis->SuspensionHeight = vis->currentDesign->SuspensionHeight;
+        // A car without design slots looks as its pack sells it.
+        const auto& pack = _car->CarEntity->CarPack;
+        if (!vis->currentDesign && pack && pack->CarDesign) {
+            vis->currentDesign = std::make_shared<CarDesign>(*pack->CarDesign);
+            vis->currentDesign->Parts = std::make_shared<CarPartDictionary>(*pack->CarDesign->Parts);
+        }
+        // Nothing chosen at all: a random look rather than an empty car.
+        if (!vis->currentDesign || vis->currentDesign->Parts->empty()) {
+            vis->currentDesign = std::make_shared<CarDesign>();
+            vis->GenerateRandomDesign();
+            return;
+        }
+        vis->SuspensionHeight = vis->currentDesign->SuspensionHeight;
         vis->Refresh();
     } else if (fallback) {
         vis->designData = fallback->CarDesignData;
