@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/Cars/CarDesign.h"
 
@@ -15,6 +16,7 @@ class OpponentCarDesign {
 public:
     std::shared_ptr<CarEntity> Car;
     Cars::CarDesign CarDesign;
+    std::string Name; // where the content keeps it, for the design tools' messages
 };
 
 } // namespace DragRacing::Cars
