@@ -26,6 +26,11 @@ float OpponentBatchRegenerator::GetRandomSuspensionStep()
     return SuspensionSteps[static_cast<std::size_t>(index)];
 }
 
+std::string OpponentBatchRegenerator::NameOf(std::size_t index) const
+{
+    return index < opponentNames.size() ? opponentNames[index] : "Opponent " + std::to_string(index);
+}
+
 Engine::Routine OpponentBatchRegenerator::Regenerate()
 {
     if (opponents.empty()) {
@@ -34,17 +39,18 @@ Engine::Routine OpponentBatchRegenerator::Regenerate()
     }
     int updated = 0;
     const auto list = opponents;
-    for (const auto& entry : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& entry = list[i];
         if (!entry) continue;
         CarVisualizer* vis = carVisualizer.Get();
         if (!vis) co_return;
         if (!entry->Car) {
-            Engine::Log::Warning("Opponent '" + entry->Name + "' has null Car reference. Skipping.");
+            Engine::Log::Warning("Opponent '" + NameOf(i) + "' has null Car reference. Skipping.");
             continue;
         }
         vis->designData = entry->Car->CarDesignData;
         if (!vis->designData) {
-            Engine::Log::Warning("Opponent '" + entry->Name + "' -> CarDesignData is null. Skipping.");
+            Engine::Log::Warning("Opponent '" + NameOf(i) + "' -> CarDesignData is null. Skipping.");
             continue;
         }
         vis->SetOpponent(entry);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,11 +27,14 @@ public:
     // Set by whoever runs the tool.
     Engine::Ref<CarVisualizer> carVisualizer;
     std::vector<std::shared_ptr<OpponentCarDesign>> opponents;
+    // The content names of the entries, in the same order, for the warnings.
+    std::vector<std::string> opponentNames;
     bool randomizeSuspensionHeight = false;
     bool processOnePerFrame = true;
 
 private:
     Engine::Routine Regenerate();
+    std::string NameOf(std::size_t index) const;
 
     Engine::RoutineHandle _running;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "game/Cars/CarDesign.h"
 
@@ -16,7 +15,6 @@ class OpponentCarDesign {
 public:
     std::shared_ptr<CarEntity> Car;
     Cars::CarDesign CarDesign;
-    std::string Name; // where the content keeps it, for the design tools' messages
 };
 
 } // namespace DragRacing::Cars

@@ -20,6 +20,7 @@ using DragRacing::Cars::OpponentCarDesign;
 struct Entry {
     Json* json;
     std::shared_ptr<OpponentCarDesign> design;
+    std::string name;
 };
 
 // Every opponent entry, in file order, named after its race.
@@ -38,11 +39,10 @@ void Collect(Json& node, const DragRacing::ZorvaneDatabase& cars, std::vector<En
         }
         for (std::size_t i = 0; i < value.size(); ++i) {
             auto design = std::make_shared<OpponentCarDesign>();
-            design->Name = here + " opponent " + std::to_string(i);
             if (value[i].contains("Car") && value[i]["Car"].is_number_integer()) design->Car = cars.GetCar(value[i]["Car"].get<int>());
             if (value[i].contains("CarDesign") && value[i]["CarDesign"].contains("SuspensionHeight"))
                 design->CarDesign.SuspensionHeight = value[i]["CarDesign"]["SuspensionHeight"].get<float>();
-            out.push_back({&value[i], design});
+            out.push_back({&value[i], design, here + " opponent " + std::to_string(i)});
         }
     }
 }
@@ -73,7 +73,10 @@ int OpponentDesignsRegeneration::Run(Json& races, const DragRacing::ZorvaneDatab
     auto* regenerator = tool->AddComponent<DragRacing::Cars::OpponentBatchRegenerator>();
     regenerator->carVisualizer = Engine::Ref<DragRacing::Cars::CarVisualizer>(vis);
     regenerator->randomizeSuspensionHeight = randomizeSuspensionHeight;
-    for (const auto& entry : entries) regenerator->opponents.push_back(entry.design);
+    for (const auto& entry : entries) {
+        regenerator->opponents.push_back(entry.design);
+        regenerator->opponentNames.push_back(entry.name);
+    }
     regenerator->RegenerateAll();
     driver.StepUntil([regenerator] { return !regenerator->IsRunning(); });
     int updated = 0;

@@ -28,8 +28,8 @@ protected:
     std::shared_ptr<OpponentCarDesign> Entry(const char* name, std::shared_ptr<CarEntity> car)
     {
         auto entry = std::make_shared<OpponentCarDesign>();
-        entry->Name = name;
         entry->Car = std::move(car);
+        tool->opponentNames.push_back(name);
         return entry;
     }
     void Run()
@@ -58,6 +58,7 @@ TEST_F(OpponentRegeneration, EntriesWithoutACarOrDesignAreSkippedAndTheLastLineC
     EXPECT_TRUE(first->CarDesign.Parts->contains(CarDesignLayers::body));
 
     tool->opponents.clear();
+    tool->opponentNames.clear();
     Run();
     EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "OpponentBatchRegenerator: No opponents in list."));
     tool->carVisualizer = {};
