@@ -18,7 +18,7 @@ SimpleCaptureService* CarCaptureRig::Create(const CarArt& art)
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     // Renders only on demand: never a screen camera of its own.
     camera->SetEnabled(false);
-    camera->OrthographicSize = 2.0f;
+    camera->OrthographicSize = 2.25f; // the longest car fits the square with a margin
     camera->CullingMask = 1u << CaptureObjectLayer;
     cameraObject->SetActive(false);
     auto* service = root->AddComponent<SimpleCaptureService>();

@@ -94,7 +94,7 @@ TEST_F(CarCapture, PixelProbesSeeColourDecalAndWindowTint)
     ASSERT_TRUE(striped);
     int onBody = 0, offBody = 0;
     for (int x = 0; x < 512; x += 4) {
-        const Engine::Color plain = red->GetPixel(x, 234), stripe = striped->GetPixel(x, 234);
+        const Engine::Color plain = red->GetPixel(x, 237), stripe = striped->GetPixel(x, 237);
         if (plain.a > 0.9f && stripe.r < 0.2f) ++onBody;
         if (plain.a == 0 && stripe.a > 0) ++offBody;
     }
