@@ -68,6 +68,7 @@ Component* Camera::CloneTo(GameObject& clone) const
     copy->Depth = Depth;
     copy->IsMain = IsMain;
     copy->TargetTexture = TargetTexture;
+    copy->CullingMask = CullingMask;
     return copy;
 }
 

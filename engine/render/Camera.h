@@ -22,6 +22,8 @@ public:
     int Depth = 0;
     bool IsMain = false;  // the game's main camera; without one the first active camera is main
     std::shared_ptr<RenderTarget> TargetTexture;
+    // Object layers it shows, one bit per layer (capture cameras show only their car).
+    unsigned CullingMask = ~0u;
 
     // The main camera of the current runtime, or none.
     static Camera* Main();

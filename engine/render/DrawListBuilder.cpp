@@ -62,8 +62,8 @@ void DrawListBuilder::AddCamera(Runtime& runtime, const Camera& camera, DrawList
     }
 
     _sprites.clear();
-    runtime.ForEachActive<SpriteRenderer>([this](SpriteRenderer* renderer) {
-        if (!renderer->Sprite) return;
+    runtime.ForEachActive<SpriteRenderer>([this, &camera](SpriteRenderer* renderer) {
+        if (!renderer->Sprite || !Sees(camera, *renderer)) return;
         const SortingGroup* group = GroupOf(renderer->GetGameObject());
         _sprites.push_back({group ? group->SortingLayer : renderer->SortingLayer, group ? group->SortingOrder : renderer->SortingOrder,
                             group, renderer->SortingLayer, renderer->SortingOrder, _sprites.size(), renderer});
@@ -77,6 +77,12 @@ void DrawListBuilder::AddCamera(Runtime& runtime, const Camera& camera, DrawList
              < std::tie(b.groupLayer, b.groupOrder, firstB, groupB, b.layer, b.order, b.index);
     });
     for (const SpriteEntry& entry : _sprites) AddSprite(camera, *entry.renderer, pixels, list);
+}
+
+bool DrawListBuilder::Sees(const Camera& camera, const SpriteRenderer& renderer)
+{
+    const int layer = renderer.GetGameObject()->Layer;
+    return layer < 0 || layer >= 32 || (camera.CullingMask & (1u << layer)) != 0;
 }
 
 void DrawListBuilder::AddSprite(const Camera& camera, const SpriteRenderer& renderer, Vector2 pixels, DrawList& list)
@@ -97,7 +103,12 @@ void DrawListBuilder::AddSprite(const Camera& camera, const SpriteRenderer& rend
     if (!bounds.Overlaps(Rect(0, 0, pixels.x, pixels.y))) return;
 
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    if (sprite.Source && sprite.Source->Width() > 0 && sprite.Source->Height() > 0) {
+    std::shared_ptr<const Texture> texture = sprite.Source;
+    if (renderer.MaskInteraction != SpriteMaskInteraction::None) {
+        // The composed copy is the region alone.
+        texture = _masks.Compose(renderer);
+        if (!texture) return;
+    } else if (sprite.Source && sprite.Source->Width() > 0 && sprite.Source->Height() > 0) {
         const float w = static_cast<float>(sprite.Source->Width()), h = static_cast<float>(sprite.Source->Height());
         u0 = sprite.Region.xMin() / w, u1 = sprite.Region.xMax() / w;
         v0 = sprite.Region.yMin() / h, v1 = sprite.Region.yMax() / h;
@@ -106,7 +117,7 @@ void DrawListBuilder::AddSprite(const Camera& camera, const SpriteRenderer& rend
     if (renderer.FlipY) std::swap(v0, v1);
 
     auto& command = list.Begin(DrawKind::Sprite, &renderer);
-    command.Texture = sprite.Source;
+    command.Texture = std::move(texture);
     command.Color = renderer.DrawColor();
     command.Bounds = bounds;
     const Color tint = renderer.Color;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteMaskComposer.h"
 
 namespace Engine {
 
@@ -41,11 +42,14 @@ private:
     };
 
     void AddSprite(const Camera& camera, const SpriteRenderer& renderer, Vector2 pixels, DrawList& list);
+    // Camera culling: the layers a camera shows.
+    static bool Sees(const Camera& camera, const SpriteRenderer& renderer);
 
     std::vector<Camera*> _screenCameras;
     std::vector<Camera*> _targetCameras;
     std::vector<SpriteEntry> _sprites;
     std::vector<LayerEntry> _layers;
+    SpriteMaskComposer _masks;
 };
 
 } // namespace Engine

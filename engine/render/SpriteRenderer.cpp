@@ -14,6 +14,7 @@ Component* SpriteRenderer::CloneTo(GameObject& clone) const
     copy->SortingLayer = SortingLayer;
     copy->SortingOrder = SortingOrder;
     copy->SharedMaterial = SharedMaterial;
+    copy->MaskInteraction = MaskInteraction;
     return copy;
 }
 

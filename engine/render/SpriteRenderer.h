@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMaskInteraction.h"
 
 namespace Engine {
 
@@ -22,8 +23,17 @@ public:
     // The material drawn with: its tint multiplies Color. None draws with Color alone. Swapping it
     // is how hit flashes and similar effects show.
     std::shared_ptr<const Engine::Material> SharedMaterial;
+    // Masked by the sprite masks under its sorting group's object (its parent without a group).
+    SpriteMaskInteraction MaskInteraction = SpriteMaskInteraction::None;
 
     Engine::Color DrawColor() const;
+
+    // The draw list's copy of a masked sprite, kept while sprite, masks and placement stay.
+    struct MaskedPixels {
+        std::size_t key = 0;
+        std::shared_ptr<Texture> pixels;
+    };
+    mutable MaskedPixels _masked;
 
 protected:
     Component* CloneTo(GameObject& clone) const override;

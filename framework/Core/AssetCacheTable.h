@@ -75,6 +75,15 @@ public:
         return it == _cache.end() ? -1 : it->second.RefCount;
     }
 
+    // For tests and diagnostics: every entry's count summed.
+    std::int32_t TotalRefCount() const
+    {
+        std::lock_guard lock(_lock);
+        std::int32_t total = 0;
+        for (const auto& [key, entry] : _cache) total += entry.RefCount;
+        return total;
+    }
+
     static void ReleaseHandle(const Handle& handle)
     {
         if (handle && handle->Valid()) handle->Release();

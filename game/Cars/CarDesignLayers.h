@@ -12,4 +12,16 @@ enum class CarDesignLayers : std::int32_t {
     neon = 22, roof_rack = 23,
 };
 
+// The layer's content name ("front_bumper"), empty for a number outside the list.
+inline const char* CarDesignLayerName(CarDesignLayers layer)
+{
+    constexpr const char* names[] = {
+        "shadow", "body", "chassis", "windows", "interior", "cage", "side_mirrors", "front_bumper",
+        "rear_bumper", "front_arch", "rear_arch", "side_skirt", "front_lip", "rear_lip", "rear_wing", "extras",
+        "decals", "front_rims", "front_tires", "colors", "rear_rims", "rear_tires", "neon", "roof_rack",
+    };
+    const auto index = static_cast<std::int32_t>(layer);
+    return index >= 0 && index < 24 ? names[index] : "";
+}
+
 } // namespace DragRacing::Cars

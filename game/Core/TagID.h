@@ -208,6 +208,18 @@ namespace Korrin::RPG::Generated {
 		static constexpr std::int32_t Packs_Cars_TierD_Kaito_Kaito1 = 222;
 		static constexpr std::int32_t Packs_Cars_TierD_Kaito_Kaito2 = 223;
 		static constexpr std::int32_t Packs_Cars_TierD_Kaito_Kaito3 = 224;
+		static constexpr std::int32_t Packs_Cars_TierD_Bolt = 228;
+		static constexpr std::int32_t Packs_Cars_TierD_Bolt_Bolt0 = 229;
+		static constexpr std::int32_t Packs_Cars_TierC_Corsa = 230;
+		static constexpr std::int32_t Packs_Cars_TierC_Corsa_Corsa0 = 231;
+		static constexpr std::int32_t Packs_Cars_TierB_Ranger = 232;
+		static constexpr std::int32_t Packs_Cars_TierB_Ranger_Ranger0 = 233;
+		static constexpr std::int32_t Packs_Cars_TierA_Lancer = 234;
+		static constexpr std::int32_t Packs_Cars_TierA_Lancer_Lancer0 = 235;
+		static constexpr std::int32_t Packs_Cars_TierS_Spectra = 236;
+		static constexpr std::int32_t Packs_Cars_TierS_Spectra_Spectra0 = 237;
+		static constexpr std::int32_t Packs_Cars_TierX_Vortex = 238;
+		static constexpr std::int32_t Packs_Cars_TierX_Vortex_Vortex0 = 239;
 	};
 
 } // namespace Korrin::RPG::Generated

@@ -8,6 +8,7 @@
 
 #include "framework/Core/ContentFiles.h"
 #include "framework/Core/ContentReader.h"
+#include "game/Database/CarDesignDataJson.h"
 #include "game/Simulation/GearRatioList.h"
 
 namespace DragRacing {
@@ -133,8 +134,16 @@ std::shared_ptr<ZorvaneDatabase> ZorvaneDatabase::Load(const nlohmann::json& jso
             car.CarSpecAsset = ReadSpec(r, r.Required<Json>(item, "CarSpecAsset"));
             car.CarUpgradesData = ReadUpgrades(r, r.Optional(item, "CarUpgradesData", Json::object()));
             car.CarPack = ReadPack(r, r.Required<Json>(item, "CarPack"));
-            car.CarDesignData = std::make_shared<Cars::CarDesignData>();
+            car.CarDesignData = item.contains("CarDesignData")
+                ? CarDesignDataJson::Read(r, r.Required<Json>(item, "CarDesignData"))
+                : std::make_shared<Cars::CarDesignData>();
         });
+    if (json.contains("SharedDesignData"))
+        database->Art.SharedDesignData = CarDesignDataJson::Read(cars.Record("SharedDesignData"), json["SharedDesignData"]);
+    if (json.contains("ColorPalette")) database->Art.ColorPalette = CarDesignDataJson::ReadPalette(cars.Record("ColorPalette"), json["ColorPalette"]);
+    if (json.contains("NeonColorPalette"))
+        database->Art.NeonColorPalette = CarDesignDataJson::ReadPalette(cars.Record("NeonColorPalette"), json["NeonColorPalette"]);
+    database->Art.NeonSprite = cars.Optional(json, "NeonSprite", std::string());
     return database;
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "framework/Core/GameDatabase.h"
+#include "game/Cars/CarArt.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Cars/ICarCatalog.h"
 
@@ -26,6 +27,7 @@ public:
 
     EntityList<CarEntity> Cars;
     EntityCache<CarEntity> CarsCache;
+    Cars::CarArt Art;
 };
 
 } // namespace DragRacing

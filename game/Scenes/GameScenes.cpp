@@ -41,6 +41,7 @@
 #include "framework/UI/WindowManager.h"
 #include "game/Core/ZorvaneItemInfoMetaData.h"
 #include "game/Database/CarPacksJson.h"
+#include "game/Cars/CarCaptureRig.h"
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/Saves/InitializeSaveDataManager.h"
 #include "game/Saves/SetSaveSystemDisabledState.h"
@@ -213,7 +214,10 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareWorldsGameDatabase")->_gameDatabase =
         ReadContent(Korrin::Worlds::WorldsGameDatabase::ContentFile, [] { return Korrin::Worlds::WorldsGameDatabase::LoadFromContent(); });
     std::shared_ptr<Cars::CarPackCollection> packs;
-    AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareZorvaneDatabase")->_gameDatabase = ReadCars(startUp, packs);
+    auto cars = ReadCars(startUp, packs);
+    AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareZorvaneDatabase")->_gameDatabase = cars;
+    // The car pictures of every card come from this scene's capture queue.
+    if (cars) Cars::CarCaptureRig::Create(cars->Art);
     AddTask<Korrin::RPG::Items::InitializeItemFactory>(startUp, "InitializeItemFactory");
     // The clock outlives the Loader: the fuel refills wait on it in every scene.
     if (!Korrin::Core::TimeService::IsCreated()) {

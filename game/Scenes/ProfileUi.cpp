@@ -18,6 +18,7 @@
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
+#include "game/UI/CarDesignView.h"
 #include "game/UI/EditNicknamePresenter.h"
 #include "game/UI/EditNicknameView.h"
 #include "game/UI/EditUserAvatarPresenter.h"
@@ -237,6 +238,22 @@ void BuildShareWindow(GameObject& pool, const UI::UserAvatarCatalogs& catalogs)
     FinishWindow(panel, window);
 }
 
+// A car picture widget: the captured car on an image, with a loading label while it comes.
+UI::CarDesignPresenter* CarPicture(const char* name, GameObject* parent, float x, float y, float w, float h)
+{
+    auto* object = Box(name, parent, x, y, w, h);
+    auto* view = object->AddComponent<UI::CarDesignView>();
+    auto* image = Box("Picture", object, 0, 0, w, h)->AddComponent<Engine::Image>();
+    image->PreserveAspect = true;
+    image->SetEnabled(false);
+    view->_image = Engine::Ref<Engine::Image>(image);
+    auto* loading = Box("Loading", object, 0, 0, w, 40);
+    Label("LoadingText", loading, 0, 0, w, 40, "...", 28, DimText);
+    loading->SetActive(false);
+    view->_loading = Engine::Ref<GameObject>(loading);
+    return object->AddComponent<UI::CarDesignPresenter>();
+}
+
 UI::UserProfileWindowPresenter* BuildProfileWindow(GameObject& pool, const UI::UserAvatarCatalogs& catalogs)
 {
     UI::UserProfileWindowPresenter* window = nullptr;
@@ -255,7 +272,9 @@ UI::UserProfileWindowPresenter* BuildProfileWindow(GameObject& pool, const UI::U
     carView->_title = Label("CarTitle", carObject, 0, 40, 340, 56, "", 36);
     carView->_tier = Label("CarTier", carObject, -80, -40, 120, 80, "", Style::NumberSize, Style::Currency);
     carView->_powerIndex = Label("CarPowerIndex", carObject, 70, -40, 200, 60, "", 34);
+    carView->_carDesign = CarPicture("CarPicture", carObject, 0, -90, 300, 150);
     auto* carCard = carObject->AddComponent<UI::CarDataPresenter>();
+    carCard->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(carView->_carDesign.Get())};
     carObject->SetActive(false);
 
     auto* loading = Box("Loading", panel, 0, 40, 600, 100);

@@ -15,7 +15,10 @@
 #include "framework/Tasks/SerialTasks.h"
 #include "framework/Tasks/SimpleTask.h"
 #include "framework/Worlds/AdditiveSceneMapHandler.h"
+#include "framework/Architecture/AppServiceLocator.h"
 #include "game/Cars/CarPawn.h"
+#include "game/Cars/CarPawnPicture.h"
+#include "game/Database/ZorvaneDatabase.h"
 #include "game/Cars/CarVisualSync.h"
 #include "game/ControlSkin/ThrottleStartCountdown.h"
 #include "game/Game/CarSimulation.h"
@@ -66,19 +69,21 @@ struct Car {
 constexpr float StartX = -2;
 constexpr float UnitsPerMeter = 0.5f;
 
-Car CreateCar(const char* name, bool player)
+Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDatabase>& cars)
 {
     auto* object = Engine::GameObject::Create(name);
     object->Transform().SetPosition({StartX, player ? -0.9f : 0.9f, 0});
-    auto* body = Engine::GameObject::Create("Body", object)->AddComponent<Engine::SpriteRenderer>();
-    body->Sprite = Engine::Assets::Current().LoadSprite("art/cars/placeholder_car", 96, 100);
-    if (body->Sprite) body->Sprite->Pivot = {0.5f, 0.25f};
-    if (!player) body->Color = Engine::Color(0.45f, 0.6f, 1.0f);  // the opponent in blue
-    body->SortingLayer = 1;
     auto* sync = object->AddComponent<CarVisualSync>();
     sync->unitsPerMeter = UnitsPerMeter;
     Car car;
     car.pawn = object->AddComponent<Actors::CarPawn>();
+    // The layered car of the pawn's design; the nearer (player's) car sorts above the other.
+    if (cars) {
+        auto* picture = Cars::CarPawnPicture::Create(*car.pawn, cars->Art, cars->Cars.empty() ? nullptr : cars->Cars.front(),
+                                                     player ? 2 : 1, 0.6f);
+        auto* vis = picture->visualizer.Get();
+        sync->wheelTransforms = {&vis->FrontWheels.Get()->Transform(), &vis->RearWheels.Get()->Transform()};
+    }
     car.simulation = object->AddComponent<CarSimulation>();
     car.simulation->IsControlledByPlayer = player;
     car.simulation->SetActor(car.pawn);
@@ -117,8 +122,10 @@ void BuildRace(Engine::SceneInstance&)
     playerTemplate->NitroAction = actions.NitroAction;
     mode->_playerController = playerTemplate;
 
-    const Car player = CreateCar("PlayerCar", true);
-    const Car opponent = CreateCar("OpponentCar", false);
+    auto cars = Korrin::Architecture::AppServiceLocator::Instance().Get<ZorvaneDatabase>(
+        Korrin::Architecture::ServiceLocatorScope::Application);
+    const Car player = CreateCar("PlayerCar", true, cars);
+    const Car opponent = CreateCar("OpponentCar", false, cars);
     auto* ai = Engine::GameObject::Create("AIController")->AddComponent<DragRaceAIController>();
     mode->_pawn = player.pawn;
 

@@ -16,7 +16,8 @@ void CarDataPresenter::SetData(std::shared_ptr<Cars::CarData> carData)
         if (ICarDataView* view = View()) view->SetPowerIndex(value);
     });
     _designChanged = _carData->OnDesignChanged.SubscribeScoped([this] {
-        if (ICarDataView* view = View()) view->SetDesign(_carData->GetCurrendDesign());
+        if (ICarDataView* view = View())
+            view->SetCarDesign(_carData->CarEntity ? _carData->CarEntity->CarDesignData : nullptr, _carData->GetCurrendDesign());
         auto users = Korrin::Architecture::AppServiceLocator::Instance().Get<Users::IUsersService>(
             Korrin::Architecture::ServiceLocatorScope::Application);
         if (users) users->TryUpdateCustomDataAsync(std::stop_token());
@@ -31,7 +32,7 @@ void CarDataPresenter::Show()
     const auto& pack = _carData->CarEntity ? _carData->CarEntity->CarPack : nullptr;
     view->SetTitle(pack ? pack->Title : std::string());
     if (pack) view->SetTier(pack->CarTier);
-    view->SetDesign(_carData->GetCurrendDesign());
+    view->SetCarDesign(_carData->CarEntity ? _carData->CarEntity->CarDesignData : nullptr, _carData->GetCurrendDesign());
     view->SetPowerIndex(_carData->PowerIndex());
 }
 

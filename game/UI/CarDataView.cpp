@@ -22,8 +22,15 @@ void CarDataView::SetTitle(const std::string& title)
     if (auto* label = _title.Get()) label->Text = title;
 }
 
+void CarDataView::SetCarDesign(std::shared_ptr<Cars::CarDesignData> designData, std::shared_ptr<Cars::CarDesign> design)
+{
+    _design = design;
+    if (auto* picture = _carDesign.Get()) picture->SetData(std::move(designData), std::move(design));
+}
+
 void CarDataView::SetTier(Cars::CarTier tier)
 {
+    if (auto* badge = _carTier.Get()) badge->SetCarTier(tier);
     auto* label = _tier.Get();
     if (!label) return;
     label->Text.clear();

@@ -1,7 +1,10 @@
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "framework/Core/ContentFiles.h"
 #include "game/Database/ZorvaneDatabase.h"
 
 using namespace DragRacing;
@@ -11,7 +14,8 @@ TEST(CarsContent, IdsAreFrozenPositiveAndUnique)
     auto database = ZorvaneDatabase::LoadFromContent();
     database->InitializeCache();
     // Saves, backend records and profiles name cars by these ids: never renumber them.
-    const std::pair<int, const char*> frozen[] = {{1, "Pico"}, {2, "Vento"}, {3, "Strada"}, {4, "Falco"}, {5, "Aurex"}, {6, "Zenit"}};
+    const std::pair<int, const char*> frozen[] = {{1, "Pico"}, {2, "Vento"}, {3, "Strada"}, {4, "Falco"}, {5, "Aurex"}, {6, "Zenit"},
+                                                  {7, "Bolt"}, {8, "Corsa"},  {9, "Ranger"}, {10, "Lancer"}, {11, "Spectra"}, {12, "Vortex"}};
     for (auto [id, name] : frozen) {
         auto car = database->GetCar(id);
         ASSERT_NE(car, nullptr) << name;
@@ -49,4 +53,36 @@ TEST(CarsContent, CarsArePlausible)
         }
     }
     EXPECT_GE(tiers.size(), 3u);
+}
+
+TEST(CarsContent, EveryTierHasTwoCarsAndEveryCarIsDrawnFromArtThatExists)
+{
+    auto database = ZorvaneDatabase::LoadFromContent();
+    std::map<Cars::CarTier, int> perTier;
+    auto exists = [](const std::string& key) {
+        return std::filesystem::exists(Korrin::Core::ContentFiles::Directory() / (key + ".svg"));
+    };
+    for (const auto& car : database->Cars) {
+        SCOPED_TRACE(car->Name);
+        ++perTier[car->CarPack->CarTier];
+        ASSERT_TRUE(car->CarDesignData);
+        for (auto layer : {Cars::CarDesignLayers::body, Cars::CarDesignLayers::windows, Cars::CarDesignLayers::chassis,
+                           Cars::CarDesignLayers::front_bumper, Cars::CarDesignLayers::rear_wing, Cars::CarDesignLayers::roof_rack}) {
+            const auto* parts = car->CarDesignData->GetLayer(layer);
+            ASSERT_NE(parts, nullptr) << Cars::CarDesignLayerName(layer);
+            EXPECT_GE(parts->Parts.size(), layer == Cars::CarDesignLayers::body || layer == Cars::CarDesignLayers::windows
+                                               || layer == Cars::CarDesignLayers::chassis ? 1u : 3u);
+        }
+        for (const auto& layer : car->CarDesignData->Layers)
+            for (const auto& part : layer.Parts)
+                for (const auto& sprite : part->Sprites) EXPECT_TRUE(exists(sprite)) << sprite;
+    }
+    for (const auto& layer : database->Art.SharedDesignData->Layers)
+        for (const auto& part : layer.Parts)
+            for (const auto& sprite : part->Sprites) EXPECT_TRUE(exists(sprite)) << sprite;
+    EXPECT_GE(database->Art.SharedDesignData->GetLayer(Cars::CarDesignLayers::front_rims)->Parts.size(), 3u);
+    EXPECT_GE(database->Art.SharedDesignData->GetLayer(Cars::CarDesignLayers::decals)->Parts.size(), 3u);
+    EXPECT_GE(database->Art.ColorPalette->Colors.size(), 8u);
+    EXPECT_EQ(perTier.size(), 6u);
+    for (auto [tier, count] : perTier) EXPECT_GE(count, 2) << static_cast<int>(tier);
 }

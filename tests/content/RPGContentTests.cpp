@@ -31,7 +31,7 @@ TEST_F(RPGContent, IdsArePositiveUniqueAcrossKindsAndNeverAboveTheLastHandedOut)
     for (const auto& e : _database->AttributeSets) take(*e);
     for (const auto& e : _database->Tags) take(*e);
     EXPECT_EQ(ids.count(Generated::EffectID::Initialize_Account), 0u); // kept for the effect record
-    EXPECT_EQ(_database->Tags.size(), 200u);
+    EXPECT_EQ(_database->Tags.size(), 212u);
     EXPECT_EQ(_database->Attributes.size(), 25u);
     ASSERT_NO_THROW(_database->InitializeCache()); // a consistent tree: every parent listed, no cycle
     for (const auto& tag : _database->Tags) EXPECT_GE(_database->TagsCache()->GetMeta(_database->TagsCache()->GetId(tag.get())).Enter, 0) << tag->TagPath;

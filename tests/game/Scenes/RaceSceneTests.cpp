@@ -11,6 +11,7 @@
 #include "framework/Tasks/SerialTasks.h"
 #include "framework/Worlds/AdditiveSceneMapHandlerData.h"
 #include "engine/io/Gzip.h"
+#include "game/Cars/CarVisualizer.h"
 #include "game/Races/DragRaceGameSession.h"
 #include "game/Races/RaceResultRecord.h"
 #include "game/Races/RaceResultSettings.h"
@@ -169,10 +170,17 @@ TEST_F(RaceScene, TheRaceIsDrawnWithBothCarsOnTheRoadAndTheCountdown)
 {
     Engine::FrameRenderer frames(Runtime());
     StartScene();
-    auto bodyOf = [](CarSimulation* car) { return car->GetGameObject()->GetComponentInChildren<Engine::SpriteRenderer>(); };
+    // Each pawn's layered car: its body's colour sprite.
+    auto bodyOf = [](CarSimulation* car) -> Engine::SpriteRenderer* {
+        auto* vis = car->GetGameObject()->GetComponentInChildren<Cars::CarVisualizer>();
+        const auto* renderers = vis ? vis->PartSpriteRenderers(Cars::CarDesignLayers::body) : nullptr;
+        return renderers && !renderers->empty() ? (*renderers)[0].Get() : nullptr;
+    };
+    Step(10);
     auto* playerBody = bodyOf(Player());
     auto* computerBody = bodyOf(Computer());
-    ASSERT_TRUE(playerBody && computerBody && playerBody->Sprite);
+    ASSERT_TRUE(playerBody && computerBody);
+    ASSERT_TRUE(playerBody->Sprite && computerBody->Sprite);
 
     Engine::InputActions::Current().ThrottleAction->Press();
     ASSERT_TRUE(Driver().StepUntil([&] { return game->CountdownStarted(); }, 600));
@@ -200,7 +208,7 @@ TEST_F(RaceScene, TheRaceIsDrawnWithBothCarsOnTheRoadAndTheCountdown)
     ASSERT_TRUE(frames.SaveScreenshot("race_midrace.png"));
     auto pixels = frames.Rasterize();
     const auto at = player->Bounds.Center();
-    const Engine::Color paint = pixels->GetPixel(static_cast<int>(at.x), static_cast<int>(player->Bounds.yMin() + player->Bounds.height * 0.35f));
+    const Engine::Color paint = pixels->GetPixel(static_cast<int>(at.x), static_cast<int>(player->Bounds.yMin() + player->Bounds.height * 0.3f));
     EXPECT_GT(paint.r, 0.6f);
     EXPECT_LT(paint.g, 0.4f);
 }

@@ -1,0 +1,30 @@
+#include "game/Cars/CarCaptureRig.h"
+
+#include "engine/core/GameObject.h"
+#include "game/Cars/CarVisualizerRig.h"
+
+namespace DragRacing::Cars {
+
+SimpleCaptureService* CarCaptureRig::Create(const CarArt& art)
+{
+    auto* root = Engine::GameObject::Create("CarCapture");
+    root->Layer = CaptureObjectLayer;
+    root->Transform().SetPosition({-10000, -10000, 0});
+    auto* visualizer = CarVisualizerRig::Create(root, "CaptureCar", art, 0, CaptureObjectLayer);
+    visualizer->GetGameObject()->SetActive(false);
+    auto* cameraObject = Engine::GameObject::Create("CaptureCamera", root);
+    cameraObject->Layer = CaptureObjectLayer;
+    cameraObject->Transform().SetLocalPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    // Renders only on demand: never a screen camera of its own.
+    camera->SetEnabled(false);
+    camera->OrthographicSize = 2.25f; // the longest car fits the square with a margin
+    camera->CullingMask = 1u << CaptureObjectLayer;
+    cameraObject->SetActive(false);
+    auto* service = root->AddComponent<SimpleCaptureService>();
+    service->captureCamera = Engine::Ref<Engine::Camera>(camera);
+    service->carVisualizer = Engine::Ref<CarVisualizer>(visualizer);
+    return service;
+}
+
+} // namespace DragRacing::Cars

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <stop_token>
+
+#include "engine/core/Routine.h"
+#include "framework/Architecture/MVP/PresenterOf.h"
+#include "game/Cars/CarDesign.h"
+#include "game/Cars/CarDesignData.h"
+#include "game/UI/ICarDesignView.h"
+
+namespace DragRacing::UI {
+
+// The car picture widget: captures the given design through the scene's capture queue and
+// shows the texture. A hidden widget waits until it is shown; a widget given a new design,
+// disabled or returned to its pool cancels its capture, so no picture is made for nobody.
+class CarDesignPresenter : public Korrin::Architecture::MVP::PresenterOf<ICarDesignView> {
+public:
+    void SetData(std::shared_ptr<Cars::CarDesignData> designData, std::shared_ptr<Cars::CarDesign> design);
+    bool IsCapturing() const { return _capturing; }
+
+    // Set by the scene builder.
+    int pictureSize = 512;
+    bool ShowLoading = true;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Capture();
+    void StopCapture();
+    // The screen the widget sits on: cancelling one screen's captures leaves the others.
+    const void* Owner() const;
+
+    bool _captureOnEnable = false;
+    bool _capturing = false;
+    std::shared_ptr<Cars::CarDesignData> _designData;
+    std::shared_ptr<Cars::CarDesign> _design;
+    Engine::RoutineHandle _captureRoutine;
+    std::stop_source _cancel;
+};
+
+} // namespace DragRacing::UI
