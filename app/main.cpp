@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/DataFolder.h"
+#include "app/DeepLinkChannel.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -42,6 +43,9 @@ int main(int argc, char** argv)
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // A copy already running takes the link; this one has nothing more to do.
+    if (App::HandLinkToRunningGame(options->link)) return 0;
+
     std::string dataDir = App::ResolveDataDir(*options);
     if (auto problem = App::PrepareDataFolder(dataDir)) {
         std::cerr << "zorvane: " << *problem << "\n";
@@ -56,6 +60,7 @@ int main(int argc, char** argv)
     Engine::PlatformServices::Of(runtime).RemoteConfigFile = options->remoteConfig;
     Engine::PlatformServices::Of(runtime).CloudDir = options->cloudDir;
     DragRacing::Scenes::RegisterGameScenes(runtime, options->server);
+    App::DeepLinkChannel links(runtime, options->link);
 
     Engine::FrameRenderer renderer(runtime);
     std::unique_ptr<Engine::SdlWindow> window;
