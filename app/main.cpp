@@ -5,6 +5,7 @@
 
 #include "app/DataFolder.h"
 #include "app/DeepLinkChannel.h"
+#include "app/FirstFrameLog.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     App::DeepLinkChannel links(runtime, options->link);
 
     Engine::FrameRenderer renderer(runtime);
+    App::FirstFrameLog startTime(runtime, DragRacing::Scenes::MenuScene, App::FirstFrameLog::ProcessStart());
     std::unique_ptr<Engine::SdlWindow> window;
     std::unique_ptr<Engine::SdlInput> input;
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
