@@ -23,6 +23,10 @@ public:
     Engine::Ref<Engine::TextLabel> _tier;
     Engine::Ref<Engine::TextLabel> _powerIndex;
 
+protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
+
 private:
     std::shared_ptr<Cars::CarDesign> _design;
 };
