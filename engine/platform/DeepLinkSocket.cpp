@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "engine/core/Log.h"
 
@@ -226,7 +227,11 @@ bool DeepLinkSocket::Read(Connection& connection, const std::function<void(const
         Answer(connection.fd, "ERR\n");
         return false;
     }
-    deliver(link);
+    try {
+        deliver(link);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("A link could not be handled: ") + error.what());
+    }
     Answer(connection.fd, "OK\n"); // the sender ends once the game has it
     return false;
 }
