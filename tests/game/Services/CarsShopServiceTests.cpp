@@ -178,6 +178,12 @@ TEST_F(ShopTest, ANegativePriceIndexBuysWithoutTakingAnything)
     EXPECT_EQ(Held(coins), 10);
     EXPECT_EQ(called, 1);
 
+    // A list finds a card by its offer: the same pack, id, kind and override presence.
+    Services::CarShopOffer same = offer;
+    EXPECT_TRUE(same == offer);
+    same.PriceOverride = Korrin::RPG::Items::PaymentData{};
+    EXPECT_FALSE(same == offer);
+
     // An override price is skipped the same way.
     offer.PriceOverride = Korrin::RPG::Items::PaymentData{{{coins, 500}}, PaymentPriceType::Selectable};
     EXPECT_FALSE(shop->CanBuy(&offer, 0));

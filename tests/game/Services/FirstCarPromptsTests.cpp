@@ -14,6 +14,8 @@
 #include "game/UI/Shop/CarShopOfferPresenter.h"
 #include "game/UI/Shop/CarShopOfferView.h"
 #include "game/UI/Shop/PricePresenter.h"
+#include "game/UI/Shop/PriceView.h"
+#include "game/UI/FirstCar/BuyCClassCarView.h"
 #include "tests/game/Services/EconomyWorld.h"
 
 namespace {
@@ -107,6 +109,11 @@ TEST_F(FirstCarPrompts, TheCClassPromptMarksItselfShownAndSelectsTheBoughtCarClo
     Step(2);
     EXPECT_TRUE(tags->HasTag(shown.get()));
     EXPECT_EQ(Cards(cClass)->RowCount(), shop->GetCClassCarsOffer().size());
+    // Its view lists what it is given as cards.
+    auto starterModel = std::make_shared<Korrin::UI::ListDataModel<Services::CarShopOffer>>(
+        std::make_shared<std::vector<Services::CarShopOffer>>(shop->GetStartCarsOffer()), nullptr);
+    cClass->GetGameObject()->GetComponent<UI::BuyCClassCarView>()->SetCarOffers(starterModel);
+    EXPECT_EQ(Cards(cClass)->RowCount(), starterModel->Items.size());
     const auto starters = shop->GetStartCarsOffer();
     ASSERT_GE(starters.size(), 2u);
 
@@ -143,8 +150,15 @@ TEST_F(FirstCarPrompts, ACarCardShowsOnePriceAndBuyButtonPerPrice)
     object->SetActive(false);
     auto* view = object->AddComponent<UI::Shop::CarShopOfferView>();
     std::vector<Engine::Button*> buttons;
+    std::vector<Engine::Image*> fills;
     for (int i = 0; i < 2; ++i) {
-        auto* price = Engine::GameObject::Create("Price", object)->AddComponent<UI::Shop::PricePresenter>();
+        auto* priceObject = Engine::GameObject::Create("Price", object);
+        auto* priceView = priceObject->AddComponent<UI::Shop::PriceView>();
+        fills.push_back(priceObject->AddComponent<Engine::Image>());
+        priceView->_amountStateColorFill = fills.back();
+        priceView->_normal = Engine::Color::White();
+        priceView->_missing = Engine::Color(1, 0, 0, 1);
+        auto* price = priceObject->AddComponent<UI::Shop::PricePresenter>();
         view->_prices.emplace_back(price);
         auto* button = Make<Engine::Image>("Buy", object, 0, i * 50.0f, 100, 40)->GetGameObject()->AddComponent<Engine::Button>();
         view->_buyButtons.emplace_back(button);
@@ -168,13 +182,17 @@ TEST_F(FirstCarPrompts, ACarCardShowsOnePriceAndBuyButtonPerPrice)
     EXPECT_FALSE(view->_prices[1]->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(buttons[1]->GetGameObject()->ActiveSelf());
 
-    // Without coins the buy does nothing; with them the first price is taken.
+    // Without coins the buy does nothing; with them the first price is taken. The price shows
+    // as missing exactly while the wallet holds less.
+    EXPECT_EQ(fills[0]->Color, Engine::Color(1, 0, 0, 1));
     buttons[0]->OnClick.Raise();
     EXPECT_FALSE(IsOpen(packWindow));
     Give(coins, 150);
+    EXPECT_EQ(fills[0]->Color, Engine::Color::White());
     buttons[0]->OnClick.Raise();
     EXPECT_TRUE(IsOpen(packWindow));
     EXPECT_EQ(Held(coins), 50);
+    EXPECT_EQ(fills[0]->Color, Engine::Color(1, 0, 0, 1));
 }
 
 class Toast : public Testing::EconomyWorld {};
