@@ -21,7 +21,8 @@ class DeepLinkSocket final {
 public:
     static constexpr std::size_t MaxLinkLength = 4096;
     static constexpr std::size_t MaxPendingConnections = 8;
-    static constexpr std::chrono::milliseconds ConnectionTimeout{2000};
+    static constexpr std::chrono::milliseconds ConnectionTimeout{2000}; // a quiet sender is dropped
+    static constexpr std::chrono::milliseconds AnswerTimeout{10000};   // a game busy loading answers late
     static constexpr const char* FileName = "zorvane-links.sock";
 
     // Where this user's game listens; empty when $XDG_RUNTIME_DIR is not set.
@@ -35,7 +36,7 @@ public:
     // socket can't be made or another copy already listens there.
     static std::unique_ptr<DeepLinkSocket> Listen(const std::string& path, std::string& error, uid_t owner = ::geteuid());
     // Hands the link to the copy listening at path; true once that copy has taken it.
-    static bool HandOff(const std::string& path, const std::string& link, std::chrono::milliseconds timeout = ConnectionTimeout);
+    static bool HandOff(const std::string& path, const std::string& link, std::chrono::milliseconds timeout = AnswerTimeout);
 
     DeepLinkSocket(const DeepLinkSocket&) = delete;
     DeepLinkSocket& operator=(const DeepLinkSocket&) = delete;
