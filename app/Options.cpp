@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/io/Uri.h"
+#include "engine/platform/DeepLinkSocket.h"
 
 namespace App {
 
@@ -104,6 +105,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (!arg.empty() && arg.front() != '-') {
+            // A link, as a browser or the desktop hands it over: zorvane 'zorvane://...'.
+            if (!options.link.empty()) {
+                error = "only one link can be opened, not both '" + options.link + "' and '" + arg + "'";
+                return std::nullopt;
+            }
+            if (!Engine::DeepLinkSocket::IsWellFormedLink(arg)) {
+                error = "the link is empty, longer than " + std::to_string(Engine::DeepLinkSocket::MaxLinkLength) +
+                        " bytes or holds a control character";
+                return std::nullopt;
+            }
+            options.link = arg;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
@@ -114,7 +127,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string UsageText()
 {
-    return "Usage: zorvane [options]\n"
+    return "Usage: zorvane [options] [LINK]\n"
+           "  LINK              open the game at this link (zorvane://...); when the game\n"
+           "                    already runs, the link is handed to it\n"
            "  --headless        run without a window\n"
            "  --frames N        run N frames, then exit\n"
            "  --screenshot FILE write the last frame as a PNG on exit\n"

@@ -16,6 +16,7 @@ struct Options {
     std::string remoteConfig; // the remote configuration file; empty: remote_config.json in the data folder
     std::string cloudDir;     // the folder standing in for the cloud save; empty: not signed in
     std::string screenshot;   // write the last frame here as a PNG on exit
+    std::string link;         // the link the game is opened with ("zorvane://..."); empty: none
     bool help = false;
     bool version = false;
 };

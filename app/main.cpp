@@ -5,6 +5,8 @@
 
 #include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
+#include "app/DeepLinkChannel.h"
+#include "app/FirstFrameLog.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -43,6 +45,9 @@ int main(int argc, char** argv)
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // A copy already running takes the link; this one has nothing more to do.
+    if (App::HandLinkToRunningGame(options->link)) return 0;
+
     std::string dataDir = App::ResolveDataDir(*options);
     // Taken before anything is written: a second copy leaves the folder as it found it.
     App::DataFolderLock folderLock;
@@ -51,7 +56,7 @@ int main(int argc, char** argv)
     case App::DataFolderLock::Outcome::Held:
         break;
     case App::DataFolderLock::Outcome::HeldElsewhere:
-        // A copy started with a link hands it to the running one here and exits 0.
+        // A link was already offered to the running copy above; it did not answer.
         std::cerr << "zorvane: already running on that folder (" << dataDir << ")\n";
         return 1;
     case App::DataFolderLock::Outcome::Failed:
@@ -71,8 +76,10 @@ int main(int argc, char** argv)
     Engine::PlatformServices::Of(runtime).RemoteConfigFile = options->remoteConfig;
     Engine::PlatformServices::Of(runtime).CloudDir = options->cloudDir;
     DragRacing::Scenes::RegisterGameScenes(runtime, options->server);
+    App::DeepLinkChannel links(runtime, options->link);
 
     Engine::FrameRenderer renderer(runtime);
+    App::FirstFrameLog startTime(runtime, DragRacing::Scenes::MenuScene, App::FirstFrameLog::ProcessStart());
     std::unique_ptr<Engine::SdlWindow> window;
     std::unique_ptr<Engine::SdlInput> input;
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");

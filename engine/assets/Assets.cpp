@@ -12,10 +12,18 @@ namespace Engine {
 
 Assets& Assets::Current() { return Runtime::Current().Global<Assets>(); }
 
-Assets::Assets()
+Assets::Assets() : ContentRoot(DefaultContentRoot()) {}
+
+std::string Assets::DefaultContentRoot()
 {
-    const char* configured = std::getenv("ZORVANE_CONTENT_DIR");
-    ContentRoot = configured && *configured ? configured : ZORVANE_SOURCE_DIR "/content";
+    if (const char* configured = std::getenv("ZORVANE_CONTENT_DIR"); configured && *configured) return configured;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const auto& candidate : {exe.parent_path() / "content", exe.parent_path().parent_path() / "share" / "zorvane" / "content"})
+            if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
+    }
+    return ZORVANE_SOURCE_DIR "/content";
 }
 
 std::shared_ptr<Sprite> Assets::Read(const std::string& key, int heightPixels, float pixelsPerUnit, std::string& error)

@@ -22,8 +22,11 @@ class Assets final {
 public:
     static Assets& Current();
 
-    // Where the content lives: ZORVANE_CONTENT_DIR, else the folder the build was made from.
+    // Where the content lives; DefaultContentRoot() unless a test sets it.
     std::string ContentRoot;
+    // Where the game's content is: $ZORVANE_CONTENT_DIR, else "content" beside the executable, else
+    // the installed "../share/zorvane/content", else the source tree's.
+    static std::string DefaultContentRoot();
     // Test hooks: frames every load waits before it finishes, and keys that fail.
     int FakeDelayFrames = 0;
     std::set<std::string> FailingKeys;

@@ -1,26 +1,14 @@
 #include "framework/Core/ContentFiles.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <system_error>
+
+#include "engine/assets/Assets.h"
 
 namespace Korrin::Core {
 
-namespace {
-std::filesystem::path ExecutableDirectory()
-{
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
-}
-} // namespace
-
 std::filesystem::path ContentFiles::Directory()
 {
-    if (const char* configured = std::getenv("ZORVANE_CONTENT_DIR"); configured && *configured) return configured;
-    std::error_code ec;
-    if (auto beside = ExecutableDirectory() / "content"; std::filesystem::is_directory(beside, ec)) return beside;
-    return std::filesystem::path(ZORVANE_SOURCE_DIR) / "content";
+    return Engine::Assets::DefaultContentRoot();
 }
 
 nlohmann::json ContentFiles::ReadJson(const std::string& relativePath)

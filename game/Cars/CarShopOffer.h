@@ -17,6 +17,13 @@ struct CarShopOffer {
     std::shared_ptr<Cars::CarPackData> Pack;
     std::optional<Korrin::RPG::Items::PaymentData> PriceOverride; // replaces the pack's payment data
     std::string IAP; // the store product id of a real-money offer
+
+    // The same card: a list finds an offer by these.
+    friend bool operator==(const CarShopOffer& a, const CarShopOffer& b)
+    {
+        return a.OfferId == b.OfferId && a.Type == b.Type && a.Pack == b.Pack && a.IAP == b.IAP &&
+               a.PriceOverride.has_value() == b.PriceOverride.has_value();
+    }
 };
 
 } // namespace DragRacing::Services

@@ -219,8 +219,9 @@ bool CarsShopService::CanBuy(const PriceList& prices, PaymentPriceType paymentTy
 {
     if (paymentType == PaymentPriceType::Free) return true;
     if (paymentType == PaymentPriceType::Unsellable) return false;
-    // No price at this index is "not for sale", never "free" (a negative index would otherwise
-    // buy any pack for nothing).
+    // A negative index asks for no price: the free buy of a card that charges nothing (the first
+    // car of a new player). Any other index without a price is not for sale.
+    if (priceIndex < 0) return true;
     auto selected = GetPrice(prices, paymentType, priceIndex);
     if (!selected || !Inventory()) return false;
     // One item named twice under All is paid twice, so the wallet must hold the sum.

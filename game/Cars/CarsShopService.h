@@ -100,6 +100,8 @@ public:
     // save writes it back to the wallet, so a restart then finds the money, never neither.
     ItemList GetPendingPayments() const;
     bool IsClaiming() const { return _claiming; }
+    // The account's tags, whose changes the pack cards follow; none without an account.
+    Korrin::RPG::RPGTagsComponent* AccountTags() const { return _tags.Get(); }
 
 private:
     struct ClaimRequest {

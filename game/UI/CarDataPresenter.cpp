@@ -42,4 +42,11 @@ void CarDataPresenter::Deinitialize()
     PresenterOf::Deinitialize();
 }
 
+Engine::Component* CarDataPresenter::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<CarDataPresenter>();
+    CopyPresenterTo(*copy);
+    return copy;
+}
+
 } // namespace DragRacing::UI

@@ -18,6 +18,7 @@ public:
 
 protected:
     void Deinitialize() override;
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
 
 private:
     void Show();

@@ -42,4 +42,22 @@ void CarDataView::SetPowerIndex(std::int32_t powerIndex)
     if (auto* label = _powerIndex.Get()) label->Text = Engine::Format("PI {0}", powerIndex);
 }
 
+Engine::Component* CarDataView::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<CarDataView>();
+    CopyViewTo(*copy);
+    copy->_title = _title;
+    copy->_tier = _tier;
+    copy->_powerIndex = _powerIndex;
+    return copy;
+}
+
+void CarDataView::RemapAfterClone(const Engine::CloneMap& map)
+{
+    View::RemapAfterClone(map);
+    _title = map.Map(_title);
+    _tier = map.Map(_tier);
+    _powerIndex = map.Map(_powerIndex);
+}
+
 } // namespace DragRacing::UI

@@ -27,6 +27,10 @@ public:
     Engine::Ref<CarDesignPresenter> _carDesign;
     Engine::Ref<CarTierPresenter> _carTier;
 
+protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
+
 private:
     std::shared_ptr<Cars::CarDesign> _design;
 };

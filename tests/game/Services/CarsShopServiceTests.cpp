@@ -46,7 +46,10 @@ TEST_F(ShopTest, CanBuyFollowsThePaymentRuleAndTheWallet)
         {selectable, 0, false},  // 99 of 100 coins
         {selectable, 1, true},   // 5 gems
         {selectable, 7, true},   // past the list: the last price
-        {selectable, -1, false}, // no price is never "free"
+        {selectable, -1, true},  // no price asked: the free buy
+        {selectable, -5, true},
+        {MakePack(PaymentPriceType::Unsellable, {{coins, 1}}), -1, false},
+        {MakePack(PaymentPriceType::Selectable, {}), 0, false}, // nothing listed is not for sale
         {MakePack(PaymentPriceType::Unsellable, {}), 0, false},
         {MakePack(PaymentPriceType::Free, {{coins, 1000}}), 0, true},
         {MakePack(PaymentPriceType::All, {{coins, 50}, {gems, 5}}), 0, true},
@@ -154,6 +157,37 @@ TEST_F(ShopTest, TryClaimContentShowsTheItemsThenEachPackAndQueuesALaterClaim)
     int empty = 0;
     shop->TryClaimContent({}, {}, [&] { ++empty; });
     EXPECT_EQ(empty, 1);
+}
+
+// The first car of a new player, who has no coins: index -1 buys without paying.
+TEST_F(ShopTest, ANegativePriceIndexBuysWithoutTakingAnything)
+{
+    Give(coins, 10);
+    Services::CarShopOffer offer;
+    offer.Pack = Pico();
+    ASSERT_FALSE(shop->CanBuy(&offer, 0));
+    ASSERT_TRUE(shop->CanBuy(&offer, -1));
+    EXPECT_FALSE(shop->GetPrice(&offer, -1));
+    int called = 0;
+    shop->Buy(&offer, -1, [&] { ++called; });
+    ASSERT_TRUE(IsOpen(packWindow));
+    EXPECT_EQ(Held(coins), 10);
+    EXPECT_TRUE(shop->GetPendingPayments().empty());
+    Confirm(packWindow);
+    EXPECT_EQ(garage->Cars().size(), 1u);
+    EXPECT_EQ(Held(coins), 10);
+    EXPECT_EQ(called, 1);
+
+    // A list finds a card by its offer: the same pack, id, kind and override presence.
+    Services::CarShopOffer same = offer;
+    EXPECT_TRUE(same == offer);
+    same.PriceOverride = Korrin::RPG::Items::PaymentData{};
+    EXPECT_FALSE(same == offer);
+
+    // An override price is skipped the same way.
+    offer.PriceOverride = Korrin::RPG::Items::PaymentData{{{coins, 500}}, PaymentPriceType::Selectable};
+    EXPECT_FALSE(shop->CanBuy(&offer, 0));
+    EXPECT_TRUE(shop->CanBuy(&offer, -1));
 }
 
 TEST_F(ShopTest, BuyTakesThePriceAndUnlocksOnlyOnConfirm)

@@ -1,0 +1,140 @@
+#include "game/UI/Shop/CarShopOfferView.h"
+
+#include <cmath>
+
+#include "framework/Architecture/AppServiceLocator.h"
+#include "game/Cars/CarEntity.h"
+#include "game/Cars/CarsService.h"
+
+namespace DragRacing::UI::Shop {
+
+namespace {
+
+template <class T>
+void Remap(std::vector<Engine::Ref<T>>& refs, const Engine::CloneMap& map)
+{
+    for (auto& ref : refs) ref = map.Map(ref);
+}
+
+void SetShown(Engine::GameObject* object, bool shown)
+{
+    if (object) object->SetActive(shown);
+}
+
+} // namespace
+
+void CarShopOfferView::Initialize()
+{
+    View::Initialize();
+    _clicks.clear();
+    for (size_t i = 0; i < _buyButtons.size(); ++i)
+        if (auto* button = _buyButtons[i].Get())
+            _clicks.push_back(button->OnClick.SubscribeScoped([this, i] { OnBuyClicked.Raise(static_cast<std::int32_t>(i)); }));
+    if (auto* button = _openPacksButton.Get()) _clicks.push_back(button->OnClick.SubscribeScoped([this] { OnOpenPacksClicked.Raise(); }));
+}
+
+void CarShopOfferView::Deinitialize()
+{
+    _clicks.clear();
+    View::Deinitialize();
+}
+
+void CarShopOfferView::SetPack(const PackPtr& pack)
+{
+    if (auto* title = _title.Get()) title->Text = pack ? pack->Title : std::string();
+    auto* car = _carPackPresenter.Get();
+    if (!car) return;
+    auto entity = pack ? pack->CarEntity.lock() : nullptr;
+    auto cars = Korrin::Architecture::AppServiceLocator::Instance().Get<Cars::CarsService>(
+        Korrin::Architecture::ServiceLocatorScope::Application);
+    // The card shows the car as a new owner gets it.
+    auto shown = entity && cars ? cars->CreareCarData(entity->ID()) : nullptr;
+    car->SetData(shown);
+    SetShown(car->GetGameObject(), shown != nullptr);
+}
+
+std::string CarShopOfferView::ParameterText(const Cars::CarParameter& parameter)
+{
+    const char* name = "Power";
+    switch (parameter.Type) {
+    case Cars::CarParameterType::Power: name = "Power"; break;
+    case Cars::CarParameterType::Drag: name = "Drag"; break;
+    case Cars::CarParameterType::ShiftTime: name = "Shift time"; break;
+    case Cars::CarParameterType::Weight: name = "Weight"; break;
+    case Cars::CarParameterType::Nitro: name = "Nitro"; break;
+    }
+    return std::string(name) + " " + std::to_string(static_cast<long long>(std::lround(parameter.Value)));
+}
+
+void CarShopOfferView::SetParams(const std::optional<std::vector<Cars::CarParameter>>& parameters)
+{
+    SetShown(_parametersPresenter.Get(), parameters.has_value());
+    for (size_t i = 0; i < _parameters.size(); ++i)
+        if (auto* label = _parameters[i].Get()) {
+            const bool used = parameters && i < parameters->size();
+            label->Text = used ? ParameterText((*parameters)[i]) : std::string();
+            label->GetGameObject()->SetActive(used);
+        }
+}
+
+void CarShopOfferView::SetExpansionPacks(const std::vector<PackPtr>& packs)
+{
+    SetShown(_packsParent.Get(), !packs.empty());
+    for (size_t i = 0; i < _expansionPackThumbnails.size(); ++i)
+        if (auto* thumbnail = _expansionPackThumbnails[i].Get()) {
+            const bool used = i < packs.size() && packs[i];
+            thumbnail->Text = used ? packs[i]->Title : std::string();
+            thumbnail->GetGameObject()->SetActive(used);
+        }
+}
+
+void CarShopOfferView::SetPackState(Cars::CarPackState state)
+{
+    for (size_t i = 0; i < _packStates.size(); ++i) SetShown(_packStates[i].Get(), static_cast<size_t>(state) == i);
+}
+
+void CarShopOfferView::SetPrices(const std::optional<Cars::CarPackData::PriceList>& prices)
+{
+    const size_t count = prices ? prices->size() : 0;
+    for (size_t i = 0; i < _prices.size(); ++i)
+        if (auto* price = _prices[i].Get()) {
+            if (i < count) price->SetData((*prices)[i]);
+            price->GetGameObject()->SetActive(i < count);
+        }
+    for (size_t i = 0; i < _buyButtons.size(); ++i)
+        if (auto* button = _buyButtons[i].Get()) button->GetGameObject()->SetActive(i < std::max<size_t>(count, 1));
+}
+
+Engine::Component* CarShopOfferView::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<CarShopOfferView>();
+    CopyViewTo(*copy);
+    copy->_carPackPresenter = _carPackPresenter;
+    copy->_title = _title;
+    copy->_parametersPresenter = _parametersPresenter;
+    copy->_parameters = _parameters;
+    copy->_packsParent = _packsParent;
+    copy->_expansionPackThumbnails = _expansionPackThumbnails;
+    copy->_packStates = _packStates;
+    copy->_prices = _prices;
+    copy->_buyButtons = _buyButtons;
+    copy->_openPacksButton = _openPacksButton;
+    return copy;
+}
+
+void CarShopOfferView::RemapAfterClone(const Engine::CloneMap& map)
+{
+    View::RemapAfterClone(map);
+    _carPackPresenter = map.Map(_carPackPresenter);
+    _title = map.Map(_title);
+    _parametersPresenter = map.Map(_parametersPresenter);
+    Remap(_parameters, map);
+    _packsParent = map.Map(_packsParent);
+    Remap(_expansionPackThumbnails, map);
+    Remap(_packStates, map);
+    Remap(_prices, map);
+    Remap(_buyButtons, map);
+    _openPacksButton = map.Map(_openPacksButton);
+}
+
+} // namespace DragRacing::UI::Shop
