@@ -70,7 +70,9 @@ const Korrin::RPG::RPGGameDatabase* RpgDatabase(GameObject& startUp)
     return nullptr;
 }
 
-void CreateSceneUi(GameObject& startUp)
+} // namespace
+
+GameObject* BuildSceneCanvas(const Korrin::RPG::RPGGameDatabase* tags, bool menu)
 {
     auto* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<Engine::Canvas>();
@@ -82,9 +84,9 @@ void CreateSceneUi(GameObject& startUp)
     auto* focus = GameObject::Create("FocusManager")->AddComponent<Korrin::Core::FocusManager>();
     focus->_closeAction = Engine::InputActions::Current().BackAction;
 
-    // Until the menu exists the Loader's canvas is where the player reaches the settings; it
-    // sits below the windows, so the close layer covers it while one is open.
-    BuildSettingsButton(*canvasObject);
+    // The menu's settings button sits below the windows, so the close layer covers it while
+    // one is open.
+    if (menu) BuildSettingsButton(*canvasObject);
     auto* stack = FullScreen("Windows", canvasObject);
     auto* closeLayer = FullScreen("CloseLayer", stack);
     closeLayer->AddComponent<Engine::Image>()->Color = Engine::Color(0, 0, 0, 0.6f);
@@ -98,8 +100,11 @@ void CreateSceneUi(GameObject& startUp)
     windows->_windowStackParent = stack;
     windows->_windowPoolParent = pool;
     windows->_closeLayer = closeLayer;
-    BuildProfileUi(*canvasObject, *pool, RpgDatabase(startUp));
+    BuildProfileUi(*canvasObject, *pool, tags, menu);
+    return canvasObject;
 }
+
+namespace {
 
 template <class T>
 T* AddTask(GameObject& group, const char* name)
@@ -112,9 +117,14 @@ T* AddTask(GameObject& group, const char* name)
 void BuildLoaderUi(GameObject& startUp)
 {
     CreateScreenFader();
-    CreateSceneUi(startUp);
+    BuildSceneCanvas(RpgDatabase(startUp), false);
     AddTask<Korrin::UI::InitializePresenters>(startUp, "InitializePresenters");
     AddTask<Korrin::UI::InitializeWindowManager>(startUp, "InitializeWindowManager");
+    AddSceneStartUpEnd(startUp);
+}
+
+void AddSceneStartUpEnd(GameObject& startUp)
+{
     auto* speed = AddTask<Korrin::GameSpeed::InitializeGameSpeedService>(startUp, "InitializeGameSpeedService");
     speed->_speedValues = {1.0f, 1.5f, 2.0f};
     speed->_initialSpeedIndex = 0;

@@ -15,6 +15,7 @@
 #include "framework/UI/WindowManager.h"
 #include "game/Settings/SettingsWindowPresenter.h"
 #include "game/Settings/SettingsWindowView.h"
+#include "game/UI/MainMenu/OpenSettingsWindow.h"
 #include "game/UI/RedeemCodePresenter.h"
 
 namespace DragRacing::Scenes {
@@ -164,8 +165,9 @@ GameObject* BuildSettingsButton(GameObject& canvas)
 {
     auto* object = GameObject::Create("SettingsButton", &canvas);
     Place(object, {1, 1}, {-30, -30}, {260, 90});
-    MakeButton(object, "Settings", ButtonColor)->OnClick.Subscribe([] {
-        if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<Settings::SettingsWindowPresenter>(false);
+    auto* opener = object->AddComponent<UI::OpenSettingsWindow>();
+    MakeButton(object, "Settings", ButtonColor)->OnClick.Subscribe([opener = Engine::Ref<UI::OpenSettingsWindow>(opener)] {
+        if (auto* open = opener.Get()) open->Open();
     });
     return object;
 }

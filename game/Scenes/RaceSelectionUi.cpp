@@ -1,0 +1,270 @@
+#include "game/Scenes/RaceSelectionUi.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/UI/InteractableGroup.h"
+#include "game/Races/CampaignRaceProvider.h"
+#include "game/Races/CarTournamentRaceProvider.h"
+#include "game/Races/DuelRaceProvider.h"
+#include "game/Races/OnlineRaceProvider.h"
+#include "game/Races/TournamentRaceProvider.h"
+#include "game/Scenes/LayoutKit.h"
+#include "game/UI/Races/OnlineView.h"
+#include "game/UI/Races/OnlineWindowPresenter.h"
+#include "game/UI/Races/RaceCategoryPresenter.h"
+#include "game/UI/Races/RaceCategoryView.h"
+#include "game/UI/Races/RacePresenter.h"
+#include "game/UI/Races/RaceSectionPresenter.h"
+#include "game/UI/Races/RaceSectionView.h"
+#include "game/UI/Races/RaceView.h"
+#include "game/UI/Races/SelectRacePresenter.h"
+#include "game/UI/Races/SelectRaceView.h"
+
+namespace DragRacing::Scenes {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignment;
+using Layout::Box;
+using Layout::Label;
+
+const Color PanelColor(0.11f, 0.13f, 0.18f, 1);
+const Color CardColor(0.16f, 0.19f, 0.25f, 1);
+const Color AccentColor(0.95f, 0.55f, 0.1f, 1);
+const Color CurrencyColor(0.98f, 0.82f, 0.3f, 1);
+const Color MutedText(0.72f, 0.75f, 0.82f, 1);
+const Color WarnText(1.0f, 0.55f, 0.45f, 1);
+
+Engine::Button* MakeButton(GameObject* object, const std::string& text, Color color, float size)
+{
+    auto* image = object->AddComponent<Engine::Image>();
+    image->Color = color;
+    auto* button = object->AddComponent<Engine::Button>();
+    button->TargetGraphic = image;
+    auto* rect = object->GetComponent<Engine::RectTransform>();
+    Label("Label", object, 0, 0, rect->SizeDelta.x - 20, rect->SizeDelta.y, text, size)->Style.Bold = true;
+    return button;
+}
+
+GameObject* Window(const char* name, GameObject& pool, float w, float h, const std::string& title)
+{
+    auto* window = Box(name, &pool, 0, 0, w, h);
+    window->AddComponent<Engine::Image>()->Color = PanelColor; // also keeps clicks off the close layer
+    Label("Title", window, 0, h / 2 - 60, w - 200, 80, title, 56)->Style.Bold = true;
+    return window;
+}
+
+// A close button in the window's top-right corner: the back action.
+void CloseButton(GameObject* window, float w, float h)
+{
+    MakeButton(Box("CloseButton", window, w / 2 - 60, h / 2 - 60, 80, 80), "X", Color(0.35f, 0.37f, 0.42f, 1), 40)
+        ->OnClick.Subscribe([] { Korrin::Core::FocusManager::Close(); });
+}
+
+template <class W>
+void Finish(GameObject* window, W* presenter)
+{
+    auto* group = window->AddComponent<Korrin::UI::InteractableGroup>();
+    group->GetComponentsInChildren();
+    presenter->_interactableGroup = group;
+}
+
+// The race card's texts inside parent, laid out for a card of width w; the card's presenter.
+UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
+{
+    auto* view = card->AddComponent<UI::RaceView>();
+    const float title = large ? 48 : 34;
+    const float text = large ? 34 : 26;
+    const float top = card->GetComponent<Engine::RectTransform>()->SizeDelta.y / 2;
+    view->_title = Label("RaceTitle", card, 0, top - 40, w - 40, 56, "", title);
+    view->_title->Style.Bold = true;
+    view->_opponent = Label("Opponent", card, 0, top - (large ? 110 : 90), w - 40, 44, "", text, MutedText);
+    view->_difficultyLabel = Label("Difficulty", card, 0, top - (large ? 160 : 130), w - 40, 40, "", text, AccentColor);
+    auto* fuel = Box("Fuel", card, -w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
+    Label("Icon", fuel, -40, 0, 120, 44, "Fuel", text, MutedText, TextAlignment::Right);
+    view->_fuelConsumptionParent = fuel;
+    view->_fuelConsumptionValue = Label("Value", fuel, 70, 0, 100, 44, "", text, CurrencyColor, TextAlignment::Left);
+    auto* tickets = Box("Tickets", card, w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
+    Label("Icon", tickets, -40, 0, 140, 44, "Tickets", text, MutedText, TextAlignment::Right);
+    view->_onlineTicketConsumptionParent = tickets;
+    view->_onlineTicketConsumptionValue = Label("Value", tickets, 70, 0, 100, 44, "", text, CurrencyColor, TextAlignment::Left);
+    if (large) view->_rewards = Label("Rewards", card, 0, top - 270, w - 40, 44, "", text, Color(0.45f, 0.85f, 0.5f, 1));
+    return card->AddComponent<UI::RacePresenter>();
+}
+
+// One section card of the selection window: a button showing the collection, its current race
+// and how far the player is through it.
+UI::RaceSectionPresenter* SectionCard(GameObject& parent)
+{
+    constexpr float w = 400, h = 560;
+    auto* card = Box("SectionCard", &parent, 0, 0, w, h);
+    auto* element = card->AddComponent<Engine::LayoutElement>();
+    element->PreferredWidth = w;
+    element->PreferredHeight = h;
+    auto* background = card->AddComponent<Engine::Image>();
+    background->Color = CardColor;
+    card->AddComponent<Engine::Button>()->TargetGraphic = background;
+    auto* view = card->AddComponent<UI::RaceSectionView>();
+    auto* stripe = Box("Stripe", card, 0, h / 2 - 8, w, 16)->AddComponent<Engine::Image>();
+    stripe->RaycastTarget = false;
+    view->_color = stripe;
+    view->_title = Label("Section", card, 0, h / 2 - 70, w - 40, 70, "", 50);
+    view->_title->Style.Bold = true;
+    auto* race = Box("CurrentRace", card, 0, 20, w, 260);
+    auto* racePresenter = RaceCard(race, w, false);
+    view->_racePresenter = racePresenter;
+    card->GetComponent<UI::RaceSectionView>()->_nestedViews = {race->GetComponent<UI::RaceView>()};
+    view->_progress = Label("Progress", card, 0, -h / 2 + 110, w - 40, 44, "", 32, MutedText);
+    auto* tickets = Box("TicketMarker", card, 0, -h / 2 + 60, w - 40, 44);
+    Label("Text", tickets, 0, 0, w - 40, 44, "Costs online tickets", 28, CurrencyColor);
+    view->_onlineTickets = tickets;
+    auto* presenter = card->AddComponent<UI::RaceSectionPresenter>();
+    presenter->_nestedPresenters = {racePresenter};
+    return presenter;
+}
+
+UI::RacePresenter* RaceRow(GameObject& parent)
+{
+    constexpr float w = 640, h = 200;
+    auto* row = Box("RaceRow", &parent, 0, 0, w, h);
+    auto* element = row->AddComponent<Engine::LayoutElement>();
+    element->PreferredWidth = w;
+    element->PreferredHeight = h;
+    auto* background = row->AddComponent<Engine::Image>();
+    background->Color = CardColor;
+    row->AddComponent<Engine::Button>()->TargetGraphic = background;
+    return RaceCard(row, w, false);
+}
+
+template <class Presenter, class View>
+Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string& title, Korrin::Core::LoadScene* loadGameScene)
+{
+    constexpr float w = 1760, h = 1000;
+    auto* window = Window(name, pool, w, h, title);
+    auto* view = window->AddComponent<View>();
+    view->_title = window->Find("Title")->template GetComponent<Engine::TextLabel>();
+    auto* list = Box("Races", window, -w / 2 + 380, -40, 660, h - 200);
+    auto* column = list->AddComponent<Engine::VerticalLayoutGroup>();
+    column->Spacing = 16;
+    column->ChildForceExpandHeight = false;
+    view->_racesList = list;
+    view->_makeRow = [](GameObject& parent) { return RaceRow(parent); };
+
+    auto* large = Box("RaceCard", window, 380, 160, 900, 560);
+    large->AddComponent<Engine::Image>()->Color = CardColor;
+    auto* card = RaceCard(large, 900, true);
+    view->_racesPresenter = card;
+    view->_nestedViews = {large->template GetComponent<UI::RaceView>()};
+
+    // Panel 0: the requirement is met and the race button shows; panel 1: what the car lacks.
+    auto* ready = Box("Ready", window, 380, -290, 900, 150);
+    auto* race = MakeButton(Box("RaceButton", ready, 0, 0, 520, 130), "RACE", AccentColor, 60);
+    auto* missing = Box("Missing", window, 380, -290, 900, 150);
+    view->_requirement = Label("Requirement", missing, 0, 0, 860, 80, "", 40, WarnText);
+    view->_panelStates = {ready, missing};
+
+    auto* presenter = window->template AddComponent<Presenter>();
+    presenter->_nestedPresenters = {card};
+    presenter->_loadGameScene = loadGameScene;
+    race->OnClick.Subscribe([p = Engine::Ref<Presenter>(presenter)] {
+        if (auto* window = p.Get()) window->Race();
+    });
+    CloseButton(window, w, h);
+    Finish(window, presenter);
+    return presenter;
+}
+
+UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScene* loadGameScene)
+{
+    auto* presenter = CategoryWindow<UI::OnlineWindowPresenter, UI::OnlineView>(pool, "OnlineWindow", "Online", loadGameScene);
+    auto* window = presenter->GetGameObject();
+    auto* view = window->GetComponent<UI::OnlineView>();
+    // The large card is shorter here: the leaderboard sits under it.
+    auto* board = Box("Leaderboard", window, 380, -40, 900, 280);
+    board->AddComponent<Engine::Image>()->Color = Color(0.08f, 0.1f, 0.14f, 1);
+    auto* rows = Box("Rows", board, 0, -30, 860, 210);
+    auto* column = rows->AddComponent<Engine::VerticalLayoutGroup>();
+    column->Spacing = 2;
+    column->ChildForceExpandHeight = false;
+    view->_leaderboardEntriesList = rows;
+    auto* current = Box("CurrentTab", board, -220, 110, 300, 50);
+    auto* last = Box("LastTab", board, 120, 110, 300, 50);
+    auto* currentImage = current->AddComponent<Engine::Image>();
+    auto* lastImage = last->AddComponent<Engine::Image>();
+    currentImage->Color = lastImage->Color = CardColor;
+    MakeButton(Box("Button", current, 0, 0, 300, 50), "This period", Color(0, 0, 0, 0), 28)->OnClick.Subscribe([p = Engine::Ref(presenter)] {
+        if (auto* w = p.Get()) w->SetCurrent(true);
+    });
+    MakeButton(Box("Button", last, 0, 0, 300, 50), "Last period", Color(0, 0, 0, 0), 28)->OnClick.Subscribe([p = Engine::Ref(presenter)] {
+        if (auto* w = p.Get()) w->SetCurrent(false);
+    });
+    view->_leaderboardButtons = {currentImage, lastImage};
+    view->_countdown = Label("Countdown", board, 360, 110, 200, 40, "", 24, MutedText);
+    view->_leaderboardLoading = Label("Loading", board, 0, -30, 400, 50, "Loading...", 32, MutedText)->GetGameObject();
+    view->_leaderboardLoading->SetActive(false);
+    auto* card = window->Find("RaceCard");
+    card->GetComponent<Engine::RectTransform>()->AnchoredPosition = {380, 300};
+    card->GetComponent<Engine::RectTransform>()->SizeDelta = {900, 300};
+    return presenter;
+}
+
+template <class Provider>
+Provider* AddProvider(GameObject* window, const char* name)
+{
+    return GameObject::Create(name, window)->AddComponent<Provider>();
+}
+
+} // namespace
+
+RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shared_ptr<Races::RaceContent>& races,
+                                               Korrin::Core::LoadScene* loadGameScene)
+{
+    RaceSelectionWindows windows;
+    constexpr float w = 1760, h = 880;
+    auto* window = Window("SelectRaceWindow", pool, w, h, "Choose a race");
+    auto* view = window->AddComponent<UI::SelectRaceView>();
+    auto* cards = Box("Sections", window, 0, -40, w - 80, 580);
+    auto* row = cards->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->Spacing = 24;
+    row->ChildForceExpandWidth = false;
+    view->_sections = cards;
+    view->_makeCard = [](GameObject& parent) { return SectionCard(parent); };
+    auto* presenter = window->AddComponent<UI::SelectRacePresenter>();
+    auto* campaign = AddProvider<CampaignRaceProvider>(window, "CampaignRaceProvider");
+    auto* tournament = AddProvider<Races::TournamentRaceProvider>(window, "TournamentRaceProvider");
+    auto* duel = AddProvider<DuelRaceProvider>(window, "DuelRaceProvider");
+    auto* online = AddProvider<OnlineRaceProvider>(window, "OnlineRaceProvider");
+    auto* carTournament = AddProvider<Races::CarTournamentRaceProvider>(window, "CarTournamentRaceProvider");
+    if (races) {
+        campaign->_campaign = races->Campaign;
+        tournament->_data = races->Tournaments;
+        duel->_data = races->Duels;
+        online->_data = races->Online;
+        carTournament->_data = races->CarTournaments;
+    }
+    presenter->_campaignRaceProvider = campaign;
+    presenter->_tournamentRaceProvider = tournament;
+    presenter->_duelRaceProvider = duel;
+    presenter->_onlineRaceProvider = online;
+    presenter->_carTournamentRaceProvider = carTournament;
+    CloseButton(window, w, h);
+    Finish(window, presenter);
+    windows.Selection = presenter;
+
+    CategoryWindow<UI::CampaignPresenter, UI::RaceCategoryView>(pool, "CampaignWindow", "Campaign", loadGameScene);
+    windows.Tournament = CategoryWindow<UI::TournamentPresenter, UI::RaceCategoryView>(pool, "TournamentWindow", "Tournament", loadGameScene);
+    CategoryWindow<UI::DuelWindowPresenter, UI::RaceCategoryView>(pool, "DuelWindow", "Duel", loadGameScene);
+    OnlineWindow(pool, loadGameScene);
+    return windows;
+}
+
+} // namespace DragRacing::Scenes
