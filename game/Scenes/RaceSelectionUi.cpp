@@ -92,11 +92,11 @@ UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
     auto* fuel = Box("Fuel", card, -w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
     Label("Icon", fuel, -40, 0, 120, 44, "Fuel", text, MutedText, TextAlignment::Right);
     view->_fuelConsumptionParent = fuel;
-    view->_fuelConsumptionValue = Label("Value", fuel, 70, 0, 100, 44, "", text, CurrencyColor, TextAlignment::Left);
+    view->_fuelConsumptionValue = Label("Value", fuel, 80, 0, 100, 44, "", text, CurrencyColor, TextAlignment::Left);
     auto* tickets = Box("Tickets", card, w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
     Label("Icon", tickets, -40, 0, 140, 44, "Tickets", text, MutedText, TextAlignment::Right);
     view->_onlineTicketConsumptionParent = tickets;
-    view->_onlineTicketConsumptionValue = Label("Value", tickets, 70, 0, 100, 44, "", text, CurrencyColor, TextAlignment::Left);
+    view->_onlineTicketConsumptionValue = Label("Value", tickets, 80, 0, 100, 44, "", text, CurrencyColor, TextAlignment::Left);
     if (large) view->_rewards = Label("Rewards", card, 0, top - 270, w - 40, 44, "", text, Color(0.45f, 0.85f, 0.5f, 1));
     return card->AddComponent<UI::RacePresenter>();
 }
@@ -132,9 +132,10 @@ UI::RaceSectionPresenter* SectionCard(GameObject& parent)
     return presenter;
 }
 
+// A race of a category's list: title and opponent on the left, difficulty and costs on the right.
 UI::RacePresenter* RaceRow(GameObject& parent)
 {
-    constexpr float w = 640, h = 200;
+    constexpr float w = 640, h = 140;
     auto* row = Box("RaceRow", &parent, 0, 0, w, h);
     auto* element = row->AddComponent<Engine::LayoutElement>();
     element->PreferredWidth = w;
@@ -142,7 +143,20 @@ UI::RacePresenter* RaceRow(GameObject& parent)
     auto* background = row->AddComponent<Engine::Image>();
     background->Color = CardColor;
     row->AddComponent<Engine::Button>()->TargetGraphic = background;
-    return RaceCard(row, w, false);
+    auto* view = row->AddComponent<UI::RaceView>();
+    view->_title = Label("RaceTitle", row, -110, 30, 380, 50, "", 36, Color(1, 1, 1, 1), TextAlignment::Left);
+    view->_title->Style.Bold = true;
+    view->_opponent = Label("Opponent", row, -110, -25, 380, 40, "", 26, MutedText, TextAlignment::Left);
+    view->_difficultyLabel = Label("Difficulty", row, 210, 30, 180, 40, "", 28, AccentColor, TextAlignment::Right);
+    auto* fuel = Box("Fuel", row, 210, -25, 180, 40);
+    Label("Icon", fuel, -20, 0, 140, 40, "Fuel", 26, MutedText, TextAlignment::Right);
+    view->_fuelConsumptionParent = fuel;
+    view->_fuelConsumptionValue = Label("Value", fuel, 70, 0, 60, 40, "", 26, CurrencyColor, TextAlignment::Right);
+    auto* tickets = Box("Tickets", row, 20, -25, 180, 40);
+    Label("Icon", tickets, -20, 0, 140, 40, "Tickets", 26, MutedText, TextAlignment::Right);
+    view->_onlineTicketConsumptionParent = tickets;
+    view->_onlineTicketConsumptionValue = Label("Value", tickets, 70, 0, 60, 40, "", 26, CurrencyColor, TextAlignment::Right);
+    return row->AddComponent<UI::RacePresenter>();
 }
 
 template <class Presenter, class View>
@@ -152,14 +166,14 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     auto* window = Window(name, pool, w, h, title);
     auto* view = window->AddComponent<View>();
     view->_title = window->Find("Title")->template GetComponent<Engine::TextLabel>();
-    auto* list = Box("Races", window, -w / 2 + 380, -40, 660, h - 200);
+    auto* list = Box("Races", window, -w / 2 + 380, -50, 660, h - 200);
     auto* column = list->AddComponent<Engine::VerticalLayoutGroup>();
     column->Spacing = 16;
     column->ChildForceExpandHeight = false;
     view->_racesList = list;
     view->_makeRow = [](GameObject& parent) { return RaceRow(parent); };
 
-    auto* large = Box("RaceCard", window, 380, 160, 900, 560);
+    auto* large = Box("RaceCard", window, 380, 90, 900, 480);
     large->AddComponent<Engine::Image>()->Color = CardColor;
     auto* card = RaceCard(large, 900, true);
     view->_racesPresenter = card;
@@ -189,15 +203,15 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
     auto* window = presenter->GetGameObject();
     auto* view = window->GetComponent<UI::OnlineView>();
     // The large card is shorter here: the leaderboard sits under it.
-    auto* board = Box("Leaderboard", window, 380, -40, 900, 280);
+    auto* board = Box("Leaderboard", window, 380, -75, 900, 260);
     board->AddComponent<Engine::Image>()->Color = Color(0.08f, 0.1f, 0.14f, 1);
-    auto* rows = Box("Rows", board, 0, -30, 860, 210);
+    auto* rows = Box("Rows", board, 0, -25, 860, 190);
     auto* column = rows->AddComponent<Engine::VerticalLayoutGroup>();
     column->Spacing = 2;
     column->ChildForceExpandHeight = false;
     view->_leaderboardEntriesList = rows;
-    auto* current = Box("CurrentTab", board, -220, 110, 300, 50);
-    auto* last = Box("LastTab", board, 120, 110, 300, 50);
+    auto* current = Box("CurrentTab", board, -220, 100, 300, 50);
+    auto* last = Box("LastTab", board, 120, 100, 300, 50);
     auto* currentImage = current->AddComponent<Engine::Image>();
     auto* lastImage = last->AddComponent<Engine::Image>();
     currentImage->Color = lastImage->Color = CardColor;
@@ -208,12 +222,12 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
         if (auto* w = p.Get()) w->SetCurrent(false);
     });
     view->_leaderboardButtons = {currentImage, lastImage};
-    view->_countdown = Label("Countdown", board, 360, 110, 200, 40, "", 24, MutedText);
+    view->_countdown = Label("Countdown", board, 360, 100, 200, 40, "", 24, MutedText);
     view->_leaderboardLoading = Label("Loading", board, 0, -30, 400, 50, "Loading...", 32, MutedText)->GetGameObject();
     view->_leaderboardLoading->SetActive(false);
     auto* card = window->Find("RaceCard");
-    card->GetComponent<Engine::RectTransform>()->AnchoredPosition = {380, 300};
-    card->GetComponent<Engine::RectTransform>()->SizeDelta = {900, 300};
+    card->GetComponent<Engine::RectTransform>()->AnchoredPosition = {380, 230};
+    card->GetComponent<Engine::RectTransform>()->SizeDelta = {900, 320};
     return presenter;
 }
 
