@@ -19,6 +19,7 @@
 #include "framework/UI/InitializeWindowManager.h"
 #include "framework/UI/ScreenFader.h"
 #include "framework/UI/WindowManager.h"
+#include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/ProfileUi.h"
 #include "game/Scenes/RedeemCodeWindowLayout.h"
 #include "game/Scenes/SettingsWindowLayout.h"
@@ -33,13 +34,6 @@ using Engine::GameObject;
 constexpr const char* ScreenFaderID = "Screen";
 constexpr int ScreenFadeChannel = 0;
 
-GameObject* FullScreen(const char* name, GameObject* parent)
-{
-    auto* object = GameObject::Create(name, parent);
-    object->AddComponent<Engine::RectTransform>()->Stretch();
-    return object;
-}
-
 // Made once per process: it outlives every scene, covered until start-up uncovers it.
 void CreateScreenFader()
 {
@@ -48,8 +42,8 @@ void CreateScreenFader()
     auto* root = GameObject::Create("ScreenFader");
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SortingOrder = 1000; // above every screen
-    auto* overlayObject = FullScreen("Overlay", root);
-    overlayObject->AddComponent<Engine::Image>()->Color = Engine::Color(0, 0, 0, 1);
+    auto* overlayObject = Layout::Filled("Overlay", root);
+    overlayObject->AddComponent<Engine::Image>()->Color = Style::Fade;
     overlayObject->AddComponent<Engine::CanvasGroup>()->Alpha = 1;
     auto* overlay = overlayObject->AddComponent<Engine::ScreenFadeOverlay>();
     overlay->Channel = ScreenFadeChannel;
@@ -79,6 +73,7 @@ GameObject* BuildSceneCanvas(const Korrin::RPG::RPGGameDatabase* tags, bool menu
     auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
     scaler->ReferenceResolution = {1920, 1080};
     canvasObject->AddComponent<AdaptiveCanvasScaler>();
+    auto* background = Layout::Background(canvasObject);
     GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
 
     auto* focus = GameObject::Create("FocusManager")->AddComponent<Korrin::Core::FocusManager>();
@@ -87,12 +82,12 @@ GameObject* BuildSceneCanvas(const Korrin::RPG::RPGGameDatabase* tags, bool menu
     // The menu's settings button sits below the windows, so the close layer covers it while
     // one is open.
     if (menu) BuildSettingsButton(*canvasObject);
-    auto* stack = FullScreen("Windows", canvasObject);
-    auto* closeLayer = FullScreen("CloseLayer", stack);
-    closeLayer->AddComponent<Engine::Image>()->Color = Engine::Color(0, 0, 0, 0.6f);
+    auto* stack = Layout::Filled("Windows", canvasObject);
+    auto* closeLayer = Layout::Filled("CloseLayer", stack);
+    closeLayer->AddComponent<Engine::Image>()->Color = Style::Overlay;
     closeLayer->AddComponent<Engine::Button>()->OnClick.Subscribe([] { Korrin::Core::FocusManager::Close(); });
     closeLayer->SetActive(false);
-    auto* pool = FullScreen("WindowPool", canvasObject);
+    auto* pool = Layout::Filled("WindowPool", canvasObject);
     pool->SetActive(false);
     BuildSettingsWindow(*pool);
     BuildRedeemCodeWindow(*pool);
@@ -101,6 +96,7 @@ GameObject* BuildSceneCanvas(const Korrin::RPG::RPGGameDatabase* tags, bool menu
     windows->_windowPoolParent = pool;
     windows->_closeLayer = closeLayer;
     BuildProfileUi(*canvasObject, *pool, tags, menu);
+    background->SetSiblingIndex(0); // under everything
     return canvasObject;
 }
 

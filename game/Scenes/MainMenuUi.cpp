@@ -26,21 +26,7 @@ using Engine::GameObject;
 using Layout::Box;
 using Layout::Label;
 
-const Color AccentColor(0.95f, 0.55f, 0.1f, 1);
-const Color ButtonColor(0.22f, 0.42f, 0.75f, 1);
-const Color LockedColor(0.3f, 0.32f, 0.36f, 1);
-const Color CurrencyColor(0.98f, 0.82f, 0.3f, 1);
-
-Engine::Button* MakeButton(GameObject* object, const std::string& text, Color color, float size)
-{
-    auto* image = object->AddComponent<Engine::Image>();
-    image->Color = color;
-    auto* button = object->AddComponent<Engine::Button>();
-    button->TargetGraphic = image;
-    auto* rect = object->GetComponent<Engine::RectTransform>();
-    Label("Label", object, 0, 0, rect->SizeDelta.x - 20, rect->SizeDelta.y, text, size)->Style.Bold = true;
-    return button;
-}
+using Layout::ButtonKind;
 
 // Keeps a wallet button's text on the current amount.
 class WalletLabel final : public Engine::Component {
@@ -70,10 +56,10 @@ template <class Opener>
 void WalletButton(GameObject* window, const char* name, float x, bool tickets)
 {
     auto* object = Box(name, window, x, 470, 340, 80);
-    auto* button = MakeButton(object, "", Color(0.12f, 0.14f, 0.2f, 1), 34);
+    auto* button = Layout::MakeButton(object, "", ButtonKind::Secondary);
     auto* wallet = object->AddComponent<WalletLabel>();
     wallet->_label = object->Find("Label")->GetComponent<Engine::TextLabel>();
-    wallet->_label->Color = CurrencyColor;
+    wallet->_label->Color = Style::Currency;
     wallet->_tickets = tickets;
     auto* opener = object->AddComponent<Opener>();
     button->OnClick.Subscribe([o = Engine::Ref<Opener>(opener)] {
@@ -89,7 +75,7 @@ UI::MainMenuScreenPresenter* BuildMainMenuWindow(GameObject& pool, Korrin::Core:
     // The hub fills the screen under every other window.
     auto* window = GameObject::Create("MainMenuWindow", &pool);
     window->AddComponent<Engine::RectTransform>()->Stretch();
-    window->AddComponent<Engine::Image>()->Color = Color(0.07f, 0.08f, 0.12f, 1);
+    Layout::Background(window);
     window->AddComponent<UI::MainMenuScreenView>();
     auto* presenter = window->AddComponent<UI::MainMenuScreenPresenter>();
     presenter->_ignoreCloseAction = true; // the back key never closes the hub
@@ -97,35 +83,27 @@ UI::MainMenuScreenPresenter* BuildMainMenuWindow(GameObject& pool, Korrin::Core:
     presenter->_loadGameScene = loadGameScene;
     presenter->_tournamentPresenter = tournament;
     presenter->_tournamentRaces = std::move(tournamentRaces);
-    Engine::Ref<UI::MainMenuScreenPresenter> hub(presenter);
 
-    auto* title = Label("Title", window, 0, 380, 900, 120, "ZORVANE", 96, AccentColor);
-    title->Style.Bold = true;
-    Label("Subtitle", window, 0, 300, 900, 50, "Quarter-mile drag racing", 36, Color(0.72f, 0.75f, 0.82f, 1));
+    auto* title = Layout::Title(window, 0, 380, 900, 120, "ZORVANE", Style::NumberSize * 1.7f);
+    title->Color = Style::Accent;
+    Label("Subtitle", window, 0, 300, 900, 50, "Quarter-mile drag racing", Style::HeadingSize, Style::DimText);
     WalletButton<UI::OpenFuelWindow>(window, "FuelButton", -190, false);
     WalletButton<UI::OpenOnlineTicketsWindow>(window, "TicketsButton", 190, true);
 
-    MakeButton(Box("RaceButton", window, 0, 110, 640, 200), "RACE", AccentColor, 96)->OnClick.Subscribe([hub] {
-        if (auto* p = hub.Get()) p->OpenRace();
-    });
-    MakeButton(Box("QuickRaceButton", window, 0, -50, 640, 90), "Quick race", ButtonColor, 44)->OnClick.Subscribe([hub] {
-        if (auto* p = hub.Get()) p->Play();
-    });
+    auto* race = Layout::Button("RaceButton", window, 0, 110, 640, 200, "RACE", ButtonKind::Main);
+    race->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Style.FontSize = Style::NumberSize * 1.7f;
+    Layout::OnClick(race, presenter, &UI::MainMenuScreenPresenter::OpenRace);
+    Layout::OnClick(Layout::Button("QuickRaceButton", window, 0, -50, 640, 90, "Quick race"), presenter, &UI::MainMenuScreenPresenter::Play);
 
     // The other menu windows: pressable once the window is there.
     const char* names[] = {"Garage", "Upgrades", "Customise", "Shop", "Collection", "Trophy road", "Daily login", "Season"};
     for (int i = 0; i < 8; ++i) {
         const float x = -705 + static_cast<float>(i % 4) * 470;
         const float y = i < 4 ? -230 : -360;
-        auto* object = Box((std::string(names[i]) + "Button").c_str(), window, x, y, 430, 100);
-        auto* button = MakeButton(object, names[i], LockedColor, 40);
-        button->SetInteractable(false);
-        object->Find("Label")->GetComponent<Engine::TextLabel>()->Color = Color(0.6f, 0.62f, 0.66f, 1);
+        Layout::Lock(Layout::Button((std::string(names[i]) + "Button").c_str(), window, x, y, 430, 100, names[i]));
     }
 
-    auto* group = window->AddComponent<Korrin::UI::InteractableGroup>();
-    group->GetComponentsInChildren();
-    presenter->_interactableGroup = group;
+    Layout::FinishWindow(window, presenter);
     return presenter;
 }
 

@@ -15,6 +15,7 @@
 #include "game/Races/DuelRaceProvider.h"
 #include "game/Races/OnlineRaceProvider.h"
 #include "game/Races/TournamentRaceProvider.h"
+#include "framework/UI/CloseAction.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/Races/OnlineView.h"
 #include "game/UI/Races/OnlineWindowPresenter.h"
@@ -37,45 +38,13 @@ using Engine::TextAlignment;
 using Layout::Box;
 using Layout::Label;
 
-const Color PanelColor(0.11f, 0.13f, 0.18f, 1);
-const Color CardColor(0.16f, 0.19f, 0.25f, 1);
-const Color AccentColor(0.95f, 0.55f, 0.1f, 1);
-const Color CurrencyColor(0.98f, 0.82f, 0.3f, 1);
-const Color MutedText(0.72f, 0.75f, 0.82f, 1);
-const Color WarnText(1.0f, 0.55f, 0.45f, 1);
+using Layout::ButtonKind;
 
-Engine::Button* MakeButton(GameObject* object, const std::string& text, Color color, float size)
-{
-    auto* image = object->AddComponent<Engine::Image>();
-    image->Color = color;
-    auto* button = object->AddComponent<Engine::Button>();
-    button->TargetGraphic = image;
-    auto* rect = object->GetComponent<Engine::RectTransform>();
-    Label("Label", object, 0, 0, rect->SizeDelta.x - 20, rect->SizeDelta.y, text, size)->Style.Bold = true;
-    return button;
-}
-
-GameObject* Window(const char* name, GameObject& pool, float w, float h, const std::string& title)
-{
-    auto* window = Box(name, &pool, 0, 0, w, h);
-    window->AddComponent<Engine::Image>()->Color = PanelColor; // also keeps clicks off the close layer
-    Label("Title", window, 0, h / 2 - 60, w - 200, 80, title, 56)->Style.Bold = true;
-    return window;
-}
-
-// A close button in the window's top-right corner: the back action.
+// A close button in the window's top-right corner: the back action, like the back key.
 void CloseButton(GameObject* window, float w, float h)
 {
-    MakeButton(Box("CloseButton", window, w / 2 - 60, h / 2 - 60, 80, 80), "X", Color(0.35f, 0.37f, 0.42f, 1), 40)
-        ->OnClick.Subscribe([] { Korrin::Core::FocusManager::Close(); });
-}
-
-template <class W>
-void Finish(GameObject* window, W* presenter)
-{
-    auto* group = window->AddComponent<Korrin::UI::InteractableGroup>();
-    group->GetComponentsInChildren();
-    presenter->_interactableGroup = group;
+    Korrin::UI::CloseAction* action = nullptr;
+    Layout::CloseButton(window, w / 2 - 130, h / 2 - 60, action);
 }
 
 // The race card's texts inside parent, laid out for a card of width w; the card's presenter.
@@ -87,17 +56,17 @@ UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
     const float top = card->GetComponent<Engine::RectTransform>()->SizeDelta.y / 2;
     view->_title = Label("RaceTitle", card, 0, top - 40, w - 40, 56, "", title);
     view->_title->Style.Bold = true;
-    view->_opponent = Label("Opponent", card, 0, top - (large ? 110 : 90), w - 40, 44, "", text, MutedText);
-    view->_difficultyLabel = Label("Difficulty", card, 0, top - (large ? 160 : 130), w - 40, 40, "", text, AccentColor);
+    view->_opponent = Label("Opponent", card, 0, top - (large ? 110 : 90), w - 40, 44, "", text, Style::DimText);
+    view->_difficultyLabel = Label("Difficulty", card, 0, top - (large ? 160 : 130), w - 40, 40, "", text, Style::Currency);
     auto* fuel = Box("Fuel", card, -w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
-    Label("Icon", fuel, -40, 0, 120, 44, "Fuel", text, MutedText, TextAlignment::Right);
+    Label("Icon", fuel, -40, 0, 120, 44, "Fuel", text, Style::DimText, TextAlignment::Right);
     view->_fuelConsumptionParent = fuel;
-    view->_fuelConsumptionValue = Label("Value", fuel, 80, 0, 100, 44, "", text, CurrencyColor, TextAlignment::Left);
+    view->_fuelConsumptionValue = Label("Value", fuel, 80, 0, 100, 44, "", text, Style::Currency, TextAlignment::Left);
     auto* tickets = Box("Tickets", card, w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
-    Label("Icon", tickets, -40, 0, 140, 44, "Tickets", text, MutedText, TextAlignment::Right);
+    Label("Icon", tickets, -40, 0, 140, 44, "Tickets", text, Style::DimText, TextAlignment::Right);
     view->_onlineTicketConsumptionParent = tickets;
-    view->_onlineTicketConsumptionValue = Label("Value", tickets, 80, 0, 100, 44, "", text, CurrencyColor, TextAlignment::Left);
-    if (large) view->_rewards = Label("Rewards", card, 0, top - 270, w - 40, 44, "", text, Color(0.45f, 0.85f, 0.5f, 1));
+    view->_onlineTicketConsumptionValue = Label("Value", tickets, 80, 0, 100, 44, "", text, Style::Currency, TextAlignment::Left);
+    if (large) view->_rewards = Label("Rewards", card, 0, top - 270, w - 40, 44, "", text, Style::Claimable);
     return card->AddComponent<UI::RacePresenter>();
 }
 
@@ -110,22 +79,20 @@ UI::RaceSectionPresenter* SectionCard(GameObject& parent)
     auto* element = card->AddComponent<Engine::LayoutElement>();
     element->PreferredWidth = w;
     element->PreferredHeight = h;
-    auto* background = card->AddComponent<Engine::Image>();
-    background->Color = CardColor;
-    card->AddComponent<Engine::Button>()->TargetGraphic = background;
+    card->AddComponent<Engine::Button>()->TargetGraphic = Layout::Rounded(card, Style::Raised);
     auto* view = card->AddComponent<UI::RaceSectionView>();
     auto* stripe = Box("Stripe", card, 0, h / 2 - 8, w, 16)->AddComponent<Engine::Image>();
     stripe->RaycastTarget = false;
     view->_color = stripe;
-    view->_title = Label("Section", card, 0, h / 2 - 70, w - 40, 70, "", 50);
+    view->_title = Label("Section", card, 0, h / 2 - 70, w - 40, 70, "", Style::TitleSize);
     view->_title->Style.Bold = true;
     auto* race = Box("CurrentRace", card, 0, 20, w, 260);
     auto* racePresenter = RaceCard(race, w, false);
     view->_racePresenter = racePresenter;
     card->GetComponent<UI::RaceSectionView>()->_nestedViews = {race->GetComponent<UI::RaceView>()};
-    view->_progress = Label("Progress", card, 0, -h / 2 + 110, w - 40, 44, "", 32, MutedText);
+    view->_progress = Label("Progress", card, 0, -h / 2 + 110, w - 40, 44, "", 32, Style::DimText);
     auto* tickets = Box("TicketMarker", card, 0, -h / 2 + 60, w - 40, 44);
-    Label("Text", tickets, 0, 0, w - 40, 44, "Costs online tickets", 28, CurrencyColor);
+    Label("Text", tickets, 0, 0, w - 40, 44, "Costs online tickets", 28, Style::Currency);
     view->_onlineTickets = tickets;
     auto* presenter = card->AddComponent<UI::RaceSectionPresenter>();
     presenter->_nestedPresenters = {racePresenter};
@@ -140,22 +107,20 @@ UI::RacePresenter* RaceRow(GameObject& parent)
     auto* element = row->AddComponent<Engine::LayoutElement>();
     element->PreferredWidth = w;
     element->PreferredHeight = h;
-    auto* background = row->AddComponent<Engine::Image>();
-    background->Color = CardColor;
-    row->AddComponent<Engine::Button>()->TargetGraphic = background;
+    row->AddComponent<Engine::Button>()->TargetGraphic = Layout::Rounded(row, Style::Raised);
     auto* view = row->AddComponent<UI::RaceView>();
-    view->_title = Label("RaceTitle", row, -110, 30, 380, 50, "", 36, Color(1, 1, 1, 1), TextAlignment::Left);
+    view->_title = Label("RaceTitle", row, -110, 30, 380, 50, "", 36, Style::Text, TextAlignment::Left);
     view->_title->Style.Bold = true;
-    view->_opponent = Label("Opponent", row, -110, -25, 380, 40, "", 26, MutedText, TextAlignment::Left);
-    view->_difficultyLabel = Label("Difficulty", row, 210, 30, 180, 40, "", 28, AccentColor, TextAlignment::Right);
+    view->_opponent = Label("Opponent", row, -110, -25, 380, 40, "", 26, Style::DimText, TextAlignment::Left);
+    view->_difficultyLabel = Label("Difficulty", row, 210, 30, 180, 40, "", 28, Style::Currency, TextAlignment::Right);
     auto* fuel = Box("Fuel", row, 210, -25, 180, 40);
-    Label("Icon", fuel, -20, 0, 140, 40, "Fuel", 26, MutedText, TextAlignment::Right);
+    Label("Icon", fuel, -20, 0, 140, 40, "Fuel", 26, Style::DimText, TextAlignment::Right);
     view->_fuelConsumptionParent = fuel;
-    view->_fuelConsumptionValue = Label("Value", fuel, 70, 0, 60, 40, "", 26, CurrencyColor, TextAlignment::Right);
+    view->_fuelConsumptionValue = Label("Value", fuel, 70, 0, 60, 40, "", 26, Style::Currency, TextAlignment::Right);
     auto* tickets = Box("Tickets", row, 20, -25, 180, 40);
-    Label("Icon", tickets, -20, 0, 140, 40, "Tickets", 26, MutedText, TextAlignment::Right);
+    Label("Icon", tickets, -20, 0, 140, 40, "Tickets", 26, Style::DimText, TextAlignment::Right);
     view->_onlineTicketConsumptionParent = tickets;
-    view->_onlineTicketConsumptionValue = Label("Value", tickets, 70, 0, 60, 40, "", 26, CurrencyColor, TextAlignment::Right);
+    view->_onlineTicketConsumptionValue = Label("Value", tickets, 70, 0, 60, 40, "", 26, Style::Currency, TextAlignment::Right);
     return row->AddComponent<UI::RacePresenter>();
 }
 
@@ -163,7 +128,7 @@ template <class Presenter, class View>
 Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string& title, Korrin::Core::LoadScene* loadGameScene)
 {
     constexpr float w = 1760, h = 1000;
-    auto* window = Window(name, pool, w, h, title);
+    auto* window = Layout::WindowPanel(name, pool, w, h, title);
     auto* view = window->AddComponent<View>();
     view->_title = window->Find("Title")->template GetComponent<Engine::TextLabel>();
     auto* list = Box("Races", window, -w / 2 + 380, -50, 660, h - 200);
@@ -174,16 +139,16 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     view->_makeRow = [](GameObject& parent) { return RaceRow(parent); };
 
     auto* large = Box("RaceCard", window, 380, 90, 900, 480);
-    large->AddComponent<Engine::Image>()->Color = CardColor;
+    Layout::Rounded(large, Style::Raised);
     auto* card = RaceCard(large, 900, true);
     view->_racesPresenter = card;
     view->_nestedViews = {large->template GetComponent<UI::RaceView>()};
 
     // Panel 0: the requirement is met and the race button shows; panel 1: what the car lacks.
     auto* ready = Box("Ready", window, 380, -290, 900, 150);
-    auto* race = MakeButton(Box("RaceButton", ready, 0, 0, 520, 130), "RACE", AccentColor, 60);
+    auto* race = Layout::Button("RaceButton", ready, 0, 0, 520, 130, "RACE", ButtonKind::Main);
     auto* missing = Box("Missing", window, 380, -290, 900, 150);
-    view->_requirement = Label("Requirement", missing, 0, 0, 860, 80, "", 40, WarnText);
+    view->_requirement = Label("Requirement", missing, 0, 0, 860, 80, "", 40, Style::Error);
     view->_panelStates = {ready, missing};
 
     auto* presenter = window->template AddComponent<Presenter>();
@@ -193,7 +158,7 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
         if (auto* window = p.Get()) window->Race();
     });
     CloseButton(window, w, h);
-    Finish(window, presenter);
+    Layout::FinishWindow(window, presenter);
     return presenter;
 }
 
@@ -204,7 +169,7 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
     auto* view = window->GetComponent<UI::OnlineView>();
     // The large card is shorter here: the leaderboard sits under it.
     auto* board = Box("Leaderboard", window, 380, -75, 900, 260);
-    board->AddComponent<Engine::Image>()->Color = Color(0.08f, 0.1f, 0.14f, 1);
+    Layout::Rounded(board, Style::Sunken);
     auto* rows = Box("Rows", board, 0, -25, 860, 190);
     auto* column = rows->AddComponent<Engine::VerticalLayoutGroup>();
     column->Spacing = 2;
@@ -212,18 +177,19 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
     view->_leaderboardEntriesList = rows;
     auto* current = Box("CurrentTab", board, -220, 100, 300, 50);
     auto* last = Box("LastTab", board, 120, 100, 300, 50);
-    auto* currentImage = current->AddComponent<Engine::Image>();
-    auto* lastImage = last->AddComponent<Engine::Image>();
-    currentImage->Color = lastImage->Color = CardColor;
-    MakeButton(Box("Button", current, 0, 0, 300, 50), "This period", Color(0, 0, 0, 0), 28)->OnClick.Subscribe([p = Engine::Ref(presenter)] {
-        if (auto* w = p.Get()) w->SetCurrent(true);
+    // The shown period's tab is lit.
+    auto* currentImage = Layout::Rounded(current, Style::Highlight);
+    auto* lastImage = Layout::Rounded(last, Style::Highlight);
+    Engine::Ref<UI::OnlineWindowPresenter> online(presenter);
+    Layout::Button("Button", current, 0, 0, 280, 44, "This period")->OnClick.Subscribe([online] {
+        if (auto* w = online.Get()) w->SetCurrent(true);
     });
-    MakeButton(Box("Button", last, 0, 0, 300, 50), "Last period", Color(0, 0, 0, 0), 28)->OnClick.Subscribe([p = Engine::Ref(presenter)] {
-        if (auto* w = p.Get()) w->SetCurrent(false);
+    Layout::Button("Button", last, 0, 0, 280, 44, "Last period")->OnClick.Subscribe([online] {
+        if (auto* w = online.Get()) w->SetCurrent(false);
     });
     view->_leaderboardButtons = {currentImage, lastImage};
-    view->_countdown = Label("Countdown", board, 360, 100, 200, 40, "", 24, MutedText);
-    view->_leaderboardLoading = Label("Loading", board, 0, -30, 400, 50, "Loading...", 32, MutedText)->GetGameObject();
+    view->_countdown = Label("Countdown", board, 360, 100, 200, 40, "", 24, Style::DimText);
+    view->_leaderboardLoading = Label("Loading", board, 0, -30, 400, 50, "Loading...", 32, Style::DimText)->GetGameObject();
     view->_leaderboardLoading->SetActive(false);
     auto* card = window->Find("RaceCard");
     card->GetComponent<Engine::RectTransform>()->AnchoredPosition = {380, 230};
@@ -244,7 +210,7 @@ RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shar
 {
     RaceSelectionWindows windows;
     constexpr float w = 1760, h = 880;
-    auto* window = Window("SelectRaceWindow", pool, w, h, "Choose a race");
+    auto* window = Layout::WindowPanel("SelectRaceWindow", pool, w, h, "Choose a race");
     auto* view = window->AddComponent<UI::SelectRaceView>();
     auto* cards = Box("Sections", window, 0, -40, w - 80, 580);
     auto* row = cards->AddComponent<Engine::HorizontalLayoutGroup>();
@@ -271,7 +237,7 @@ RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shar
     presenter->_onlineRaceProvider = online;
     presenter->_carTournamentRaceProvider = carTournament;
     CloseButton(window, w, h);
-    Finish(window, presenter);
+    Layout::FinishWindow(window, presenter);
     windows.Selection = presenter;
 
     CategoryWindow<UI::CampaignPresenter, UI::RaceCategoryView>(pool, "CampaignWindow", "Campaign", loadGameScene);
