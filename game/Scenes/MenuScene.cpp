@@ -20,7 +20,17 @@
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/RaceSelectionUi.h"
 #include "game/Scenes/SceneNames.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "game/Scenes/LayoutKit.h"
 #include "game/UI/MainMenu/InitializeMainMenu.h"
+#include "game/UI/Onboarding/SetRaycastGateOverlay.h"
+#include "game/UI/Onboarding/TutorialGate.h"
+#include "game/UI/Onboarding/TutorialRaycastGate.h"
+#include "game/UI/Onboarding/WaitForOpenWindow.h"
+#include "game/UI/Races/RaceCategoryPresenter.h"
 #include "game/UI/MainMenu/MainMenuScreenHandler.h"
 #include "game/UI/MainMenu/MainMenuScreenPresenter.h"
 
@@ -58,6 +68,45 @@ void SetUpOnboarding(Korrin::Core::LoadScene* loadGameScene, const std::shared_p
         onboarding->_coins = items->GetItemByEntityID(CoinsItem);
 }
 
+// The tutorial overlay above every window: a shade whose touch filter lets touches through only
+// to the focused control, and a pointing hand.
+GameObject* BuildTutorialGate()
+{
+    auto* root = GameObject::Create("TutorialGate");
+    auto* gate = root->AddComponent<UI::TutorialGate>();
+    auto* canvasObject = GameObject::Create("OverlayCanvas", root);
+    auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
+    canvas->SortingOrder = 500; // over the screens, under the screen fader
+    canvasObject->AddComponent<Engine::CanvasScaler>()->ReferenceResolution = {1920, 1080};
+    auto* overlay = Layout::Filled("Overlay", canvasObject);
+    auto* shade = overlay->AddComponent<Engine::Image>();
+    shade->Color = Style::Sunken;
+    auto* hand = Layout::Label("Hand", overlay, 0, 0, 120, 120, "\u261B", Style::NumberSize * 1.5f, Style::Currency);
+    gate->_overlayCanvas = canvas;
+    gate->_overlayGraphic = shade;
+    gate->_raycastGate = overlay->AddComponent<UI::TutorialRaycastGate>();
+    gate->_overlayMaterial = std::make_shared<Engine::Material>();
+    gate->_overlayMaterial->Name = "TutorialHole";
+    gate->_handRect = hand->GetGameObject()->GetComponent<Engine::RectTransform>();
+    gate->Disable();
+    return root;
+}
+
+// The campaign tutorial, run whenever race selection gains the focus before the first campaign
+// race is won: the campaign card is pointed at until its window opens.
+Korrin::Tasks::BaseTask* BuildCampaignTutorial(GameObject& gate, GameObject* pool)
+{
+    auto* root = GameObject::Create("StartCampaignRace", &gate);
+    auto* steps = root->AddComponent<Korrin::Tasks::SerialTasks>();
+    auto* point = AddTask<UI::SetRaycastGateOverlayToCampaignSection>(root, "PointAtCampaign");
+    point->_handOffset = {-170, 0}; // left of the card, pointing at it
+    point->_handRotation = 0;
+    auto* wait = AddTask<UI::WaitForOpenWindow>(root, "WaitForCampaign");
+    if (pool) wait->_windowPresenter = pool->GetComponentInChildren<UI::CampaignPresenter>(true);
+    AddTask<UI::SetRaycastGateOverlay>(root, "HideOverlay")->_show = false;
+    return steps;
+}
+
 // The menu: its start-up registers the window manager, initialises every presenter under the
 // root canvases, seeds the regulation races, opens the hub and hands over to the menu's entry
 // (onboarding routing and profile links), then uncovers the screen.
@@ -90,6 +139,7 @@ void BuildMenu(Engine::SceneInstance&)
         if (auto* widget = canvas->Find(name)) widget->SetParent(hub->GetGameObject());
     if (auto* group = hub->_interactableGroup.Get()) group->GetComponentsInChildren();
     auto* handler = GameObject::Create("MainMenuScreenHandler")->AddComponent<UI::MainMenuScreenHandler>();
+    handler->_startCampaignRace = BuildCampaignTutorial(*BuildTutorialGate(), pool);
 
     auto* startUp = GameObject::Create("StartUp", sceneObject);
     scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();

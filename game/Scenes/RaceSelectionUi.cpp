@@ -147,6 +147,7 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     // Panel 0: the requirement is met and the race button shows; panel 1: what the car lacks.
     auto* ready = Box("Ready", window, 380, -290, 900, 150);
     auto* race = Layout::Button("RaceButton", ready, 0, 0, 520, 130, "RACE", ButtonKind::Main);
+    race->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Style.FontSize = Style::NumberSize;
     auto* missing = Box("Missing", window, 380, -290, 900, 150);
     view->_requirement = Label("Requirement", missing, 0, 0, 860, 80, "", 40, Style::Error);
     view->_panelStates = {ready, missing};

@@ -74,6 +74,7 @@ void MainMenuScreenHandler::RouteOnboarding()
 void MainMenuScreenHandler::Run(const Engine::Ref<Korrin::Tasks::BaseTask>& task)
 {
     if (auto* step = task.Get()) {
+        step->Restart(); // a run still under way starts over
         step->Initialize();
         step->Activate();
     }

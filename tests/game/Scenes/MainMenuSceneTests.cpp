@@ -26,6 +26,7 @@
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/SceneNames.h"
+#include "game/UI/Onboarding/TutorialGate.h"
 #include "game/UI/Races/RaceCategoryPresenter.h"
 #include "game/UI/Races/SelectRacePresenter.h"
 #include "tests/game/Scenes/MenuStart.h"
@@ -122,9 +123,15 @@ TEST_F(MainMenuScene, FromTheHubThroughRaceSelectionIntoARace)
     ASSERT_TRUE(Focused<UI::SelectRacePresenter>());
     driver.StepSeconds(0.3);
     ASSERT_TRUE(frames.SaveScreenshot("race_selection.png"));
+    // Before the first campaign race the tutorial points at the campaign card: nothing else takes a touch.
+    auto* gate = UI::TutorialGate::Instance()->_raycastGate.Get();
+    ASSERT_TRUE(gate && gate->GateEnabled());
+    Click(Named("CloseButton"));
+    ASSERT_TRUE(Focused<UI::SelectRacePresenter>());
 
     Click(Named("SectionCard")); // the campaign comes first
     ASSERT_TRUE(Focused<UI::CampaignPresenter>());
+    EXPECT_FALSE(gate->GateEnabled());
     ASSERT_TRUE(frames.SaveScreenshot("race_campaign.png"));
 
     // The back key goes back to the selection; the race button starts the race.
