@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -131,10 +133,22 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     auto* window = Layout::WindowPanel(name, pool, w, h, title);
     auto* view = window->AddComponent<View>();
     view->_title = window->Find("Title")->template GetComponent<Engine::TextLabel>();
-    auto* list = Box("Races", window, -w / 2 + 380, -50, 660, h - 200);
+    // A long tournament scrolls: the rows sit in a content column that grows with them.
+    auto* scrollArea = Box("RacesScroll", window, -w / 2 + 380, -50, 660, h - 200);
+    auto* scroll = scrollArea->AddComponent<Engine::ScrollView>();
+    scroll->Horizontal = false;
+    scroll->Movement = Engine::ScrollView::MovementType::Clamped;
+    auto* list = GameObject::Create("Races", scrollArea);
+    auto* listRect = list->AddComponent<Engine::RectTransform>();
+    listRect->AnchorMin = {0, 1};
+    listRect->AnchorMax = {1, 1};
+    listRect->Pivot = {0.5f, 1};
+    listRect->SizeDelta = {0, 0};
     auto* column = list->AddComponent<Engine::VerticalLayoutGroup>();
     column->Spacing = 16;
     column->ChildForceExpandHeight = false;
+    list->AddComponent<Engine::ContentSizeFitter>()->VerticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->Content = listRect;
     view->_racesList = list;
     view->_makeRow = [](GameObject& parent) { return RaceRow(parent); };
 
