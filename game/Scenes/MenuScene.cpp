@@ -17,6 +17,7 @@
 #include "game/Scenes/ClaimWindowsUi.h"
 #include "game/Scenes/LoaderUi.h"
 #include "game/Scenes/MainMenuUi.h"
+#include "game/Scenes/OnboardingSetup.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/RaceSelectionUi.h"
 #include "game/Scenes/SceneNames.h"
@@ -42,30 +43,10 @@ using Engine::GameObject;
 using Korrin::Architecture::AppServiceLocator;
 using Korrin::Architecture::ServiceLocatorScope;
 
-constexpr std::int32_t CoinsItem = 1;
-
 template <class T>
 T* AddTask(GameObject* group, const char* name)
 {
     return GameObject::Create(name, group)->AddComponent<T>();
-}
-
-void SetUpOnboarding(Korrin::Core::LoadScene* loadGameScene, const std::shared_ptr<Races::RaceContent>& races)
-{
-    auto& locator = AppServiceLocator::Instance();
-    auto* onboarding = GameObject::Create("Onboarding")->AddComponent<Onboarding>();
-    onboarding->_loadGameScene = loadGameScene;
-    if (races) {
-        onboarding->_firstRace = races->FirstRace;
-        onboarding->_firstTournamentRace = races->FirstTournamentRace;
-    }
-    using Korrin::RPG::Generated::TagID;
-    if (auto rpg = locator.Get<Korrin::RPG::RPGGameDatabase>(ServiceLocatorScope::Application)) {
-        onboarding->_firstRaceDoneTag = rpg->GetTagByEntityID(TagID::Tutorial_FirstRaceDone);
-        onboarding->_buyCClassCarShowed = rpg->GetTagByEntityID(TagID::Tutorial_BuyCClassCarShowed);
-    }
-    if (auto items = locator.Get<Korrin::RPG::Items::ItemsGameDatabase>(ServiceLocatorScope::Application))
-        onboarding->_coins = items->GetItemByEntityID(CoinsItem);
 }
 
 // The tutorial overlay above every window: a shade whose touch filter lets touches through only
@@ -123,7 +104,7 @@ void BuildMenu(Engine::SceneInstance&)
     auto* loadGameScene = GameObject::Create("LoadGameScene")->AddComponent<Korrin::UI::LoadSceneWithFade>();
     loadGameScene->_scene = RaceScene;
     loadGameScene->_screenFadeID = "Screen";
-    SetUpOnboarding(loadGameScene, races);
+    AddOnboarding(loadGameScene);
 
     auto* canvas = BuildSceneCanvas(rpg.get(), true);
     auto* pool = canvas->Find("WindowPool");

@@ -19,7 +19,7 @@ namespace DTO = Services::Online::DTO;
 
 void OnlineWindowPresenter::Initialize()
 {
-    RaceCategoryPresenterBase::Initialize();
+    RaceCategoryPresenter::Initialize();
     auto& locator = AppServiceLocator::Instance();
     _onlineService = locator.Get<Services::Online::OnlineService>(ServiceLocatorScope::Application);
     _usersService = locator.Get<Users::IUsersService>(ServiceLocatorScope::Application);
@@ -34,13 +34,13 @@ std::string OnlineWindowPresenter::LeanderboardId() const
 
 void OnlineWindowPresenter::ViewShowed()
 {
-    RaceCategoryPresenterBase::ViewShowed();
+    RaceCategoryPresenter::ViewShowed();
     SetCurrent(true);
 }
 
 void OnlineWindowPresenter::SetRaceSession(const std::shared_ptr<Races::RaceData>& race)
 {
-    RaceCategoryPresenterBase::SetRaceSession(race);
+    RaceCategoryPresenter::SetRaceSession(race);
     const std::string id = LeanderboardId();
     if (_raceSession && !id.empty()) {
         if (auto* view = OnlineView()) view->SetEnd(Engine::DateTime::MinValue());

@@ -13,7 +13,7 @@ namespace DragRacing::UI {
 
 // The online races: the chosen race's leaderboard for the current or the last period. Only the
 // reply to the latest request reaches the list, and none reaches a window that is gone.
-class OnlineWindowPresenter final : public RaceCategoryPresenterBase {
+class OnlineWindowPresenter final : public RaceCategoryPresenter {
 public:
     std::string LeanderboardId() const;
     void SetCurrent(bool current);

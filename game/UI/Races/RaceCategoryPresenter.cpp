@@ -19,7 +19,7 @@ using Korrin::Architecture::ServiceLocatorScope;
 
 } // namespace
 
-void RaceCategoryPresenterBase::Initialize()
+void RaceCategoryPresenter::Initialize()
 {
     WindowPresenter::Initialize();
     auto& locator = AppServiceLocator::Instance();
@@ -31,15 +31,15 @@ void RaceCategoryPresenterBase::Initialize()
     _windowManager = locator.Get<Korrin::UI::WindowManager>(ServiceLocatorScope::Scene).get();
 }
 
-void RaceCategoryPresenterBase::Deinitialize()
+void RaceCategoryPresenter::Deinitialize()
 {
     WindowPresenter::Deinitialize();
     _racesSelection.Reset();
 }
 
-void RaceCategoryPresenterBase::ViewShowed() { WindowPresenter::ViewShowed(); }
+void RaceCategoryPresenter::ViewShowed() { WindowPresenter::ViewShowed(); }
 
-void RaceCategoryPresenterBase::SetData(const std::shared_ptr<RaceSection>& section)
+void RaceCategoryPresenter::SetData(const std::shared_ptr<RaceSection>& section)
 {
     if (!section) return;
     _data = section->RaceCollectionData;
@@ -56,12 +56,12 @@ void RaceCategoryPresenterBase::SetData(const std::shared_ptr<RaceSection>& sect
     if (view) view->SetRaces(_racesDataModel);
 }
 
-void RaceCategoryPresenterBase::RacesDataModel_OnItemSelectedStateChanged(std::int32_t, const std::shared_ptr<Races::RaceData>& race, bool)
+void RaceCategoryPresenter::RacesDataModel_OnItemSelectedStateChanged(std::int32_t, const std::shared_ptr<Races::RaceData>& race, bool)
 {
     SetRaceSession(race);
 }
 
-void RaceCategoryPresenterBase::SetRaceSession(const std::shared_ptr<Races::RaceData>& race)
+void RaceCategoryPresenter::SetRaceSession(const std::shared_ptr<Races::RaceData>& race)
 {
     if (!race) return;
     const std::int32_t seed = Races::RaceSession::GetSeed(*race);
@@ -85,7 +85,7 @@ void RaceCategoryPresenterBase::SetRaceSession(const std::shared_ptr<Races::Race
     }
 }
 
-void RaceCategoryPresenterBase::Race(const std::shared_ptr<Races::RaceCollectionData>& collection, const std::shared_ptr<Races::RaceData>& race,
+void RaceCategoryPresenter::Race(const std::shared_ptr<Races::RaceCollectionData>& collection, const std::shared_ptr<Races::RaceData>& race,
                                      Korrin::Core::LoadScene* loadScene)
 {
     _data = collection;
@@ -94,7 +94,7 @@ void RaceCategoryPresenterBase::Race(const std::shared_ptr<Races::RaceCollection
     Race();
 }
 
-void RaceCategoryPresenterBase::Race()
+void RaceCategoryPresenter::Race()
 {
     if (!_raceSession || !_raceSession->RaceData) return;
     // The panel shows what the car lacks: the button does nothing then.
@@ -117,7 +117,7 @@ void RaceCategoryPresenterBase::Race()
     if (auto* loader = _loadGameScene.Get()) loader->Load();
 }
 
-void RaceCategoryPresenterBase::ShowMessage(const std::string& text) const
+void RaceCategoryPresenter::ShowMessage(const std::string& text) const
 {
     auto* manager = _windowManager.Get() ? _windowManager.Get() : Korrin::UI::WindowManager::Existing();
     if (!manager) return;
@@ -129,7 +129,7 @@ void RaceCategoryPresenterBase::ShowMessage(const std::string& text) const
 
 void DuelWindowPresenter::RacesDataModel_OnItemSelectedStateChanged(std::int32_t index, const std::shared_ptr<Races::RaceData>& race, bool selected)
 {
-    RaceCategoryPresenterBase::RacesDataModel_OnItemSelectedStateChanged(index, race, selected);
+    RaceCategoryPresenter::RacesDataModel_OnItemSelectedStateChanged(index, race, selected);
     if (!selected || !_data || !_data->CounterRPGAttribute) return;
     auto* attributes = _accountAttributes.Get();
     if (!attributes) return;

@@ -29,7 +29,7 @@ struct RefillWindows {
 // A race category window (campaign, tournament, duel, online): the section's open races, the
 // chosen race's session and the race button, which pays the race's fuel and tickets, registers
 // the session and loads the race scene.
-class RaceCategoryPresenterBase : public Korrin::UI::WindowPresenter<IRaceCategoryView> {
+class RaceCategoryPresenter : public Korrin::UI::WindowPresenter<IRaceCategoryView> {
 public:
     void SetData(const std::shared_ptr<RaceSection>& section);
     void Race(const std::shared_ptr<Races::RaceCollectionData>& collection, const std::shared_ptr<Races::RaceData>& race,
@@ -72,11 +72,11 @@ private:
     bool _raceStarted = false;
 };
 
-class CampaignPresenter final : public RaceCategoryPresenterBase {};
-class TournamentPresenter final : public RaceCategoryPresenterBase {};
+class CampaignPresenter final : public RaceCategoryPresenter {};
+class TournamentPresenter final : public RaceCategoryPresenter {};
 
 // Picking a duel also moves the duel counter to it, so the duel card shows the last pick.
-class DuelWindowPresenter final : public RaceCategoryPresenterBase {
+class DuelWindowPresenter final : public RaceCategoryPresenter {
 protected:
     void RacesDataModel_OnItemSelectedStateChanged(std::int32_t index, const std::shared_ptr<Races::RaceData>& race, bool selected) override;
 };
