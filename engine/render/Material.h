@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -11,6 +13,12 @@ namespace Engine {
 struct Material {
     std::string Name;
     Color Tint = Color::White();
+    // Named parameters a drawing reads (a tutorial hole's centre and radius, say).
+    std::map<std::string, std::array<float, 4>> Vectors = {};
+    std::map<std::string, float> Floats = {};
+
+    void SetVector(const std::string& name, std::array<float, 4> value) { Vectors[name] = value; }
+    void SetFloat(const std::string& name, float value) { Floats[name] = value; }
 };
 
 } // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/IRaycastFilter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -155,6 +156,14 @@ bool Canvas::Raycast(Vector2 screen, RaycastResult& result) const
 {
     if (!DrawsItself() || !IsActiveAndEnabled()) return false;
     bool hit = false;
+    // Every enabled filter on the object must let the point through.
+    auto filtered = [&](const GameObject& object) {
+        for (const auto& component : object.Components()) {
+            auto* filter = dynamic_cast<const IRaycastFilter*>(component.get());
+            if (filter && component->Enabled() && !filter->IsRaycastLocationValid(screen, nullptr)) return true;
+        }
+        return false;
+    };
     auto visit = [&](const GameObject& object, const WalkState& state) {
         if (!state.blocks) return;
         if (state.clipped && !state.clip.Contains(screen)) return;
@@ -162,6 +171,7 @@ bool Canvas::Raycast(Vector2 screen, RaycastResult& result) const
             auto* graphic = ComponentCast<Graphic>(component.get());
             if (!graphic || !graphic->Enabled() || !graphic->RaycastTarget) continue;
             if (!state.frame.ScreenRect().Contains(screen)) continue;
+            if (filtered(object)) continue;
             result.Target = graphic;
             result.Object = const_cast<GameObject*>(&object);
             result.Canvas = this;

@@ -217,6 +217,21 @@ void ReadProviders(const ContentReader& file, const Json& json, RaceContent& con
     }
 }
 
+// The onboarding's two races: the scripted first race and the first tournament race.
+void ReadOnboarding(const ContentReader& file, const Json& json, RaceContent& content)
+{
+    const ContentReader r = file.List("Onboarding");
+    auto race = [&](const char* key) -> std::shared_ptr<RaceData> {
+        if (Absent(json, key)) return nullptr;
+        const auto id = r.Guard([&] { return json.at(key).get<std::int32_t>(); });
+        auto found = content.FindRace(id);
+        r.Require(found != nullptr, std::string(key) + " is race " + std::to_string(id) + ", which doesn't exist");
+        return found;
+    };
+    content.FirstRace = race("FirstRace");
+    content.FirstTournamentRace = race("FirstTournamentRace");
+}
+
 } // namespace
 
 std::shared_ptr<RaceData> RaceContent::FindRace(std::int32_t id) const
@@ -256,6 +271,7 @@ std::shared_ptr<RaceContent> RaceContent::Load(const Json& json, const Databases
             content->Collections.push_back(std::move(collection));
         }
         ReadProviders(file, file.Optional(json, "Providers", Json::object()), *content);
+        ReadOnboarding(file, file.Optional(json, "Onboarding", Json::object()), *content);
     });
     return content;
 }

@@ -42,6 +42,9 @@ public:
     CarTierRaceCollectionDataDictionary Online;
     CarTierRaceCollectionDataDictionary Tournaments;
     CarTierCarTournamentsDataDictionary CarTournaments;
+    // The onboarding's scripted first race (in no collection) and its first tournament race.
+    std::shared_ptr<RaceData> FirstRace;
+    std::shared_ptr<RaceData> FirstTournamentRace;
 
     std::shared_ptr<RaceData> FindRace(std::int32_t id) const;
     std::shared_ptr<RaceCollectionData> FindCollection(std::int32_t id) const;

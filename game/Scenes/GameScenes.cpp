@@ -20,6 +20,9 @@
 #include "framework/RPG/RPGTagsComponent.h"
 #include "framework/Saves/SaveSystem.h"
 #include "framework/Tasks/SerialTasks.h"
+#include "framework/Tasks/SimpleTask.h"
+#include "game/Races/RaceContent.h"
+#include "game/Scenes/MenuScene.h"
 #include "framework/VantorServices/InitializeVantorServices.h"
 #include "framework/Worlds/WorldsGameDatabase.h"
 #include "game/Analytics/AppLifecycleTelemetryReporter.h"
@@ -155,6 +158,22 @@ std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> ReadQuests(Engine::Game
     });
 }
 
+// The races and what each section of the race selection offers, registered for the menu and
+// the race scene; none (and a logged error) when the file is bad.
+void PrepareRaceContent()
+{
+    using Korrin::Architecture::ServiceLocatorScope;
+    auto& locator = Korrin::Architecture::AppServiceLocator::Instance();
+    if (locator.Get<Races::RaceContent>(ServiceLocatorScope::Application)) return;
+    const Races::RaceContent::Databases databases{
+        locator.Get<ZorvaneDatabase>(ServiceLocatorScope::Application).get(),
+        locator.Get<Korrin::Worlds::WorldsGameDatabase>(ServiceLocatorScope::Application).get(),
+        locator.Get<Korrin::RPG::Items::ItemsGameDatabase>(ServiceLocatorScope::Application).get(),
+        locator.Get<Korrin::RPG::RPGGameDatabase>(ServiceLocatorScope::Application).get()};
+    if (auto races = ReadContent(Races::RaceContent::ContentFile, [&] { return Races::RaceContent::LoadFromContent(databases); }))
+        locator.Register(races, ServiceLocatorScope::Application);
+}
+
 // The account actor's template: the wallet, the progress flags and the counters of every
 // attribute set the content has, with the effects (and their cues) that change them.
 Korrin::RPG::AccountActor* CreateAccountActor()
@@ -219,6 +238,8 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     // The car pictures of every card come from this scene's capture queue.
     if (cars) Cars::CarCaptureRig::Create(cars->Art);
     AddTask<Korrin::RPG::Items::InitializeItemFactory>(startUp, "InitializeItemFactory");
+    // The races name cars, maps, items and counters, so they are read once those are prepared.
+    AddTask<Korrin::Tasks::SimpleTask>(startUp, "PrepareRaceContent")->OnActivate.Subscribe(PrepareRaceContent);
     // The clock outlives the Loader: the fuel refills wait on it in every scene.
     if (!Korrin::Core::TimeService::IsCreated()) {
         auto* time = Engine::GameObject::Create("TimeService");
@@ -295,6 +316,8 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     // Once the screen is uncovered, a conflict the first synchronisation found is answered
     // before play goes on.
     AddTask<Services::MobileGameServices::WaitForResolveCloudSaveConflict>(startUp, "WaitForResolveCloudSaveConflict");
+    // Start-up ends in the menu.
+    AddTask<Korrin::Tasks::SimpleTask>(startUp, "LoadMainMenu")->OnActivate.Subscribe([] { Engine::Runtime::Current().LoadSceneAsync(MenuScene); });
 }
 
 } // namespace
@@ -304,6 +327,7 @@ void RegisterGameScenes(Engine::Runtime& runtime, std::string serverUrl)
     // Before the first scene loads, so start-up is timed from here.
     Analytics::AppLifecycleTelemetryReporter::Install();
     runtime.RegisterScene(LoaderScene, [serverUrl](Engine::SceneInstance& scene) { BuildLoader(scene, serverUrl); });
+    RegisterMenuScene(runtime);
     RegisterRaceScenes(runtime);
 }
 

@@ -64,7 +64,9 @@ const Korrin::RPG::RPGGameDatabase* RpgDatabase(GameObject& startUp)
     return nullptr;
 }
 
-void CreateSceneUi(GameObject& startUp)
+} // namespace
+
+GameObject* BuildSceneCanvas(const Korrin::RPG::RPGGameDatabase* tags, bool menu)
 {
     auto* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<Engine::Canvas>();
@@ -77,9 +79,9 @@ void CreateSceneUi(GameObject& startUp)
     auto* focus = GameObject::Create("FocusManager")->AddComponent<Korrin::Core::FocusManager>();
     focus->_closeAction = Engine::InputActions::Current().BackAction;
 
-    // Until the menu exists the Loader's canvas is where the player reaches the settings; it
-    // sits below the windows, so the close layer covers it while one is open.
-    BuildSettingsButton(*canvasObject);
+    // The menu's settings button sits below the windows, so the close layer covers it while
+    // one is open.
+    if (menu) BuildSettingsButton(*canvasObject);
     auto* stack = Layout::Filled("Windows", canvasObject);
     auto* closeLayer = Layout::Filled("CloseLayer", stack);
     closeLayer->AddComponent<Engine::Image>()->Color = Style::Overlay;
@@ -93,9 +95,12 @@ void CreateSceneUi(GameObject& startUp)
     windows->_windowStackParent = stack;
     windows->_windowPoolParent = pool;
     windows->_closeLayer = closeLayer;
-    BuildProfileUi(*canvasObject, *pool, RpgDatabase(startUp));
+    BuildProfileUi(*canvasObject, *pool, tags, menu);
     background->SetSiblingIndex(0); // under everything
+    return canvasObject;
 }
+
+namespace {
 
 template <class T>
 T* AddTask(GameObject& group, const char* name)
@@ -108,9 +113,14 @@ T* AddTask(GameObject& group, const char* name)
 void BuildLoaderUi(GameObject& startUp)
 {
     CreateScreenFader();
-    CreateSceneUi(startUp);
+    BuildSceneCanvas(RpgDatabase(startUp), false);
     AddTask<Korrin::UI::InitializePresenters>(startUp, "InitializePresenters");
     AddTask<Korrin::UI::InitializeWindowManager>(startUp, "InitializeWindowManager");
+    AddSceneStartUpEnd(startUp);
+}
+
+void AddSceneStartUpEnd(GameObject& startUp)
+{
     auto* speed = AddTask<Korrin::GameSpeed::InitializeGameSpeedService>(startUp, "InitializeGameSpeedService");
     speed->_speedValues = {1.0f, 1.5f, 2.0f};
     speed->_initialSpeedIndex = 0;

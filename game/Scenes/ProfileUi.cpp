@@ -24,6 +24,7 @@
 #include "game/UI/EditUserAvatarPresenter.h"
 #include "game/UI/EditUserAvatarView.h"
 #include "game/UI/LocalUserProfilePresenter.h"
+#include "game/UI/MainMenu/OpenLocalUserProfileWindow.h"
 #include "game/UI/MessageInfoPresenter.h"
 #include "game/UI/MessageInfoView.h"
 #include "game/UI/ShareUserProfilePresenter.h"
@@ -325,7 +326,7 @@ UI::UserProfileWindowPresenter* BuildProfileWindow(GameObject& pool, const UI::U
 }
 
 // The entry to the player's own profile: a badge in the top-left corner.
-void BuildProfileBadge(GameObject& canvas, UI::UserProfileWindowPresenter* profileWindow, const UI::UserAvatarCatalogs& catalogs)
+void BuildProfileBadge(GameObject& canvas, const UI::UserAvatarCatalogs& catalogs)
 {
     auto* badge = ProfileCard<UI::LocalUserProfilePresenter>("ProfileBadge", &canvas, 0, 0, 420, 110, catalogs);
     auto* rect = badge->GetGameObject()->GetComponent<Engine::RectTransform>();
@@ -334,22 +335,17 @@ void BuildProfileBadge(GameObject& canvas, UI::UserProfileWindowPresenter* profi
     auto* background = Layout::Rounded(badge->GetGameObject(), Style::Sunken);
     auto* button = badge->GetGameObject()->AddComponent<Engine::Button>();
     button->TargetGraphic = background;
-    Engine::Ref<UI::UserProfileWindowPresenter> window(profileWindow);
-    button->OnClick.Subscribe([window] {
-        auto* manager = Korrin::UI::WindowManager::Existing();
-        auto users = Korrin::Architecture::AppServiceLocator::Instance().Get<Users::IUsersService>(
-            Korrin::Architecture::ServiceLocatorScope::Application);
-        auto* presenter = window.Get();
-        if (!manager || !presenter || !users || !users->LocalProfile()) return;
-        manager->Open(presenter, true);
-        presenter->SetUserId(users->LocalProfile()->UserId(), true);
+    // Before a sign-in succeeded there is no profile to open: the opener says so.
+    auto* opener = badge->GetGameObject()->AddComponent<UI::OpenLocalUserProfileWindow>();
+    button->OnClick.Subscribe([opener = Engine::Ref<UI::OpenLocalUserProfileWindow>(opener)] {
+        if (auto* open = opener.Get()) open->Open();
     });
     badge->GetGameObject()->SetSiblingIndex(0); // under the windows
 }
 
 } // namespace
 
-void BuildProfileUi(GameObject& canvas, GameObject& windowPool, const Korrin::RPG::RPGGameDatabase* tags)
+void BuildProfileUi(GameObject& canvas, GameObject& windowPool, const Korrin::RPG::RPGGameDatabase* tags, bool badge)
 {
     UI::UserAvatarCatalogs catalogs;
     try {
@@ -358,12 +354,12 @@ void BuildProfileUi(GameObject& canvas, GameObject& windowPool, const Korrin::RP
         // Empty catalogues: every avatar shows the default face and border.
         Engine::Log::Error(std::string("[Loader] ") + UI::UserAvatarCatalogs::ContentFile + ": " + error.what());
     }
-    auto* profileWindow = BuildProfileWindow(windowPool, catalogs);
+    BuildProfileWindow(windowPool, catalogs);
     BuildNicknameWindow(windowPool);
     BuildAvatarWindow(windowPool, catalogs);
     BuildShareWindow(windowPool, catalogs);
     BuildMessageWindow(windowPool);
-    BuildProfileBadge(canvas, profileWindow, catalogs);
+    if (badge) BuildProfileBadge(canvas, catalogs);
 }
 
 } // namespace DragRacing::Scenes

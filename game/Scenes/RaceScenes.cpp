@@ -30,6 +30,7 @@
 #include "game/Races/DragRaceGameMode.h"
 #include "game/Simulation/TelemetryOverlay.h"
 #include "game/Torvik/CountdownStartUI.h"
+#include "game/Scenes/OnboardingSetup.h"
 #include "game/Scenes/RaceView.h"
 
 namespace DragRacing::Scenes {
@@ -111,6 +112,7 @@ void BuildRace(Engine::SceneInstance&)
 {
     auto* sceneObject = Engine::GameObject::Create("Scene");
     auto* scene = sceneObject->AddComponent<Korrin::Core::Scene>();
+    AddOnboarding(nullptr); // the race screens ask where the player stands
 
     auto* modeObject = Engine::GameObject::Create("GameMode");
     auto* mode = modeObject->AddComponent<DragRaceGameMode>();

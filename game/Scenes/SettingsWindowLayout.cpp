@@ -16,6 +16,7 @@
 #include "game/Scenes/LayoutKit.h"
 #include "game/Settings/SettingsWindowPresenter.h"
 #include "game/Settings/SettingsWindowView.h"
+#include "game/UI/MainMenu/OpenSettingsWindow.h"
 #include "game/UI/RedeemCodePresenter.h"
 
 namespace DragRacing::Scenes {
@@ -78,8 +79,9 @@ GameObject* BuildSettingsWindow(GameObject& windowPool)
 GameObject* BuildSettingsButton(GameObject& canvas)
 {
     auto* object = Anchored("SettingsButton", &canvas, {1, 1}, {-30, -30}, {260, 90});
-    Layout::MakeButton(object, "Settings")->OnClick.Subscribe([] {
-        if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<Settings::SettingsWindowPresenter>(false);
+    auto* opener = object->AddComponent<UI::OpenSettingsWindow>();
+    Layout::MakeButton(object, "Settings")->OnClick.Subscribe([opener = Engine::Ref<UI::OpenSettingsWindow>(opener)] {
+        if (auto* open = opener.Get()) open->Open();
     });
     return object;
 }

@@ -8,7 +8,13 @@
 #include "game/Cars/CarEntity.h"
 #include "game/Core/ZorvaneItemInfoMetaData.h"
 #include "game/Database/ZorvaneDatabase.h"
+#include "framework/Architecture/AppServiceLocator.h"
+#include "game/Cars/CarsService.h"
+#include "game/Cars/CarsShopService.h"
 #include "game/Races/RaceContent.h"
+#include "game/Races/RaceSession.h"
+#include "tests/game/Game/RaceRun.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace DragRacing;
 
@@ -69,7 +75,7 @@ TEST_F(RacesContent, EveryRaceCanBeRun)
 TEST_F(RacesContent, EverySectionHasItsCollections)
 {
     ASSERT_TRUE(races->Campaign);
-    EXPECT_GE(races->Campaign->Races.size(), 5u);
+    EXPECT_EQ(races->Campaign->Races.size(), 7u); // the onboarding counts the tier-D campaign as done at 7
     EXPECT_EQ(races->Campaign->Section, Races::RaceSectionType::Campaign);
     ASSERT_TRUE(races->Campaign->CounterRPGAttribute);
     EXPECT_FALSE(races->Duels.empty());
@@ -84,4 +90,74 @@ TEST_F(RacesContent, EverySectionHasItsCollections)
     // Frozen: saves count progress against these collections' counters.
     EXPECT_EQ(races->FindCollection(1), races->Campaign);
     EXPECT_EQ(races->Campaign->CounterRPGAttribute->ID(), 77);
+}
+
+TEST_F(RacesContent, TheOnboardingRunsItsOwnFirstRaceThenTheFirstTournamentRace)
+{
+    ASSERT_TRUE(races->FirstRace);
+    EXPECT_EQ(races->FirstRace->ID, 100); // frozen: the race finish asks for it by this race
+    EXPECT_EQ(races->FirstRace->Fuel, 0);
+    EXPECT_EQ(races->FirstRace->OnlineTickets, 0);
+    for (const auto& collection : races->Collections)
+        for (const auto& race : collection->Races) EXPECT_NE(race, races->FirstRace) << collection->Name;
+    ASSERT_TRUE(races->FirstTournamentRace);
+    const auto& tournament = races->Tournaments.at(Cars::CarTier::D);
+    EXPECT_EQ(tournament->Races.front(), races->FirstTournamentRace);
+    EXPECT_EQ(tournament->CounterRPGAttribute->ID(), 76);
+}
+
+namespace {
+
+// A race between two computer drivers on the fixed step, as the race scene runs it.
+class FirstRaceRun : public Testing::EngineFixture {
+protected:
+    FirstRaceRun()
+    {
+        cars = ZorvaneDatabase::LoadFromContent();
+        worlds = Korrin::Worlds::WorldsGameDatabase::LoadFromContent();
+        Korrin::RPG::Items::ItemInfoMetaDataTypes types;
+        Items::ZorvaneItemInfoMetaData::Register(types);
+        items = Korrin::RPG::Items::ItemsGameDatabase::LoadFromContent(types);
+        rpg = Korrin::RPG::RPGGameDatabase::LoadFromContent();
+        cars->InitializeCache();
+        items->InitializeCache();
+        rpg->InitializeCache();
+        races = Races::RaceContent::LoadFromContent({cars.get(), worlds.get(), items.get(), rpg.get()});
+        carsService = std::make_shared<Cars::CarsService>(cars);
+        Korrin::Architecture::AppServiceLocator::Instance().Register(carsService, Korrin::Architecture::ServiceLocatorScope::Application);
+    }
+    ~FirstRaceRun() override { Korrin::Architecture::AppServiceLocator::Instance().Clear(); }
+
+    std::shared_ptr<ZorvaneDatabase> cars;
+    std::shared_ptr<Korrin::Worlds::WorldsGameDatabase> worlds;
+    std::shared_ptr<Korrin::RPG::Items::ItemsGameDatabase> items;
+    std::shared_ptr<Korrin::RPG::RPGGameDatabase> rpg;
+    std::shared_ptr<Races::RaceContent> races;
+    std::shared_ptr<Cars::CarsService> carsService;
+};
+
+} // namespace
+
+// A new player with any start car who launches and shifts decently (every judgement good, none
+// perfect, no nitro) beats the first race's opponent as its session builds it.
+TEST_F(FirstRaceRun, ANewPlayerWhoShiftsDecentlyWinsTheFirstRace)
+{
+    const auto& race = races->FirstRace;
+    ASSERT_TRUE(race);
+    for (int carId : Cars::CarsShopService::START_CAR_IDS) {
+        SCOPED_TRACE(carId);
+        auto car = carsService->CreareCarData(carId);
+        ASSERT_TRUE(car);
+        Races::RaceSession session(race, car, Races::RaceSession::GetSeed(*race), 0, nullptr);
+        ASSERT_TRUE(session.AICar);
+        const auto& ai = race->OpponentAI;
+        auto player = Testing::RaceCar::Make(car, 0, 1, 0);
+        auto opponent = Testing::RaceCar::Make(session.AICar, ai.PerfectShiftChance, ai.GoodShiftChance, ai.UseNitroChance);
+        player.Race();
+        opponent.Race();
+        ASSERT_TRUE(player.simulation->Finished());
+        ASSERT_TRUE(opponent.simulation->Finished());
+        EXPECT_GT(player.simulation->RaceTime(), 10); // a real quarter mile
+        EXPECT_LT(player.simulation->RaceTime(), opponent.simulation->RaceTime());
+    }
 }

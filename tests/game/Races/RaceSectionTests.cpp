@@ -51,20 +51,20 @@ TEST_F(RaceSections, CampaignProgressFollowsTheCounter)
     const auto& campaign = *races->Campaign;
     Count(campaign, 3);
     RaceSection section(races->Campaign, account);
-    EXPECT_EQ(Ids(section.GetUnifinishedRaces()), (std::vector<int>{4, 5}));
+    EXPECT_EQ(Ids(section.GetUnifinishedRaces()), (std::vector<int>{4, 5, 6, 7}));
     EXPECT_EQ(section.CurrentRaceData->ID, 4);
-    EXPECT_FLOAT_EQ(section.Progress, 0.6f);
+    EXPECT_FLOAT_EQ(section.Progress, 3.0f / 7);
 
     std::vector<std::shared_ptr<DragRacing::Races::RaceData>> raised;
     section.OnCurrentRaceDataChanged.Subscribe([&](std::shared_ptr<DragRacing::Races::RaceData> r) { raised.push_back(r); });
-    Count(campaign, 5);
+    Count(campaign, 7);
     section.RefreshRace(races->Duels.at(CarTier::D)->CounterRPGAttribute.get()); // another counter: nothing
     EXPECT_TRUE(raised.empty());
     section.RefreshRace(campaign.CounterRPGAttribute.get());
     ASSERT_EQ(raised.size(), 1u);
     EXPECT_EQ(raised[0], nullptr); // every race is done
     EXPECT_FALSE(section.CurrentRaceData);
-    EXPECT_FLOAT_EQ(section.Progress, 0.6f); // not recomputed
+    EXPECT_FLOAT_EQ(section.Progress, 3.0f / 7); // not recomputed
 
     Count(campaign, -4); // a damaged save can't point before the first race
     EXPECT_EQ(RaceSection(races->Campaign, account).CurrentRaceData->ID, 1);

@@ -123,6 +123,7 @@ protected:
         manager = Engine::GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
         manager->_windowStackParent = stack;
         manager->_windowPoolParent = pool;
+        AppServiceLocator::Instance().Register<Korrin::UI::WindowManager>(manager, ServiceLocatorScope::Scene);
         rpg = Korrin::RPG::RPGGameDatabase::LoadFromContent();
     }
     ~ProfileScreens() override { AppServiceLocator::Instance().Clear(); }

@@ -21,6 +21,7 @@
 #include "framework/UI/WindowManager.h"
 #include "game/Cars/CarsShopService.h"
 #include "game/Scenes/GameScenes.h"
+#include "tests/game/Scenes/MenuStart.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Settings/SettingsWindowPresenter.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
@@ -51,7 +52,7 @@ protected:
         runtime.PersistentDataPath = data.string();
         Scenes::RegisterGameScenes(runtime, backend.ServerUrl());
         runtime.LoadScene(Scenes::LoaderScene);
-        started = started && driver.StepUntil([] { return AppServiceLocator::Instance().Get<Korrin::UI::WindowManager>(ServiceLocatorScope::Scene) != nullptr; }, 600);
+        started = started && Testing::StepUntilMenu(runtime, driver);
         driver.StepSeconds(0.5); // the screen fader uncovers the screen
         for (auto* c : runtime.FindObjectsOfType<Engine::Canvas>())
             if (c->GetGameObject()->Name() == "Canvas") canvas = c->GetGameObject();
@@ -105,7 +106,7 @@ protected:
     // Opens the settings, then the redeem-code window from its button.
     bool OpenFromSettings()
     {
-        Click(canvas->Find("SettingsButton"));
+        Click(Testing::FindNamed(canvas, "SettingsButton"));
         auto* settings = canvas->GetComponentInChildren<Settings::SettingsWindowPresenter>(true);
         if (!driver.StepUntil([&] { return Opened(settings); }, 60)) return false;
         driver.StepSeconds(0.5);
@@ -174,7 +175,7 @@ TEST_F(RedeemCodeWindowTest, TheWindowSendsCodesAsTypedAndShowsTheServicesAnswer
     ASSERT_TRUE(started);
     ASSERT_TRUE(window && view);
     ASSERT_TRUE(OpenFromSettings());
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"SettingsWindow", "RedeemCodeWindow"}));
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"MainMenuWindow", "SettingsWindow", "RedeemCodeWindow"}));
     EXPECT_EQ(view->_input->Text(), "");
     EXPECT_FALSE(MessageShown());
 
@@ -200,11 +201,11 @@ TEST_F(RedeemCodeWindowTest, TheWindowSendsCodesAsTypedAndShowsTheServicesAnswer
     ASSERT_TRUE(Submit("WELCOME"));
     EXPECT_EQ(view->_input->Text(), "");
     EXPECT_FALSE(MessageShown());
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"SettingsWindow", "RedeemCodeWindow", "ClaimRewardsWindow"}));
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"MainMenuWindow", "SettingsWindow", "RedeemCodeWindow", "ClaimRewardsWindow"}));
     const float coins = Held(1);
     ConfirmRewards();
     EXPECT_EQ(Held(1), coins + 5000);
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"SettingsWindow", "RedeemCodeWindow"}));
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"MainMenuWindow", "SettingsWindow", "RedeemCodeWindow"}));
     const auto sent = CodePaths().size();
     Click(view->_input->GetGameObject());
     Type("WELCOME");
@@ -216,7 +217,7 @@ TEST_F(RedeemCodeWindowTest, TheWindowSendsCodesAsTypedAndShowsTheServicesAnswer
     // The back key closes it; shown again, it is empty.
     PressBack();
     ASSERT_TRUE(driver.StepUntil([&] { return !Opened(window); }, 60));
-    EXPECT_EQ(Stack(), std::vector<std::string>{"SettingsWindow"});
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"MainMenuWindow", "SettingsWindow"}));
     Click(canvas->GetComponentInChildren<Settings::SettingsWindowPresenter>(true), "Buttons/RedeemCodeButton");
     ASSERT_TRUE(driver.StepUntil([&] { return view->IsReady(); }, 60));
     EXPECT_EQ(view->_input->Text(), "");
@@ -244,5 +245,5 @@ TEST_F(RedeemCodeWindowTest, TheStarterCodeGivesItsItemsThenItsTwoPacks)
         ConfirmPack();
         EXPECT_TRUE(tags->HasTag(shop->GetPack(id)->ID.get()));
     }
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"SettingsWindow", "RedeemCodeWindow"}));
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"MainMenuWindow", "SettingsWindow", "RedeemCodeWindow"}));
 }

@@ -27,6 +27,7 @@
 #include "framework/Saves/SaveSystem.h"
 #include "framework/UI/WindowManager.h"
 #include "game/Scenes/GameScenes.h"
+#include "tests/game/Scenes/MenuStart.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Settings/SettingsWindowPresenter.h"
 #include "game/Settings/SettingsWindowView.h"
@@ -59,7 +60,7 @@ public:
         runtime.PersistentDataPath = data.string();
         DragRacing::Scenes::RegisterGameScenes(runtime);
         runtime.LoadScene(DragRacing::Scenes::LoaderScene);
-        started = driver.StepUntil([] { return AppServiceLocator::Instance().Get<Korrin::UI::WindowManager>(ServiceLocatorScope::Scene) != nullptr; }, 600);
+        started = Testing::StepUntilMenu(runtime, driver);
         driver.StepSeconds(0.5); // the screen fader uncovers the screen
         for (auto* canvas : runtime.FindObjectsOfType<Engine::Canvas>())
             if (canvas->GetGameObject()->Name() == "Canvas") canvasObject = canvas->GetGameObject();
@@ -84,7 +85,7 @@ public:
         driver.Step();
         input.Clear();
     }
-    void Click(const std::string& path) { Click(canvasObject->Find(path)); }
+    void Click(const std::string& name) { Click(Testing::FindNamed(canvasObject, name)); }
     void ClickToggle(const std::string& name) { Click(window->GetGameObject()->Find("Toggles/" + name + "Row/" + name + "Toggle")); }
     void PressBack()
     {

@@ -1,0 +1,143 @@
+#include "game/Scenes/MenuScene.h"
+
+#include "engine/core/GameObject.h"
+#include "framework/Architecture/AppServiceLocator.h"
+#include "framework/Core/Scene.h"
+#include "framework/RPG/ItemsGameDatabase.h"
+#include "framework/RPG/RPGGameDatabase.h"
+#include "framework/Tasks/SerialTasks.h"
+#include "framework/Tasks/SimpleTask.h"
+#include "framework/UI/InitializePresenters.h"
+#include "framework/UI/InitializeWindowManager.h"
+#include "framework/UI/LoadSceneWithFade.h"
+#include "framework/UI/WindowManager.h"
+#include "game/Core/TagID.h"
+#include "game/Races/Onboarding.h"
+#include "game/Races/RaceContent.h"
+#include "game/Scenes/ClaimWindowsUi.h"
+#include "game/Scenes/LoaderUi.h"
+#include "game/Scenes/MainMenuUi.h"
+#include "game/Scenes/OnboardingSetup.h"
+#include "game/Scenes/RaceScenes.h"
+#include "game/Scenes/RaceSelectionUi.h"
+#include "game/Scenes/SceneNames.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "game/Scenes/LayoutKit.h"
+#include "game/UI/MainMenu/InitializeMainMenu.h"
+#include "game/UI/Onboarding/SetRaycastGateOverlay.h"
+#include "game/UI/Onboarding/TutorialGate.h"
+#include "game/UI/Onboarding/TutorialRaycastGate.h"
+#include "game/UI/Onboarding/WaitForOpenWindow.h"
+#include "game/UI/Races/RaceCategoryPresenter.h"
+#include "game/UI/MainMenu/MainMenuScreenHandler.h"
+#include "game/UI/MainMenu/MainMenuScreenPresenter.h"
+
+namespace DragRacing::Scenes {
+
+namespace {
+
+using Engine::GameObject;
+using Korrin::Architecture::AppServiceLocator;
+using Korrin::Architecture::ServiceLocatorScope;
+
+template <class T>
+T* AddTask(GameObject* group, const char* name)
+{
+    return GameObject::Create(name, group)->AddComponent<T>();
+}
+
+// The tutorial overlay above every window: a shade whose touch filter lets touches through only
+// to the focused control, and a pointing hand.
+GameObject* BuildTutorialGate()
+{
+    auto* root = GameObject::Create("TutorialGate");
+    auto* gate = root->AddComponent<UI::TutorialGate>();
+    auto* canvasObject = GameObject::Create("OverlayCanvas", root);
+    auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
+    canvas->SortingOrder = 500; // over the screens, under the screen fader
+    canvasObject->AddComponent<Engine::CanvasScaler>()->ReferenceResolution = {1920, 1080};
+    auto* overlay = Layout::Filled("Overlay", canvasObject);
+    auto* shade = overlay->AddComponent<Engine::Image>();
+    shade->Color = Style::Sunken;
+    auto* hand = Layout::Label("Hand", overlay, 0, 0, 120, 120, "\u261B", Style::NumberSize * 1.5f, Style::Currency);
+    gate->_overlayCanvas = canvas;
+    gate->_overlayGraphic = shade;
+    gate->_raycastGate = overlay->AddComponent<UI::TutorialRaycastGate>();
+    gate->_overlayMaterial = std::make_shared<Engine::Material>();
+    gate->_overlayMaterial->Name = "TutorialHole";
+    gate->_handRect = hand->GetGameObject()->GetComponent<Engine::RectTransform>();
+    gate->Disable();
+    return root;
+}
+
+// The campaign tutorial, run whenever race selection gains the focus before the first campaign
+// race is won: the campaign card is pointed at until its window opens.
+Korrin::Tasks::BaseTask* BuildCampaignTutorial(GameObject& gate, GameObject* pool)
+{
+    auto* root = GameObject::Create("StartCampaignRace", &gate);
+    auto* steps = root->AddComponent<Korrin::Tasks::SerialTasks>();
+    auto* point = AddTask<UI::SetRaycastGateOverlayToCampaignSection>(root, "PointAtCampaign");
+    point->_handOffset = {-170, 0}; // left of the card, pointing at it
+    point->_handRotation = 0;
+    auto* wait = AddTask<UI::WaitForOpenWindow>(root, "WaitForCampaign");
+    if (pool) wait->_windowPresenter = pool->GetComponentInChildren<UI::CampaignPresenter>(true);
+    AddTask<UI::SetRaycastGateOverlay>(root, "HideOverlay")->_show = false;
+    return steps;
+}
+
+// The menu: its start-up registers the window manager, initialises every presenter under the
+// root canvases, seeds the regulation races, opens the hub and hands over to the menu's entry
+// (onboarding routing and profile links), then uncovers the screen.
+void BuildMenu(Engine::SceneInstance&)
+{
+    auto& locator = AppServiceLocator::Instance();
+    auto races = locator.Get<Races::RaceContent>(ServiceLocatorScope::Application);
+    auto rpg = locator.Get<Korrin::RPG::RPGGameDatabase>(ServiceLocatorScope::Application);
+
+    auto* sceneObject = GameObject::Create("Scene");
+    auto* scene = sceneObject->AddComponent<Korrin::Core::Scene>();
+
+    // The race scene is loaded behind the screen fader.
+    auto* loadGameScene = GameObject::Create("LoadGameScene")->AddComponent<Korrin::UI::LoadSceneWithFade>();
+    loadGameScene->_scene = RaceScene;
+    loadGameScene->_screenFadeID = "Screen";
+    AddOnboarding(loadGameScene);
+
+    auto* canvas = BuildSceneCanvas(rpg.get(), true);
+    auto* pool = canvas->Find("WindowPool");
+    BuildClaimWindows(*pool);
+    const auto selection = BuildRaceSelectionWindows(*pool, races, loadGameScene);
+    std::shared_ptr<Races::RaceCollectionData> tournament;
+    if (races && races->FirstTournamentRace)
+        for (const auto& collection : races->Collections)
+            if (!collection->Races.empty() && collection->Races.front() == races->FirstTournamentRace) tournament = collection;
+    auto* hub = BuildMainMenuWindow(*pool, loadGameScene, selection.Tournament, tournament);
+    // The badge and the settings button belong to the hub: other windows cover them.
+    for (const char* name : {"ProfileBadge", "SettingsButton"})
+        if (auto* widget = canvas->Find(name)) widget->SetParent(hub->GetGameObject());
+    if (auto* group = hub->_interactableGroup.Get()) group->GetComponentsInChildren();
+    auto* handler = GameObject::Create("MainMenuScreenHandler")->AddComponent<UI::MainMenuScreenHandler>();
+    handler->_startCampaignRace = BuildCampaignTutorial(*BuildTutorialGate(), pool);
+
+    auto* startUp = GameObject::Create("StartUp", sceneObject);
+    scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();
+    AddTask<Korrin::UI::InitializeWindowManager>(startUp, "InitializeWindowManager")->EntryWindow = hub->GetGameObject();
+    AddTask<Korrin::UI::InitializePresenters>(startUp, "InitializePresenters");
+    AddTask<UI::InitializeMainMenu>(startUp, "InitializeMainMenu");
+    auto* open = AddTask<Korrin::Tasks::SimpleTask>(startUp, "OpenMainMenu");
+    open->OnActivate.Subscribe([hub = Engine::Ref<UI::MainMenuScreenPresenter>(hub), handler = Engine::Ref<UI::MainMenuScreenHandler>(handler)] {
+        auto* manager = Korrin::UI::WindowManager::Existing();
+        if (manager && hub) manager->Open(hub.Get(), false);
+        if (auto* entry = handler.Get()) entry->Open();
+    });
+    AddSceneStartUpEnd(*startUp);
+}
+
+} // namespace
+
+void RegisterMenuScene(Engine::Runtime& runtime) { runtime.RegisterScene(MenuScene, BuildMenu); }
+
+} // namespace DragRacing::Scenes

@@ -1,0 +1,265 @@
+#include "game/Scenes/RaceSelectionUi.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/UI/InteractableGroup.h"
+#include "game/Races/CampaignRaceProvider.h"
+#include "game/Races/CarTournamentRaceProvider.h"
+#include "game/Races/DuelRaceProvider.h"
+#include "game/Races/OnlineRaceProvider.h"
+#include "game/Races/TournamentRaceProvider.h"
+#include "framework/UI/CloseAction.h"
+#include "game/Scenes/LayoutKit.h"
+#include "game/UI/Races/OnlineView.h"
+#include "game/UI/Races/OnlineWindowPresenter.h"
+#include "game/UI/Races/RaceCategoryPresenter.h"
+#include "game/UI/Races/RaceCategoryView.h"
+#include "game/UI/Races/RacePresenter.h"
+#include "game/UI/Races/RaceSectionPresenter.h"
+#include "game/UI/Races/RaceSectionView.h"
+#include "game/UI/Races/RaceView.h"
+#include "game/UI/Races/SelectRacePresenter.h"
+#include "game/UI/Races/SelectRaceView.h"
+
+namespace DragRacing::Scenes {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignment;
+using Layout::Box;
+using Layout::Label;
+
+using Layout::ButtonKind;
+
+// A close button in the window's top-right corner: the back action, like the back key.
+void CloseButton(GameObject* window, float w, float h)
+{
+    Korrin::UI::CloseAction* action = nullptr;
+    Layout::CloseButton(window, w / 2 - 130, h / 2 - 60, action);
+}
+
+// The race card's texts inside parent, laid out for a card of width w; the card's presenter.
+UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
+{
+    auto* view = card->AddComponent<UI::RaceView>();
+    const float title = large ? 48 : 34;
+    const float text = large ? 34 : 26;
+    const float top = card->GetComponent<Engine::RectTransform>()->SizeDelta.y / 2;
+    view->_title = Label("RaceTitle", card, 0, top - 40, w - 40, 56, "", title);
+    view->_title->Style.Bold = true;
+    view->_opponent = Label("Opponent", card, 0, top - (large ? 110 : 90), w - 40, 44, "", text, Style::DimText);
+    view->_difficultyLabel = Label("Difficulty", card, 0, top - (large ? 160 : 130), w - 40, 40, "", text, Style::Currency);
+    auto* fuel = Box("Fuel", card, -w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
+    Label("Icon", fuel, -40, 0, 120, 44, "Fuel", text, Style::DimText, TextAlignment::Right);
+    view->_fuelConsumptionParent = fuel;
+    view->_fuelConsumptionValue = Label("Value", fuel, 80, 0, 100, 44, "", text, Style::Currency, TextAlignment::Left);
+    auto* tickets = Box("Tickets", card, w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
+    Label("Icon", tickets, -40, 0, 140, 44, "Tickets", text, Style::DimText, TextAlignment::Right);
+    view->_onlineTicketConsumptionParent = tickets;
+    view->_onlineTicketConsumptionValue = Label("Value", tickets, 80, 0, 100, 44, "", text, Style::Currency, TextAlignment::Left);
+    if (large) view->_rewards = Label("Rewards", card, 0, top - 270, w - 40, 44, "", text, Style::Claimable);
+    return card->AddComponent<UI::RacePresenter>();
+}
+
+// One section card of the selection window: a button showing the collection, its current race
+// and how far the player is through it.
+UI::RaceSectionPresenter* SectionCard(GameObject& parent)
+{
+    constexpr float w = 400, h = 560;
+    auto* card = Box("SectionCard", &parent, 0, 0, w, h);
+    auto* element = card->AddComponent<Engine::LayoutElement>();
+    element->PreferredWidth = w;
+    element->PreferredHeight = h;
+    card->AddComponent<Engine::Button>()->TargetGraphic = Layout::Rounded(card, Style::Raised);
+    auto* view = card->AddComponent<UI::RaceSectionView>();
+    auto* stripe = Box("Stripe", card, 0, h / 2 - 8, w, 16)->AddComponent<Engine::Image>();
+    stripe->RaycastTarget = false;
+    view->_color = stripe;
+    view->_title = Label("Section", card, 0, h / 2 - 70, w - 40, 70, "", Style::TitleSize);
+    view->_title->Style.Bold = true;
+    auto* race = Box("CurrentRace", card, 0, 20, w, 260);
+    auto* racePresenter = RaceCard(race, w, false);
+    view->_racePresenter = racePresenter;
+    card->GetComponent<UI::RaceSectionView>()->_nestedViews = {race->GetComponent<UI::RaceView>()};
+    view->_progress = Label("Progress", card, 0, -h / 2 + 110, w - 40, 44, "", 32, Style::DimText);
+    auto* tickets = Box("TicketMarker", card, 0, -h / 2 + 60, w - 40, 44);
+    Label("Text", tickets, 0, 0, w - 40, 44, "Costs online tickets", 28, Style::Currency);
+    view->_onlineTickets = tickets;
+    auto* presenter = card->AddComponent<UI::RaceSectionPresenter>();
+    presenter->_nestedPresenters = {racePresenter};
+    return presenter;
+}
+
+// A race of a category's list: title and opponent on the left, difficulty and costs on the right.
+UI::RacePresenter* RaceRow(GameObject& parent)
+{
+    constexpr float w = 640, h = 140;
+    auto* row = Box("RaceRow", &parent, 0, 0, w, h);
+    auto* element = row->AddComponent<Engine::LayoutElement>();
+    element->PreferredWidth = w;
+    element->PreferredHeight = h;
+    row->AddComponent<Engine::Button>()->TargetGraphic = Layout::Rounded(row, Style::Raised);
+    auto* view = row->AddComponent<UI::RaceView>();
+    view->_title = Label("RaceTitle", row, -110, 30, 380, 50, "", 36, Style::Text, TextAlignment::Left);
+    view->_title->Style.Bold = true;
+    view->_opponent = Label("Opponent", row, -110, -25, 380, 40, "", 26, Style::DimText, TextAlignment::Left);
+    view->_difficultyLabel = Label("Difficulty", row, 210, 30, 180, 40, "", 28, Style::Currency, TextAlignment::Right);
+    auto* fuel = Box("Fuel", row, 210, -25, 180, 40);
+    Label("Icon", fuel, -20, 0, 140, 40, "Fuel", 26, Style::DimText, TextAlignment::Right);
+    view->_fuelConsumptionParent = fuel;
+    view->_fuelConsumptionValue = Label("Value", fuel, 70, 0, 60, 40, "", 26, Style::Currency, TextAlignment::Right);
+    auto* tickets = Box("Tickets", row, 20, -25, 180, 40);
+    Label("Icon", tickets, -20, 0, 140, 40, "Tickets", 26, Style::DimText, TextAlignment::Right);
+    view->_onlineTicketConsumptionParent = tickets;
+    view->_onlineTicketConsumptionValue = Label("Value", tickets, 70, 0, 60, 40, "", 26, Style::Currency, TextAlignment::Right);
+    return row->AddComponent<UI::RacePresenter>();
+}
+
+template <class Presenter, class View>
+Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string& title, Korrin::Core::LoadScene* loadGameScene)
+{
+    constexpr float w = 1760, h = 1000;
+    auto* window = Layout::WindowPanel(name, pool, w, h, title);
+    auto* view = window->AddComponent<View>();
+    view->_title = window->Find("Title")->template GetComponent<Engine::TextLabel>();
+    // A long tournament scrolls: the rows sit in a content column that grows with them.
+    auto* scrollArea = Box("RacesScroll", window, -w / 2 + 380, -50, 660, h - 200);
+    auto* scroll = scrollArea->AddComponent<Engine::ScrollView>();
+    scroll->Horizontal = false;
+    scroll->Movement = Engine::ScrollView::MovementType::Clamped;
+    auto* list = GameObject::Create("Races", scrollArea);
+    auto* listRect = list->AddComponent<Engine::RectTransform>();
+    listRect->AnchorMin = {0, 1};
+    listRect->AnchorMax = {1, 1};
+    listRect->Pivot = {0.5f, 1};
+    listRect->SizeDelta = {0, 0};
+    auto* column = list->AddComponent<Engine::VerticalLayoutGroup>();
+    column->Spacing = 16;
+    column->ChildForceExpandHeight = false;
+    list->AddComponent<Engine::ContentSizeFitter>()->VerticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->Content = listRect;
+    view->_racesList = list;
+    view->_makeRow = [](GameObject& parent) { return RaceRow(parent); };
+
+    auto* large = Box("RaceCard", window, 380, 90, 900, 480);
+    Layout::Rounded(large, Style::Raised);
+    auto* card = RaceCard(large, 900, true);
+    view->_racesPresenter = card;
+    view->_nestedViews = {large->template GetComponent<UI::RaceView>()};
+
+    // Panel 0: the requirement is met and the race button shows; panel 1: what the car lacks.
+    auto* ready = Box("Ready", window, 380, -290, 900, 150);
+    auto* race = Layout::Button("RaceButton", ready, 0, 0, 520, 130, "RACE", ButtonKind::Main);
+    race->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Style.FontSize = Style::NumberSize;
+    auto* missing = Box("Missing", window, 380, -290, 900, 150);
+    view->_requirement = Label("Requirement", missing, 0, 0, 860, 80, "", 40, Style::Error);
+    view->_panelStates = {ready, missing};
+
+    auto* presenter = window->template AddComponent<Presenter>();
+    presenter->_nestedPresenters = {card};
+    presenter->_loadGameScene = loadGameScene;
+    race->OnClick.Subscribe([p = Engine::Ref<Presenter>(presenter)] {
+        if (auto* window = p.Get()) window->Race();
+    });
+    CloseButton(window, w, h);
+    Layout::FinishWindow(window, presenter);
+    return presenter;
+}
+
+UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScene* loadGameScene)
+{
+    auto* presenter = CategoryWindow<UI::OnlineWindowPresenter, UI::OnlineView>(pool, "OnlineWindow", "Online", loadGameScene);
+    auto* window = presenter->GetGameObject();
+    auto* view = window->GetComponent<UI::OnlineView>();
+    // The large card is shorter here: the leaderboard sits under it.
+    auto* board = Box("Leaderboard", window, 380, -75, 900, 260);
+    Layout::Rounded(board, Style::Sunken);
+    auto* rows = Box("Rows", board, 0, -25, 860, 190);
+    auto* column = rows->AddComponent<Engine::VerticalLayoutGroup>();
+    column->Spacing = 2;
+    column->ChildForceExpandHeight = false;
+    view->_leaderboardEntriesList = rows;
+    auto* current = Box("CurrentTab", board, -220, 100, 300, 50);
+    auto* last = Box("LastTab", board, 120, 100, 300, 50);
+    // The shown period's tab is lit.
+    auto* currentImage = Layout::Rounded(current, Style::Highlight);
+    auto* lastImage = Layout::Rounded(last, Style::Highlight);
+    Engine::Ref<UI::OnlineWindowPresenter> online(presenter);
+    Layout::Button("Button", current, 0, 0, 280, 44, "This period")->OnClick.Subscribe([online] {
+        if (auto* w = online.Get()) w->SetCurrent(true);
+    });
+    Layout::Button("Button", last, 0, 0, 280, 44, "Last period")->OnClick.Subscribe([online] {
+        if (auto* w = online.Get()) w->SetCurrent(false);
+    });
+    view->_leaderboardButtons = {currentImage, lastImage};
+    view->_countdown = Label("Countdown", board, 360, 100, 200, 40, "", 24, Style::DimText);
+    view->_leaderboardLoading = Label("Loading", board, 0, -30, 400, 50, "Loading...", 32, Style::DimText)->GetGameObject();
+    view->_leaderboardLoading->SetActive(false);
+    auto* card = window->Find("RaceCard");
+    card->GetComponent<Engine::RectTransform>()->AnchoredPosition = {380, 230};
+    card->GetComponent<Engine::RectTransform>()->SizeDelta = {900, 320};
+    return presenter;
+}
+
+template <class Provider>
+Provider* AddProvider(GameObject* window, const char* name)
+{
+    return GameObject::Create(name, window)->AddComponent<Provider>();
+}
+
+} // namespace
+
+RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shared_ptr<Races::RaceContent>& races,
+                                               Korrin::Core::LoadScene* loadGameScene)
+{
+    RaceSelectionWindows windows;
+    constexpr float w = 1760, h = 880;
+    auto* window = Layout::WindowPanel("SelectRaceWindow", pool, w, h, "Choose a race");
+    auto* view = window->AddComponent<UI::SelectRaceView>();
+    auto* cards = Box("Sections", window, 0, -40, w - 80, 580);
+    auto* row = cards->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->Spacing = 24;
+    row->ChildForceExpandWidth = false;
+    view->_sections = cards;
+    view->_makeCard = [](GameObject& parent) { return SectionCard(parent); };
+    auto* presenter = window->AddComponent<UI::SelectRacePresenter>();
+    auto* campaign = AddProvider<CampaignRaceProvider>(window, "CampaignRaceProvider");
+    auto* tournament = AddProvider<Races::TournamentRaceProvider>(window, "TournamentRaceProvider");
+    auto* duel = AddProvider<DuelRaceProvider>(window, "DuelRaceProvider");
+    auto* online = AddProvider<OnlineRaceProvider>(window, "OnlineRaceProvider");
+    auto* carTournament = AddProvider<Races::CarTournamentRaceProvider>(window, "CarTournamentRaceProvider");
+    if (races) {
+        campaign->_campaign = races->Campaign;
+        tournament->_data = races->Tournaments;
+        duel->_data = races->Duels;
+        online->_data = races->Online;
+        carTournament->_data = races->CarTournaments;
+    }
+    presenter->_campaignRaceProvider = campaign;
+    presenter->_tournamentRaceProvider = tournament;
+    presenter->_duelRaceProvider = duel;
+    presenter->_onlineRaceProvider = online;
+    presenter->_carTournamentRaceProvider = carTournament;
+    CloseButton(window, w, h);
+    Layout::FinishWindow(window, presenter);
+    windows.Selection = presenter;
+
+    CategoryWindow<UI::CampaignPresenter, UI::RaceCategoryView>(pool, "CampaignWindow", "Campaign", loadGameScene);
+    windows.Tournament = CategoryWindow<UI::TournamentPresenter, UI::RaceCategoryView>(pool, "TournamentWindow", "Tournament", loadGameScene);
+    CategoryWindow<UI::DuelWindowPresenter, UI::RaceCategoryView>(pool, "DuelWindow", "Duel", loadGameScene);
+    OnlineWindow(pool, loadGameScene);
+    return windows;
+}
+
+} // namespace DragRacing::Scenes

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/RPG/Item.h"
+#include "game/Cars/CarData.h"
+#include "game/Races/OpponentAIData.h"
+
+namespace DragRacing::UI {
+
+// A race card: title, costs, opponent with its difficulty, rewards.
+class IRaceView {
+public:
+    virtual ~IRaceView() = default;
+    virtual void SetTitle(const std::string& text) = 0;
+    virtual void SetOpponent(const std::shared_ptr<Cars::CarData>& car, const OpponentAIData* ai) = 0;
+    virtual void SetFuelConsumption(std::int32_t fuel) = 0;
+    virtual void SetOnlineTicketConsumption(std::int32_t tickets) = 0;
+    virtual void SetRewards(const std::vector<std::shared_ptr<Korrin::RPG::Items::Item>>& rewards) = 0;
+    virtual void SetShowDifficulty(bool show) = 0;
+};
+
+} // namespace DragRacing::UI

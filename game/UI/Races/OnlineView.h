@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/UI/Races/IOnlineView.h"
+#include "game/UI/Races/RaceCategoryView.h"
+
+namespace DragRacing::UI {
+
+// The online window: the category widgets plus the leaderboard rows, the two period tabs, the
+// loading marker and the reset countdown.
+class OnlineView final : public RaceCategoryView, public IOnlineView {
+public:
+    void SetLeaderboardLoading(bool loading) override;
+    void SetLeaderboard(const std::shared_ptr<LeaderboardList>& rows) override;
+    void SetCurrent(bool current) override;
+    void SetEnd(Engine::DateTime end) override;
+    void ScrollTo(const LeaderboardScore& row) override;
+
+    const std::vector<std::string>& RowTexts() const { return _rowTexts; }
+    Engine::DateTime End() const { return _end; }
+
+    // Set by the scene builder; each may be missing.
+    Engine::Ref<Engine::GameObject> _leaderboardEntriesList;
+    Engine::Ref<Engine::TextLabel> _countdown;
+    std::vector<Engine::Ref<Engine::Image>> _leaderboardButtons;
+    Engine::Ref<Engine::GameObject> _leaderboardLoading;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    std::vector<std::string> _rowTexts;
+    Engine::DateTime _end;
+};
+
+} // namespace DragRacing::UI

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/Architecture/MVP/View.h"
+#include "game/UI/Races/IRaceCategoryView.h"
+#include "game/UI/Races/RacePresenter.h"
+
+namespace DragRacing::UI {
+
+// A category window's widgets: the header, the race list (rows made by the scene's row
+// layout, one race selected at a time), the large card, the requirement panels and text.
+class RaceCategoryView : public Korrin::Architecture::MVP::View, public virtual IRaceCategoryView {
+public:
+    using RowFactory = std::function<RacePresenter*(Engine::GameObject& parent)>;
+
+    void SetRace(const std::shared_ptr<Races::RaceData>& race) override;
+    void SetRaces(const std::shared_ptr<RaceList>& races) override;
+    void SetRaceCollection(const std::shared_ptr<Races::RaceCollectionData>& collection) override;
+    void SetPanelState(int state) override;
+    void SetRequirements(Cars::CarTier tier, const std::shared_ptr<CarEntity>& car) override;
+
+    const std::vector<Engine::Ref<RacePresenter>>& Rows() const { return _rows; }
+
+    // Set by the scene builder; each may be missing.
+    Engine::Ref<Engine::TextLabel> _title;
+    Engine::Ref<Engine::Image> _color;
+    Engine::Ref<Engine::GameObject> _racesList;
+    RowFactory _makeRow;
+    Engine::Ref<RacePresenter> _racesPresenter;
+    std::vector<Engine::Ref<Engine::GameObject>> _panelStates;
+    Engine::Ref<Engine::TextLabel> _requirement;
+
+private:
+    void MarkSelected();
+
+    std::shared_ptr<RaceList> _races;
+    std::vector<Engine::Ref<RacePresenter>> _rows;
+    std::vector<Engine::ScopedSubscription> _clicks;
+    Engine::ScopedSubscription _selection;
+};
+
+} // namespace DragRacing::UI

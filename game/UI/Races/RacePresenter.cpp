@@ -1,0 +1,35 @@
+#include "game/UI/Races/RacePresenter.h"
+
+#include "framework/Architecture/AppServiceLocator.h"
+#include "game/Races/RaceSession.h"
+
+namespace DragRacing::UI {
+
+void RacePresenter::Initialize()
+{
+    PresenterOf::Initialize();
+    _carsService = CarsService();
+}
+
+std::shared_ptr<Cars::CarsService> RacePresenter::CarsService()
+{
+    if (_carsService) return _carsService;
+    return Korrin::Architecture::AppServiceLocator::Instance().Get<Cars::CarsService>(Korrin::Architecture::ServiceLocatorScope::Application);
+}
+
+void RacePresenter::SetData(const std::shared_ptr<Races::RaceData>& race)
+{
+    _race = race;
+    auto* view = View();
+    if (!view || !race) return;
+    view->SetTitle(race->Title);
+    view->SetFuelConsumption(race->Fuel);
+    view->SetOnlineTicketConsumption(race->OnlineTickets);
+    view->SetShowDifficulty(race->LeaderboardID.empty());
+    // The session's opponent for the same seed, so the card shows the car that will race.
+    Races::RaceSession session(race, nullptr, Races::RaceSession::GetSeed(*race), 0, nullptr);
+    view->SetOpponent(session.AICar, &race->OpponentAI);
+    view->SetRewards(session.Rewards);
+}
+
+} // namespace DragRacing::UI

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/Architecture/MVP/PresenterOf.h"
+#include "game/Cars/CarsService.h"
+#include "game/Races/RaceData.h"
+#include "game/UI/Races/IRaceView.h"
+
+namespace DragRacing::UI {
+
+// Fills a race card from a race: the opponent is the one the race session builds for the same
+// seed, so the card shows the car the player will meet.
+class RacePresenter : public Korrin::Architecture::MVP::PresenterOf<IRaceView> {
+public:
+    void SetData(const std::shared_ptr<Races::RaceData>& race);
+    const std::shared_ptr<Races::RaceData>& Data() const { return _race; }
+
+protected:
+    void Initialize() override;
+
+private:
+    std::shared_ptr<Cars::CarsService> CarsService();
+
+    std::shared_ptr<Cars::CarsService> _carsService;
+    std::shared_ptr<Races::RaceData> _race;
+};
+
+} // namespace DragRacing::UI

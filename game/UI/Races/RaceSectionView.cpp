@@ -1,0 +1,32 @@
+#include "game/UI/Races/RaceSectionView.h"
+
+#include "game/UI/Races/RaceCardText.h"
+
+namespace DragRacing::UI {
+
+void RaceSectionView::SetRaceCollection(const std::shared_ptr<Races::RaceCollectionData>& collection)
+{
+    if (!collection) return;
+    if (auto* title = _title.Get()) title->Text = collection->Title;
+    if (auto* color = _color.Get()) color->Color = collection->Color;
+}
+
+void RaceSectionView::SetRace(const std::shared_ptr<Races::RaceData>& race)
+{
+    if (auto* card = _racePresenter.Get()) card->SetData(race);
+}
+
+void RaceSectionView::SetProgress(float progress, bool show)
+{
+    auto* label = _progress.Get();
+    if (!label) return;
+    label->Text = RaceCardText::Progress(progress);
+    label->SetEnabled(show);
+}
+
+void RaceSectionView::SetShowOnlineTickets(bool show)
+{
+    if (auto* tickets = _onlineTickets.Get()) tickets->SetActive(show);
+}
+
+} // namespace DragRacing::UI

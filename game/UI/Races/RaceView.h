@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/Architecture/MVP/View.h"
+#include "game/UI/Races/IRaceView.h"
+
+namespace DragRacing::UI {
+
+// The race card's widgets; each member may be missing, and the call that needs it then does nothing.
+class RaceView : public Korrin::Architecture::MVP::View, public IRaceView {
+public:
+    void SetTitle(const std::string& text) override;
+    void SetOpponent(const std::shared_ptr<Cars::CarData>& car, const OpponentAIData* ai) override;
+    void SetFuelConsumption(std::int32_t fuel) override;
+    void SetOnlineTicketConsumption(std::int32_t tickets) override;
+    void SetRewards(const std::vector<std::shared_ptr<Korrin::RPG::Items::Item>>& rewards) override;
+    void SetShowDifficulty(bool show) override;
+
+    int Difficulty() const { return _difficulty; }
+    static constexpr const char* DifficultyNames[4] = {"Easy", "Fair", "Hard", "Very hard"};
+
+    // Set by the scene builder.
+    Engine::Ref<Engine::TextLabel> _title;
+    Engine::Ref<Engine::TextLabel> _opponent;
+    Engine::Ref<Engine::TextLabel> _difficultyLabel;
+    Engine::Ref<Engine::GameObject> _fuelConsumptionParent;
+    Engine::Ref<Engine::TextLabel> _fuelConsumptionValue;
+    Engine::Ref<Engine::GameObject> _onlineTicketConsumptionParent;
+    Engine::Ref<Engine::TextLabel> _onlineTicketConsumptionValue;
+    Engine::Ref<Engine::TextLabel> _rewards;
+
+protected:
+    void Showed() override;
+
+private:
+    void ApplyShowDifficulty();
+
+    bool _showDifficulty = true;
+    int _difficulty = 0;
+};
+
+} // namespace DragRacing::UI

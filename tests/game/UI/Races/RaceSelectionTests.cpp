@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Canvas.h"
+#include "framework/Core/LoadScene.h"
+#include "framework/Worlds/WorldsGameDatabase.h"
+#include "game/Races/IGarageCarTiers.h"
+#include "game/Races/RaceContent.h"
+#include "game/Races/RaceSession.h"
+#include "game/Scenes/RaceSelectionUi.h"
+#include "game/Services/FuelService.h"
+#include "game/Services/OnlineTicketService.h"
+#include "game/Services/Online/OnlineService.h"
+#include "game/UI/MessageInfoPresenter.h"
+#include "game/UI/MessageInfoView.h"
+#include "game/UI/Races/OnlineView.h"
+#include "game/UI/Races/OnlineWindowPresenter.h"
+#include "game/UI/Races/RaceCardText.h"
+#include "game/UI/Races/RaceCategoryPresenter.h"
+#include "game/UI/Races/RaceCategoryView.h"
+#include "game/UI/Races/RaceView.h"
+#include "game/UI/Races/SelectRacePresenter.h"
+#include "game/UI/Races/SelectRaceView.h"
+#include "tests/game/Services/EconomyWorld.h"
+#include "tools/fake-backend/FakeBackend.h"
+
+using namespace DragRacing;
+using Korrin::Architecture::AppServiceLocator;
+using Korrin::Architecture::ServiceLocatorScope;
+using UI::RaceCardText;
+
+namespace {
+
+class OwnedTiers final : public Races::IGarageCarTiers {
+public:
+    explicit OwnedTiers(std::shared_ptr<Services::GarageService> garage) : _garage(std::move(garage)) {}
+    bool AnyCar(Cars::CarTier tier) const override { return _garage->AnyCar(tier); }
+
+private:
+    std::shared_ptr<Services::GarageService> _garage;
+};
+
+class CountingLoad final : public Korrin::Core::LoadScene {
+public:
+    void Load() override { ++loads; }
+    int loads = 0;
+};
+
+// The race selection and its category windows in the pool, over the shipped races, an account
+// with a tier-D car, limited fuel and the ticket service.
+class RaceSelection : public Testing::EconomyWorld {
+protected:
+    RaceSelection()
+    {
+        auto& locator = AppServiceLocator::Instance();
+        worlds = Korrin::Worlds::WorldsGameDatabase::LoadFromContent();
+        worlds->InitializeCache();
+        races = Races::RaceContent::LoadFromContent({cars.get(), worlds.get(), items.get(), rpg.get()});
+        locator.Register<Korrin::UI::WindowManager>(manager, ServiceLocatorScope::Scene);
+        fuelService = std::make_shared<Services::FuelService>(actor, fuel, consumable, nullptr, Engine::DateTime::MaxValue(),
+                                                              Engine::TimeSpan::FromMinutes(20), gems, false);
+        locator.Register(fuelService, ServiceLocatorScope::Application);
+        tickets = std::make_shared<Services::OnlineTicketService>(ticket, gems, consumable, actor);
+        locator.Register(tickets, ServiceLocatorScope::Application);
+        locator.Register<Races::IGarageCarTiers>(std::make_shared<OwnedTiers>(garage), ServiceLocatorScope::Application);
+        garage->AddCar(carsService->CreareCarData(1));
+        garage->SelectCar(garage->Cars().back());
+        loader = Engine::GameObject::Create("LoadGame")->AddComponent<CountingLoad>();
+        windows = Scenes::BuildRaceSelectionWindows(*pool, races, loader);
+        BuildMessage();
+        for (auto* presenter : pool->GetComponentsInChildren<Korrin::Architecture::MVP::Presenter>(true))
+            if (presenter->GetGameObject()->Parent() == pool) presenter->InvokeInitialization(locator);
+        Step();
+    }
+
+    // A bare message window, so the race button's notes have somewhere to go.
+    void BuildMessage()
+    {
+        auto* object = Engine::GameObject::Create("MessageWindow", pool);
+        object->AddComponent<Engine::RectTransform>();
+        object->AddComponent<UI::MessageInfoView>();
+        message = object->AddComponent<UI::MessageInfoPresenter>();
+    }
+
+    template <class T>
+    T* Window() const { return canvasObject->GetComponentInChildren<T>(true); }
+    template <class T>
+    T* Open()
+    {
+        auto* window = manager->Open<T>(true);
+        Step(30);
+        return window;
+    }
+    std::shared_ptr<RaceSection> Section(const std::shared_ptr<Races::RaceCollectionData>& collection) const
+    {
+        return std::make_shared<RaceSection>(collection, attributes);
+    }
+    // A click in the middle of the object, laid out as the next frame draws it.
+    void ClickOn(Engine::GameObject* object)
+    {
+        ASSERT_TRUE(object && object->ActiveInHierarchy());
+        Engine::Canvas::ForceUpdateCanvases();
+        const auto r = object->GetComponent<Engine::RectTransform>()->WorldRect();
+        Click(r.Center().x, r.Center().y);
+    }
+    void ClickRace(Engine::Component* window) { ClickOn(window->GetGameObject()->Find("Ready/RaceButton")); }
+    std::shared_ptr<Races::RaceSession> Registered() const { return AppServiceLocator::Instance().Get<Races::RaceSession>(ServiceLocatorScope::Application); }
+    void SetFuel(float amount)
+    {
+        inventory->Take(fuel, Held(fuel), nullptr, nullptr);
+        Give(fuel, amount);
+        Step();
+    }
+
+    std::shared_ptr<Korrin::Worlds::WorldsGameDatabase> worlds;
+    std::shared_ptr<Races::RaceContent> races;
+    std::shared_ptr<Services::FuelService> fuelService;
+    std::shared_ptr<Services::OnlineTicketService> tickets;
+    CountingLoad* loader = nullptr;
+    Scenes::RaceSelectionWindows windows;
+    UI::MessageInfoPresenter* message = nullptr;
+};
+
+} // namespace
+
+TEST(RaceCardText, DifficultyBandsAndTheOpponentsShiftSkill)
+{
+    OpponentAIData perfect;
+    perfect.PerfectShiftChance = 0.85f;
+    OpponentAIData never;
+    never.PerfectShiftChance = 0;
+    OpponentAIData sometimes;
+    sometimes.PerfectShiftChance = 0.425f; // half the full weight
+    struct Case {
+        int p, o;
+        const OpponentAIData* ai;
+        int expected;
+    };
+    for (const Case& c : {Case{1000, 1000, &perfect, 2}, Case{1000, 1000, &never, 0}, Case{1000, 1000, nullptr, 2},
+                          Case{1041, 1000, nullptr, 0}, Case{1040, 1000, nullptr, 1}, Case{1016, 1000, nullptr, 1},
+                          Case{1015, 1000, nullptr, 2}, Case{996, 1000, nullptr, 2}, Case{995, 1000, nullptr, 3},
+                          Case{780, 1000, &sometimes, 1}, Case{300, 301, &never, 0}})
+        EXPECT_EQ(RaceCardText::Difficulty(c.p, c.o, c.ai), c.expected) << c.p << " vs " << c.o;
+}
+
+TEST(RaceCardText, ProgressRoundsHalvesToEvenAndCostsReadAsMinus)
+{
+    struct Case {
+        float progress;
+        const char* text;
+    };
+    for (const Case& c : {Case{0.125f, "12% Completed"}, Case{0.145f, "14% Completed"}, Case{0.135f, "14% Completed"},
+                          Case{0, "0% Completed"}, Case{1, "100% Completed"}, Case{0.6f, "60% Completed"}, Case{0.005f, "0% Completed"}})
+        EXPECT_EQ(RaceCardText::Progress(c.progress), c.text) << c.progress;
+    EXPECT_EQ(RaceCardText::Cost(2), "-2");
+    EXPECT_EQ(RaceCardText::Cost(15), "-15");
+    EXPECT_EQ(RaceCardText::Length(Users::RaceLength::QuarterMile), "1/4 Mile");
+    EXPECT_EQ(RaceCardText::Length(Users::RaceLength::HalfMile), "1/2 Mile");
+    EXPECT_EQ(RaceCardText::Length(Users::RaceLength::Mile), "1 Mile");
+    EXPECT_EQ(RaceCardText::Length(static_cast<Users::RaceLength>(7)), "");
+}
+
+TEST_F(RaceSelection, SectionsFollowTheCampaignCounterAndTheTrophyRoad)
+{
+    auto* selection = Open<UI::SelectRacePresenter>();
+    ASSERT_TRUE(selection);
+    auto sections = [&] {
+        std::vector<Races::RaceSectionType> types;
+        for (const auto& s : *selection->Sections()->Values()) types.push_back(s->RaceCollectionData->Section);
+        return types;
+    };
+    using Races::RaceSectionType;
+    EXPECT_EQ(sections(), (std::vector<RaceSectionType>{RaceSectionType::Campaign, RaceSectionType::Tournament}));
+    manager->CloseFocusedWindow({}, false);
+    Step(30);
+    attributes->GetAttributeByEntityID(77)->SetBaseValue(1);
+    attributes->RecalculateAttribute(77);
+    Open<UI::SelectRacePresenter>();
+    EXPECT_EQ(sections(), (std::vector<RaceSectionType>{RaceSectionType::Campaign, RaceSectionType::Tournament, RaceSectionType::Duel}));
+    // One card per section, the campaign's showing its second race and its progress.
+    auto* view = selection->GetGameObject()->GetComponent<UI::SelectRaceView>();
+    ASSERT_EQ(view->Cards().size(), 3u);
+    auto* card = view->Cards()[0].Get()->GetGameObject();
+    EXPECT_EQ(card->Find("CurrentRace/RaceTitle")->GetComponent<Engine::TextLabel>()->Text, races->Campaign->Races[1]->Title);
+    EXPECT_EQ(card->Find("Progress")->GetComponent<Engine::TextLabel>()->Text,
+              RaceCardText::Progress(1.0f / static_cast<float>(races->Campaign->Races.size())));
+}
+
+TEST_F(RaceSelection, ACardOpensItsCategoryWindowAndCanBeTappedAgain)
+{
+    auto* selection = Open<UI::SelectRacePresenter>();
+    auto* view = selection->GetGameObject()->GetComponent<UI::SelectRaceView>();
+    ASSERT_FALSE(view->Cards().empty());
+    ClickOn(view->Cards()[0].Get()->GetGameObject());
+    Step(30);
+    auto* campaign = Window<UI::CampaignPresenter>();
+    EXPECT_TRUE(manager->IsFocused(campaign));
+    EXPECT_TRUE(selection->Sections()->SelectedIndices.empty()); // deselected again
+    ASSERT_TRUE(campaign->Session());
+    EXPECT_EQ(campaign->Session()->RaceData, races->Campaign->Races[0]);
+    EXPECT_EQ(campaign->Session()->WinCounterValue, 1); // index 0, counted on after a win
+}
+
+TEST_F(RaceSelection, ADoublePressPaysOnceAndLoadsTheRaceOnce)
+{
+    SetFuel(5);
+    auto* campaign = Open<UI::CampaignPresenter>();
+    campaign->SetData(Section(races->Campaign));
+    Step();
+    ClickRace(campaign);
+    ClickRace(campaign); // a double click before the race scene takes over
+    campaign->Race();    // and a key repeat
+    Step(5);
+    EXPECT_FLOAT_EQ(Held(fuel), 5 - static_cast<float>(races->Campaign->Races[0]->Fuel));
+    EXPECT_EQ(loader->loads, 1);
+    ASSERT_TRUE(Registered());
+    EXPECT_EQ(Registered()->RaceData, races->Campaign->Races[0]);
+    EXPECT_EQ(Registered()->RaceCollection, races->Campaign);
+}
+
+TEST_F(RaceSelection, ShortFuelOrTicketsTakeNothingAndSaySo)
+{
+    SetFuel(0);
+    auto* online = Open<UI::TournamentPresenter>();
+    online->SetData(Section(races->Tournaments.at(Cars::CarTier::D)));
+    Step();
+    online->Race();
+    Step(30);
+    EXPECT_EQ(loader->loads, 0);
+    EXPECT_FALSE(Registered());
+    EXPECT_TRUE(manager->IsFocused(message));
+    manager->CloseFocusedWindow({}, false);
+    Step(30);
+
+    // Enough fuel, no tickets: the online race takes no fuel either.
+    SetFuel(5);
+    auto* window = Open<UI::OnlineWindowPresenter>();
+    window->SetData(Section(races->Online.at(Cars::CarTier::D)));
+    Step();
+    window->Race();
+    Step(30);
+    EXPECT_FLOAT_EQ(Held(fuel), 5);
+    EXPECT_EQ(loader->loads, 0);
+    EXPECT_TRUE(manager->IsFocused(message));
+
+    // With a ticket the race is paid with it.
+    manager->CloseFocusedWindow({}, false);
+    Step(30);
+    Give(ticket, 1);
+    Step();
+    window->Race();
+    Step(5);
+    EXPECT_EQ(loader->loads, 1);
+    EXPECT_FLOAT_EQ(Held(ticket), 0);
+}
+
+TEST_F(RaceSelection, TheRaceButtonRefusesWhileTheCarDoesNotMeetTheRace)
+{
+    SetFuel(5);
+    std::shared_ptr<Cars::CarData> tierC;
+    for (const auto& car : cars->Cars)
+        if (auto data = carsService->CreareCarData(car->ID()); data && data->CarTier() == Cars::CarTier::C) tierC = data;
+    ASSERT_TRUE(tierC);
+    garage->AddCar(tierC);
+    garage->SelectCar(tierC);
+    auto* campaign = Open<UI::CampaignPresenter>();
+    campaign->SetData(Section(races->Campaign)); // a tier-D race: exactly D, a higher tier does not do
+    Step();
+    auto* view = campaign->GetGameObject()->GetComponent<UI::RaceCategoryView>();
+    EXPECT_FALSE(view->_panelStates[0]->ActiveSelf());
+    EXPECT_TRUE(view->_panelStates[1]->ActiveSelf());
+    EXPECT_EQ(view->_requirement->Text, "Needs a class D car");
+    campaign->Race();
+    Step(5);
+    EXPECT_EQ(loader->loads, 0);
+    EXPECT_FLOAT_EQ(Held(fuel), 5);
+}
+
+TEST_F(RaceSelection, ChoosingADuelMovesTheDuelCounter)
+{
+    auto duels = races->Duels.at(Cars::CarTier::D);
+    auto* duel = Open<UI::DuelWindowPresenter>();
+    duel->SetData(Section(duels));
+    Step();
+    auto* view = duel->GetGameObject()->GetComponent<UI::RaceCategoryView>();
+    ASSERT_EQ(view->Rows().size(), duels->Races.size());
+    ClickOn(view->Rows()[2].Get()->GetGameObject());
+    Step();
+    EXPECT_FLOAT_EQ(attributes->GetCurrentValue(duels->CounterRPGAttribute.get()), 2);
+    EXPECT_EQ(duel->Session()->RaceData, duels->Races[2]);
+    EXPECT_EQ(duel->Session()->WinCounterValue, 2); // duels don't count on after a win
+}
+
+TEST_F(RaceSelection, ARaceCardShowsTheOpponentTheSessionBuilds)
+{
+    auto race = races->Campaign->Races[0];
+    auto* campaign = Open<UI::CampaignPresenter>();
+    campaign->SetData(Section(races->Campaign));
+    Step();
+    auto* card = campaign->GetGameObject()->Find("RaceCard")->GetComponent<UI::RaceView>();
+    EXPECT_EQ(card->_title->Text, race->Title);
+    EXPECT_EQ(card->_fuelConsumptionParent->ActiveSelf(), race->Fuel > 0);
+    EXPECT_EQ(card->_fuelConsumptionValue->Text, RaceCardText::Cost(race->Fuel));
+    EXPECT_FALSE(card->_onlineTicketConsumptionParent->ActiveSelf());
+    ASSERT_TRUE(campaign->Session()->AICar);
+    EXPECT_NE(card->_opponent->Text.find(std::to_string(campaign->Session()->AICar->PowerIndex())), std::string::npos);
+    EXPECT_TRUE(card->_difficultyLabel->GetGameObject()->ActiveSelf());
+
+    // An online race has a leaderboard: no difficulty badge, also after the card shows again.
+    auto* online = Open<UI::OnlineWindowPresenter>();
+    online->SetData(Section(races->Online.at(Cars::CarTier::D)));
+    Step();
+    auto* onlineCard = online->GetGameObject()->Find("RaceCard")->GetComponent<UI::RaceView>();
+    EXPECT_FALSE(onlineCard->_difficultyLabel->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(onlineCard->_onlineTicketConsumptionParent->ActiveSelf());
+    manager->CloseFocusedWindow({}, false);
+    Step(30);
+    manager->Open(online, true);
+    Step(30);
+    EXPECT_FALSE(onlineCard->_difficultyLabel->GetGameObject()->ActiveSelf());
+}
+
+// The online window against the loopback fake backend: the leaderboard of the chosen race.
+class OnlineLeaderboard : public RaceSelection {
+protected:
+    void SignIn()
+    {
+        ASSERT_TRUE(backend.Start());
+        online = Services::Online::OnlineService::Create(backend.ServerUrl(), "zorvane", std::nullopt);
+        auto wait = online->WaitForLogin();
+        ASSERT_TRUE(Driver().StepUntil([&] { return wait.IsDone(); }, 600));
+        AppServiceLocator::Instance().Register(online, ServiceLocatorScope::Application);
+        auto report = online->LeaderboardReportScore("online_d", 12'345, std::nullopt, std::nullopt);
+        ASSERT_TRUE(Driver().StepUntil([&] { return report.IsDone(); }, 600));
+    }
+
+    Tools::FakeBackend backend;
+    std::shared_ptr<Services::Online::OnlineService> online;
+};
+
+TEST_F(OnlineLeaderboard, ThePeriodShownFillsTheListAndAGoneWindowGetsNothing)
+{
+    SignIn();
+    auto* window = Window<UI::OnlineWindowPresenter>();
+    window->InvokeDeinitialization();
+    window->InvokeInitialization(AppServiceLocator::Instance()); // picks up the online service
+    manager->Open(window, true);
+    Step(30);
+    window->SetData(Section(races->Online.at(Cars::CarTier::D)));
+    auto* view = window->GetGameObject()->GetComponent<UI::OnlineView>();
+    // The last period, asked for after the current one, is what the list shows.
+    window->SetCurrent(false);
+    EXPECT_EQ(window->LeanderboardId(), "online_d_last");
+    ASSERT_TRUE(Driver().StepUntil([&] { return !view->_leaderboardLoading->ActiveSelf(); }, 600));
+    Step(30);
+    EXPECT_TRUE(view->RowTexts().empty()); // the last period has no scores
+    window->SetCurrent(true);
+    ASSERT_TRUE(Driver().StepUntil([&] { return !view->RowTexts().empty(); }, 600));
+    EXPECT_EQ(view->RowTexts().front(), "1. Racer1  12.345");
+
+    // A request still on its way when the window goes reaches nothing.
+    window->SetCurrent(false);
+    window->SetCurrent(true);
+    Engine::Object::DestroyImmediate(window->GetGameObject());
+    Step(60);
+}
