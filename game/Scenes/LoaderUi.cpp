@@ -19,6 +19,7 @@
 #include "framework/UI/InitializeWindowManager.h"
 #include "framework/UI/ScreenFader.h"
 #include "framework/UI/WindowManager.h"
+#include "game/Scenes/ControlsWindowLayout.h"
 #include "game/Scenes/ProfileUi.h"
 #include "game/Scenes/RedeemCodeWindowLayout.h"
 #include "game/Scenes/SettingsWindowLayout.h"
@@ -93,6 +94,7 @@ void CreateSceneUi(GameObject& startUp)
     auto* pool = FullScreen("WindowPool", canvasObject);
     pool->SetActive(false);
     BuildSettingsWindow(*pool);
+    BuildControlsWindow(*pool);
     BuildRedeemCodeWindow(*pool);
     auto* windows = GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
     windows->_windowStackParent = stack;

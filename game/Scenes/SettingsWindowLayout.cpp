@@ -15,6 +15,7 @@
 #include "framework/UI/WindowManager.h"
 #include "game/Settings/SettingsWindowPresenter.h"
 #include "game/Settings/SettingsWindowView.h"
+#include "game/UI/Controls/ControllsPresenter.h"
 #include "game/UI/RedeemCodePresenter.h"
 
 namespace DragRacing::Scenes {
@@ -136,10 +137,10 @@ GameObject* BuildSettingsWindow(GameObject& windowPool)
         object->AddComponent<RectTransform>();
         return MakeButton(object, text, ButtonColor);
     };
-    auto* controls = add("ControlsButton", "Controls");
+    view->_controlsButton = add("ControlsButton", "Controls");
     view->_redeemCodeButton = add("RedeemCodeButton", "Redeem code");
-    // The controls and cloud-save windows don't exist in the game yet.
-    for (auto* missing : {controls, add("CloudSaveButton", "Cloud save")})
+    // The cloud-save window doesn't exist in the game yet.
+    for (auto* missing : {add("CloudSaveButton", "Cloud save")})
     {
         missing->SetInteractable(false);
         missing->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Color = Color(0.6f, 0.62f, 0.66f, 1);
@@ -150,6 +151,9 @@ GameObject* BuildSettingsWindow(GameObject& windowPool)
 
     view->_firstSelected = view->_soundToggle->GetGameObject();
     auto* presenter = window->AddComponent<Settings::SettingsWindowPresenter>();
+    presenter->_openControlls = [] {
+        if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<UI::ControllsPresenter>(true);
+    };
     presenter->_openRedeemCode = [] {
         if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<UI::RedeemCodePresenter>(true);
     };
