@@ -20,6 +20,7 @@
 #include "framework/UI/ScreenFader.h"
 #include "framework/UI/WindowManager.h"
 #include "game/Scenes/ControlsWindowLayout.h"
+#include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/ProfileUi.h"
 #include "game/Scenes/RedeemCodeWindowLayout.h"
 #include "game/Scenes/SettingsWindowLayout.h"
@@ -34,13 +35,6 @@ using Engine::GameObject;
 constexpr const char* ScreenFaderID = "Screen";
 constexpr int ScreenFadeChannel = 0;
 
-GameObject* FullScreen(const char* name, GameObject* parent)
-{
-    auto* object = GameObject::Create(name, parent);
-    object->AddComponent<Engine::RectTransform>()->Stretch();
-    return object;
-}
-
 // Made once per process: it outlives every scene, covered until start-up uncovers it.
 void CreateScreenFader()
 {
@@ -49,8 +43,8 @@ void CreateScreenFader()
     auto* root = GameObject::Create("ScreenFader");
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SortingOrder = 1000; // above every screen
-    auto* overlayObject = FullScreen("Overlay", root);
-    overlayObject->AddComponent<Engine::Image>()->Color = Engine::Color(0, 0, 0, 1);
+    auto* overlayObject = Layout::Filled("Overlay", root);
+    overlayObject->AddComponent<Engine::Image>()->Color = Style::Fade;
     overlayObject->AddComponent<Engine::CanvasGroup>()->Alpha = 1;
     auto* overlay = overlayObject->AddComponent<Engine::ScreenFadeOverlay>();
     overlay->Channel = ScreenFadeChannel;
@@ -78,6 +72,7 @@ void CreateSceneUi(GameObject& startUp)
     auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
     scaler->ReferenceResolution = {1920, 1080};
     canvasObject->AddComponent<AdaptiveCanvasScaler>();
+    auto* background = Layout::Background(canvasObject);
     GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
 
     auto* focus = GameObject::Create("FocusManager")->AddComponent<Korrin::Core::FocusManager>();
@@ -86,12 +81,12 @@ void CreateSceneUi(GameObject& startUp)
     // Until the menu exists the Loader's canvas is where the player reaches the settings; it
     // sits below the windows, so the close layer covers it while one is open.
     BuildSettingsButton(*canvasObject);
-    auto* stack = FullScreen("Windows", canvasObject);
-    auto* closeLayer = FullScreen("CloseLayer", stack);
-    closeLayer->AddComponent<Engine::Image>()->Color = Engine::Color(0, 0, 0, 0.6f);
+    auto* stack = Layout::Filled("Windows", canvasObject);
+    auto* closeLayer = Layout::Filled("CloseLayer", stack);
+    closeLayer->AddComponent<Engine::Image>()->Color = Style::Overlay;
     closeLayer->AddComponent<Engine::Button>()->OnClick.Subscribe([] { Korrin::Core::FocusManager::Close(); });
     closeLayer->SetActive(false);
-    auto* pool = FullScreen("WindowPool", canvasObject);
+    auto* pool = Layout::Filled("WindowPool", canvasObject);
     pool->SetActive(false);
     BuildSettingsWindow(*pool);
     BuildControlsWindow(*pool);
@@ -101,6 +96,7 @@ void CreateSceneUi(GameObject& startUp)
     windows->_windowPoolParent = pool;
     windows->_closeLayer = closeLayer;
     BuildProfileUi(*canvasObject, *pool, RpgDatabase(startUp));
+    background->SetSiblingIndex(0); // under everything
 }
 
 template <class T>

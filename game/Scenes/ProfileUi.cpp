@@ -43,69 +43,13 @@ namespace DragRacing::Scenes {
 
 namespace {
 
-using Engine::Color;
 using Engine::GameObject;
 
-const Color PanelColor(0.11f, 0.13f, 0.17f, 0.97f);
-const Color ButtonColor(0.85f, 0.22f, 0.2f, 1);
-const Color FieldColor(0.95f, 0.95f, 0.95f, 1);
-const Color TextColor(1, 1, 1, 1);
-const Color DimText(0.7f, 0.75f, 0.8f, 1);
-
 using Layout::Box;
+using Layout::CloseButton;
+using Layout::FinishWindow;
 using Layout::Label;
-
-Engine::Button* MakeButton(const char* name, GameObject* parent, float x, float y, float w, float h, const std::string& text)
-{
-    auto* object = Box(name, parent, x, y, w, h);
-    auto* image = object->AddComponent<Engine::Image>();
-    image->Color = ButtonColor;
-    auto* button = object->AddComponent<Engine::Button>();
-    button->TargetGraphic = image;
-    Label("Label", object, 0, 0, w - 16, h, text, 28)->Style.Bold = true;
-    return button;
-}
-
-// A window's panel, closed under the pool, with its interactable group.
-template <class Window>
-GameObject* WindowPanel(const char* name, GameObject& pool, float w, float h, const std::string& title, Window*& window)
-{
-    auto* panel = Box(name, &pool, 0, 0, w, h);
-    panel->AddComponent<Engine::Image>()->Color = PanelColor;
-    window = panel->AddComponent<Window>();
-    Label("Title", panel, 0, h / 2 - 44, w - 40, 56, title, 40)->Style.Bold = true;
-    return panel;
-}
-
-template <class Window>
-void FinishWindow(GameObject* panel, Window* window)
-{
-    auto* group = panel->AddComponent<Korrin::UI::InteractableGroup>();
-    group->GetComponentsInChildren();
-    window->_interactableGroup = group;
-    panel->SetActive(false);
-}
-
-// Its close button performs the back action, like the back key.
-Engine::Button* CloseButton(GameObject* panel, float x, float y, Korrin::UI::CloseAction*& action)
-{
-    action = panel->AddComponent<Korrin::UI::CloseAction>();
-    auto* button = MakeButton("CloseButton", panel, x, y, 160, 64, "Close");
-    Engine::Ref<Korrin::UI::CloseAction> close(action);
-    button->OnClick.Subscribe([close] {
-        if (auto* a = close.Get()) a->Perform();
-    });
-    return button;
-}
-
-template <class T, class F>
-void Bind(Engine::Button* button, T* target, F action)
-{
-    Engine::Ref<T> ref(target);
-    button->OnClick.Subscribe([ref, action] {
-        if (auto* t = ref.Get()) (t->*action)();
-    });
-}
+using Layout::WindowPanel;
 
 // An avatar widget: the border under the animated face.
 UI::UserAvatarPresenter* Avatar(GameObject* parent, float x, float y, float size, const UI::UserAvatarCatalogs& catalogs)
@@ -140,9 +84,9 @@ Presenter* ProfileCard(const char* name, GameObject* parent, float x, float y, f
     auto* avatar = Avatar(root, -w / 2 + h / 2, 0, h, catalogs);
     view->_avatarPresenter = avatar;
     const float textX = h / 2 + 16, textW = w - h - 24;
-    view->_nickname = Label("Nickname", root, textX, h * 0.16f, textW, h * 0.4f, "", h * 0.26f, TextColor, Engine::TextAlignment::Left);
-    Label("LevelCaption", root, textX - textW / 2 + 50, -h * 0.2f, 100, h * 0.3f, "Level", h * 0.16f, DimText, Engine::TextAlignment::Left);
-    view->_level = Label("Level", root, textX + 60, -h * 0.2f, textW - 120, h * 0.3f, "", h * 0.2f, TextColor, Engine::TextAlignment::Left);
+    view->_nickname = Label("Nickname", root, textX, h * 0.16f, textW, h * 0.4f, "", h * 0.26f, Style::Text, Engine::TextAlignment::Left);
+    Label("LevelCaption", root, textX - textW / 2 + 50, -h * 0.2f, 100, h * 0.3f, "Level", h * 0.16f, Style::DimText, Engine::TextAlignment::Left);
+    view->_level = Label("Level", root, textX + 60, -h * 0.2f, textW - 120, h * 0.3f, "", h * 0.2f, Style::Text, Engine::TextAlignment::Left);
     view->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(avatar->GetGameObject()->GetComponent<UI::UserAvatarView>())};
     auto* presenter = root->AddComponent<Presenter>();
     presenter->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(avatar)};
@@ -158,8 +102,7 @@ UI::MessageInfoPresenter* BuildMessageWindow(GameObject& pool)
     view->_text = Label("Text", panel, 0, 10, 640, 120, "", 30);
     view->_text->Style.Wrap = true;
     Korrin::UI::CloseAction* close = nullptr;
-    auto* ok = CloseButton(panel, 0, -110, close);
-    ok->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Text = "OK";
+    CloseButton(panel, 0, -110, close, "OK");
     view->_closeAction = close;
     FinishWindow(panel, window);
     return window;
@@ -170,15 +113,9 @@ void BuildNicknameWindow(GameObject& pool)
     UI::EditNicknamePresenter* window = nullptr;
     auto* panel = WindowPanel("EditNicknameWindow", pool, 760, 360, "Edit nickname", window);
     auto* view = panel->AddComponent<UI::EditNicknameView>();
-    auto* fieldObject = Box("NicknameField", panel, 0, 20, 600, 80);
-    auto* background = fieldObject->AddComponent<Engine::Image>();
-    background->Color = FieldColor;
-    auto* field = fieldObject->AddComponent<Engine::InputField>();
-    field->TargetGraphic = background;
-    field->TextComponent = Label("Text", fieldObject, 0, 0, 560, 70, "", 34, Color(0.1f, 0.1f, 0.1f, 1), Engine::TextAlignment::Left);
-    field->Placeholder = Label("Placeholder", fieldObject, 0, 0, 560, 70, "Your nickname", 34, Color(0.55f, 0.55f, 0.55f, 1),
-                               Engine::TextAlignment::Left);
-    Label("Hint", panel, 0, -50, 600, 40, "Press Enter to save", 24, DimText);
+    auto* field = Layout::InputField("NicknameField", panel, 0, 20, 600, 80, "Your nickname", 34);
+    auto* fieldObject = field->GetGameObject();
+    Label("Hint", panel, 0, -50, 600, 40, "Press Enter to save", 24, Style::DimText);
     Korrin::UI::CloseAction* close = nullptr;
     CloseButton(panel, 0, -120, close);
     view->_inputField = field;
@@ -193,7 +130,7 @@ ListPresenter* AvatarList(const char* name, GameObject* panel, float y, size_t c
 {
     constexpr float RowSize = 128, Spacing = 16, Width = 1040;
     auto* root = Box(name, panel, 0, y, Width, RowSize + 24);
-    root->AddComponent<Engine::Image>()->Color = Color(0, 0, 0, 0.25f);
+    Layout::Rounded(root, Style::Sunken);
     auto* scroll = root->AddComponent<Engine::ScrollView>();
     scroll->Vertical = false;
     auto* content = GameObject::Create("Content", root);
@@ -212,14 +149,13 @@ ListPresenter* AvatarList(const char* name, GameObject* panel, float y, size_t c
 
     // The row template waits switched off beside the list.
     auto* rowObject = Box("RowTemplate", root, 0, 0, RowSize, RowSize);
-    auto* rowImage = rowObject->AddComponent<Engine::Image>();
-    rowImage->Color = Color(1, 1, 1, 0.08f);
+    auto* rowImage = Layout::Rounded(rowObject, Style::Raised);
     auto* selected = Box("Selected", rowObject, 0, 0, RowSize, RowSize);
-    selected->AddComponent<Engine::Image>()->Color = Color(1, 0.85f, 0.2f, 0.55f);
+    Layout::Rounded(selected, Style::Highlight)->RaycastTarget = false;
     auto* avatar = Avatar(rowObject, 0, 0, RowSize - 16, catalogs);
     auto* lock = Box("Lock", rowObject, RowSize / 2 - 22, -RowSize / 2 + 22, 40, 40);
-    lock->AddComponent<Engine::Image>()->Color = Color(0.1f, 0.1f, 0.1f, 0.85f);
-    Label("LockText", lock, 0, 0, 40, 40, "L", 26, Color(1, 0.85f, 0.2f, 1))->Style.Bold = true;
+    Layout::Rounded(lock, Style::Sunken)->RaycastTarget = false;
+    Layout::Number("LockText", lock, 0, 0, 40, 40, "L", 26, Style::Currency);
     auto* button = rowObject->AddComponent<Engine::Button>();
     button->TargetGraphic = rowImage;
     auto* rowView = rowObject->AddComponent<Korrin::UI::ListItemView>();
@@ -252,15 +188,15 @@ void BuildAvatarWindow(GameObject& pool, const UI::UserAvatarCatalogs& catalogs)
     auto* previewView = preview->AddComponent<UI::UserProfileView>();
     auto* previewAvatar = Avatar(preview, 0, 0, 220, catalogs);
     previewView->_avatarPresenter = previewAvatar;
-    Label("FacesCaption", panel, -420, 80, 200, 40, "Faces", 28, DimText, Engine::TextAlignment::Left);
+    Label("FacesCaption", panel, -420, 80, 200, 40, "Faces", 28, Style::DimText, Engine::TextAlignment::Left);
     auto* faces = AvatarList<UI::UserAvatarFaceListView, UI::UserAvatarFaceListPresenter, UI::UserAvatarFaceListItemPresenter>(
         "Faces", panel, -10, catalogs.Faces ? catalogs.Faces->_entries.size() : 0, catalogs);
-    Label("BordersCaption", panel, -420, -110, 200, 40, "Borders", 28, DimText, Engine::TextAlignment::Left);
+    Label("BordersCaption", panel, -420, -110, 200, 40, "Borders", 28, Style::DimText, Engine::TextAlignment::Left);
     auto* borders = AvatarList<UI::UserAvatarBorderListView, UI::UserAvatarBorderListPresenter, UI::UserAvatarBorderListItemPresenter>(
         "Borders", panel, -200, catalogs.Borders ? catalogs.Borders->_borders.size() : 0, catalogs);
     Korrin::UI::CloseAction* close = nullptr;
     CloseButton(panel, 0, -350, close);
-    Label("Hint", panel, 0, -300, 900, 36, "Locked items can be tried on; they are kept once you own their pack.", 22, DimText);
+    Label("Hint", panel, 0, -300, 900, 36, "Locked items can be tried on; they are kept once you own their pack.", 22, Style::DimText);
     view->_previewProfile = previewView;
     view->_faceListPresenter = faces;
     view->_borderListPresenter = borders;
@@ -281,15 +217,15 @@ void BuildShareWindow(GameObject& pool, const UI::UserAvatarCatalogs& catalogs)
     auto* view = panel->AddComponent<UI::ShareUserProfileView>();
     auto* card = ProfileCard<UI::UserProfilePresenter>("ProfileCard", panel, 0, 280, 620, 150, catalogs);
     auto* qrRoot = Box("QrCode", panel, 0, -30, 380, 380);
-    qrRoot->AddComponent<Engine::Image>()->Color = Color(1, 1, 1, 1);
+    qrRoot->AddComponent<Engine::Image>()->Color = Style::Paper;
     auto* qrImage = Box("QrImage", qrRoot, 0, 0, 360, 360)->AddComponent<Engine::Image>();
-    auto* link = MakeButton("ShareLink", panel, 0, -270, 760, 56, "");
-    link->GetGameObject()->GetComponent<Engine::Image>()->Color = Color(0, 0, 0, 0.3f);
+    auto* link = Layout::Button("ShareLink", panel, 0, -270, 760, 56, "");
+    link->GetGameObject()->GetComponent<Engine::Image>()->Color = Style::Sunken;
     auto* linkText = link->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>();
-    linkText->Style.FontSize = 26;
+    linkText->Style.FontSize = Style::SmallSize;
     linkText->Style.Bold = false;
-    Bind(link, window, &UI::ShareUserProfilePresenter::CopyShareLink);
-    Bind(MakeButton("ShareButton", panel, -120, -370, 220, 64, "Copy link"), window, &UI::ShareUserProfilePresenter::ShareProfile);
+    Layout::OnClick(link, window, &UI::ShareUserProfilePresenter::CopyShareLink);
+    Layout::OnClick(Layout::Button("ShareButton", panel, -120, -370, 220, 64, "Copy link", Layout::ButtonKind::Main), window, &UI::ShareUserProfilePresenter::ShareProfile);
     Korrin::UI::CloseAction* close = nullptr;
     CloseButton(panel, 120, -370, close);
     view->_profilePresenter = card;
@@ -309,40 +245,40 @@ UI::UserProfileWindowPresenter* BuildProfileWindow(GameObject& pool, const UI::U
 
     auto* content = Box("Content", panel, 0, 40, 1120, 560);
     auto* card = ProfileCard<UI::UserProfilePresenter>("ProfileCard", content, -220, 160, 620, 200, catalogs);
-    Label("BestCaption", content, -330, -10, 400, 40, "Quarter mile best", 28, DimText, Engine::TextAlignment::Left);
-    auto* best = Label("QuarterMileBest", content, -330, -70, 400, 70, "---", 56, TextColor, Engine::TextAlignment::Left);
-    best->Style.Bold = true;
+    Label("BestCaption", content, -330, -10, 400, 40, "Quarter mile best", 28, Style::DimText, Engine::TextAlignment::Left);
+    auto* best = Layout::Number("QuarterMileBest", content, -330, -70, 400, 70, "---", Style::NumberSize, Style::Text,
+                                Engine::TextAlignment::Left);
     auto* carObject = Box("CarCard", content, 340, 60, 380, 260);
-    carObject->AddComponent<Engine::Image>()->Color = Color(1, 1, 1, 0.06f);
+    Layout::Rounded(carObject, Style::Raised);
     auto* carView = carObject->AddComponent<UI::CarDataView>();
-    Label("CarCaption", carObject, 0, 100, 340, 36, "Car", 24, DimText);
+    Label("CarCaption", carObject, 0, 100, 340, 36, "Car", 24, Style::DimText);
     carView->_title = Label("CarTitle", carObject, 0, 40, 340, 56, "", 36);
-    carView->_tier = Label("CarTier", carObject, -80, -40, 120, 80, "", 56, Color(1, 0.85f, 0.2f, 1));
+    carView->_tier = Label("CarTier", carObject, -80, -40, 120, 80, "", Style::NumberSize, Style::Currency);
     carView->_powerIndex = Label("CarPowerIndex", carObject, 70, -40, 200, 60, "", 34);
     auto* carCard = carObject->AddComponent<UI::CarDataPresenter>();
     carObject->SetActive(false);
 
     auto* loading = Box("Loading", panel, 0, 40, 600, 100);
-    Label("LoadingText", loading, 0, 0, 600, 80, "Loading profile...", 34, DimText);
+    Label("LoadingText", loading, 0, 0, 600, 80, "Loading profile...", 34, Style::DimText);
     auto* error = Box("Error", panel, 0, 40, 900, 260);
-    auto* errorText = Label("ErrorText", error, 0, 50, 880, 80, "", 32, Color(1, 0.6f, 0.55f, 1));
-    Bind(MakeButton("RetryButton", error, 0, -60, 220, 64, "Retry"), window, &UI::UserProfileWindowPresenter::RetryLoadProfile);
+    auto* errorText = Label("ErrorText", error, 0, 50, 880, 80, "", 32, Style::Error);
+    Layout::OnClick(Layout::Button("RetryButton", error, 0, -60, 220, 64, "Retry", Layout::ButtonKind::Main), window, &UI::UserProfileWindowPresenter::RetryLoadProfile);
 
     auto* qrRoot = Box("QrCode", panel, 0, 0, 200, 200);
     auto* qrImage = Box("QrImage", qrRoot, 0, 0, 200, 200)->AddComponent<Engine::Image>();
     qrRoot->SetActive(false);
 
     using W = UI::UserProfileWindowPresenter;
-    auto* editNickname = MakeButton("EditNicknameButton", panel, -440, -300, 250, 64, "Nickname");
-    auto* editAvatar = MakeButton("EditAvatarButton", panel, -170, -300, 250, 64, "Avatar");
-    auto* share = MakeButton("ShareButton", panel, 100, -300, 250, 64, "Share");
-    auto* addFriend = MakeButton("AddFriendButton", panel, -170, -300, 250, 64, "Add friend");
-    auto* removeFriend = MakeButton("RemoveFriendButton", panel, -170, -300, 250, 64, "Remove friend");
-    Bind(editNickname, window, &W::EditNickname);
-    Bind(editAvatar, window, &W::EditAvatar);
-    Bind(share, window, &W::ShareProfile);
-    Bind(addFriend, window, &W::AddToFriendList);
-    Bind(removeFriend, window, &W::RemoveFromFriendList);
+    auto* editNickname = Layout::Button("EditNicknameButton", panel, -440, -300, 250, 64, "Nickname");
+    auto* editAvatar = Layout::Button("EditAvatarButton", panel, -170, -300, 250, 64, "Avatar");
+    auto* share = Layout::Button("ShareButton", panel, 100, -300, 250, 64, "Share");
+    auto* addFriend = Layout::Button("AddFriendButton", panel, -170, -300, 250, 64, "Add friend", Layout::ButtonKind::Main);
+    auto* removeFriend = Layout::Button("RemoveFriendButton", panel, -170, -300, 250, 64, "Remove friend");
+    Layout::OnClick(editNickname, window, &W::EditNickname);
+    Layout::OnClick(editAvatar, window, &W::EditAvatar);
+    Layout::OnClick(share, window, &W::ShareProfile);
+    Layout::OnClick(addFriend, window, &W::AddToFriendList);
+    Layout::OnClick(removeFriend, window, &W::RemoveFromFriendList);
     Korrin::UI::CloseAction* close = nullptr;
     CloseButton(panel, 440, -300, close);
 
@@ -376,8 +312,7 @@ void BuildProfileBadge(GameObject& canvas, UI::UserProfileWindowPresenter* profi
     auto* rect = badge->GetGameObject()->GetComponent<Engine::RectTransform>();
     rect->AnchorMin = rect->AnchorMax = rect->Pivot = {0, 1};
     rect->AnchoredPosition = {24, -24};
-    auto* background = badge->GetGameObject()->AddComponent<Engine::Image>();
-    background->Color = Color(0, 0, 0, 0.35f);
+    auto* background = Layout::Rounded(badge->GetGameObject(), Style::Sunken);
     auto* button = badge->GetGameObject()->AddComponent<Engine::Button>();
     button->TargetGraphic = background;
     Engine::Ref<UI::UserProfileWindowPresenter> window(profileWindow);

@@ -6,7 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputActionButton.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextLabel.h"
+#include "game/Scenes/LayoutKit.h"
+#include "game/Scenes/Style.h"
 #include "game/UI/Controls/ControlElement.h"
 #include "game/UI/Controls/DraggableControl.h"
 
@@ -23,10 +24,10 @@ struct ControlSpec {
 };
 
 const ControlSpec Controls[] = {
-    {"throttle", "GAS", Engine::InputActions::Throttle, 190, Engine::Color(0.20f, 0.62f, 0.33f, 0.85f)},
-    {"nitro", "NOS", Engine::InputActions::Nitro, 130, Engine::Color(0.20f, 0.55f, 0.90f, 0.85f)},
-    {"gearDown", "-", Engine::InputActions::ShiftDown, 150, Engine::Color(0.30f, 0.33f, 0.40f, 0.85f)},
-    {"gearUp", "+", Engine::InputActions::ShiftUp, 150, Engine::Color(0.85f, 0.45f, 0.15f, 0.85f)},
+    {"throttle", "GAS", Engine::InputActions::Throttle, 190, Style::Claimable},
+    {"nitro", "NOS", Engine::InputActions::Nitro, 130, Style::Accent},
+    {"gearDown", "-", Engine::InputActions::ShiftDown, 150, Style::Secondary},
+    {"gearUp", "+", Engine::InputActions::ShiftUp, 150, Style::Secondary},
 };
 
 constexpr float Margin = 24;
@@ -57,8 +58,7 @@ UI::ControlLayoutProfileBinder* RaceControlsUi::Build(Engine::GameObject& parent
         auto* object = Engine::GameObject::Create(std::string(spec.id) + "Control", areaObject);
         auto* rect = object->AddComponent<Engine::RectTransform>();
         rect->SizeDelta = {spec.size, spec.size};
-        auto* image = object->AddComponent<Engine::Image>();
-        image->Color = spec.color;
+        auto* image = Layout::Rounded(object, spec.color);
         object->AddComponent<UI::ControlElement>()->controlId = spec.id;
         if (draggable) {
             object->AddComponent<UI::DraggableControl>()->SetArea(area);
@@ -67,13 +67,7 @@ UI::ControlLayoutProfileBinder* RaceControlsUi::Build(Engine::GameObject& parent
             button->ActionName = std::string(spec.action);
             button->TargetGraphic = image;
         }
-        auto* labelObject = Engine::GameObject::Create("Label", object);
-        labelObject->AddComponent<Engine::RectTransform>()->Stretch();
-        auto* label = labelObject->AddComponent<Engine::TextLabel>(spec.label);
-        label->Style.FontSize = spec.size * 0.3f;
-        label->Style.Bold = true;
-        label->Style.Alignment = Engine::TextAlignment::Center;
-        label->RaycastTarget = false;
+        Layout::Number("Label", object, 0, 0, spec.size, spec.size, spec.label, spec.size * 0.3f);
     }
     auto* binder = areaObject->AddComponent<UI::ControlLayoutProfileBinder>();
     binder->controlArea = area;
