@@ -20,6 +20,8 @@ struct LeaderboardGetTopResponse {
         std::string nickname;
         std::uint64_t level = 0;
         std::string avatarData;
+
+        bool operator==(const Player&) const = default;
     };
 
     struct LeaderboardScore {
@@ -28,6 +30,8 @@ struct LeaderboardGetTopResponse {
         Player player;
         std::uint64_t bestScore = 0;
         std::optional<std::vector<std::uint8_t>> data;
+
+        bool operator==(const LeaderboardScore&) const = default;
     };
 
     std::uint64_t id = 0;
