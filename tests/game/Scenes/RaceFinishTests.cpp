@@ -201,3 +201,30 @@ TEST_F(RaceFinish, AWinMovesTheCounterGrantsTheRaceRewardsAndTheNextRaceReplaces
     ASSERT_TRUE(ui.Until([&] { return game != AppServiceLocator::Instance().Get<DragRaceGameSession>(ServiceLocatorScope::Scene).get(); }, 60));
     EXPECT_TRUE(old.expired());  // gone with the scene that used it
 }
+
+// The menu's quick race: two cars and nothing else. Its finish reads no race, map or collection.
+TEST_F(RaceFinish, AQuickRaceWithoutRaceDataFinishesIntoTheResultWindow)
+{
+    auto quick = std::make_shared<Races::RaceSession>();
+    quick->PlayerCar = Cars::CarsService(cars).CreareCarData(1);
+    quick->AICar = Cars::CarsService(cars).CreareCarData(1);
+    session = quick;
+    AppServiceLocator::Instance().Register(quick, ServiceLocatorScope::Application);
+    Runtime().LoadScene(Scenes::RaceScene);
+    ASSERT_TRUE(ui.Until([this] {
+        game = AppServiceLocator::Instance().Get<DragRaceGameSession>(ServiceLocatorScope::Scene).get();
+        return game && Screen() && Korrin::UI::WindowManager::Existing()->IsOpened(Screen());
+    }, 30));
+    ui.HoldAction(Engine::InputActions::Throttle);  // in first gear all the way
+    game->StartCountdown();
+    game->StartRace();
+    ASSERT_TRUE(ui.Until([this] { return game->GameState->RaceState == RaceState::Finished; }, 60 * 90));
+    ui.ReleaseAction(Engine::InputActions::Throttle);
+    ui.Frames(2);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, quick.get());
+    EXPECT_TRUE(Korrin::UI::WindowManager::Existing()->IsFocused(Result()));
+    EXPECT_FALSE(Result()->GetGameObject()->Find("NextRaceButton")->ActiveSelf());  // no collection, no next race
+    EXPECT_FALSE(events[0].second);
+    EXPECT_EQ(Coins(), 500);
+}
