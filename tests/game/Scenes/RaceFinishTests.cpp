@@ -9,6 +9,10 @@
 #include "engine/input/InputActions.h"
 #include "engine/ui/InputActionButton.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PreferencesStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/RPG/AccountActor.h"
 #include "framework/RPG/InventoryComponent.h"
@@ -227,4 +231,29 @@ TEST_F(RaceFinish, AQuickRaceWithoutRaceDataFinishesIntoTheResultWindow)
     EXPECT_FALSE(Result()->GetGameObject()->Find("NextRaceButton")->ActiveSelf());  // no collection, no next race
     EXPECT_FALSE(events[0].second);
     EXPECT_EQ(Coins(), 500);
+}
+
+// The race places its controls by the profile and the stored overrides when the screen shows,
+// and again when asked to refresh.
+TEST_F(RaceFinish, TheInRaceControlsStandWhereTheControlsWindowLeftThem)
+{
+    Engine::PreferencesStore::Current().SetString("ui.controls.layout.override:drag_default",
+        R"({"profileId":"drag_default","profileVersion":1,"entries":[{"id":"throttle","hasPosition":true,"normalizedPosition":{"x":0.5,"y":0.5},"hasScale":true,"scale":1.25}]})");
+    Start(3, 2);
+    auto* throttle = Testing::UiDriver::Find("throttleControl");
+    ASSERT_NE(throttle, nullptr);
+    auto* rect = throttle->GetComponent<Engine::RectTransform>();
+    auto* area = throttle->Parent()->GetComponent<Engine::RectTransform>();
+    Engine::Canvas::ForceUpdateCanvases();
+    const auto home = area->InverseTransformPoint(rect->WorldPosition());
+    EXPECT_NEAR((home.x - area->GetRect().x) / area->GetRect().width, 0.5f, 1e-4f);
+    EXPECT_EQ(throttle->Transform().LocalScale().x, 1.25f);
+
+    rect->AnchoredPosition = {0, 0};
+    Engine::PreferencesStore::Current().DeleteKey("ui.controls.layout.override:drag_default");
+    Screen()->RefreshControlLayout();
+    Engine::Canvas::ForceUpdateCanvases();
+    const auto placed = area->InverseTransformPoint(rect->WorldPosition());
+    EXPECT_NEAR((placed.x - area->GetRect().x) / area->GetRect().width, 0.85f, 1e-4f);  // the profile's place
+    EXPECT_EQ(throttle->Transform().LocalScale().x, 1);
 }
