@@ -6,7 +6,9 @@
 
 #include "game/Cars/CarsService.h"
 #include "game/Races/RaceSession.h"
+#include "engine/ui/TextLabel.h"
 #include "game/UI/GameResult/BaseGameResultWindowPresenter.h"
+#include "game/UI/GameResult/CarGameResultView.h"
 #include "game/UI/GameResult/OnlineGameResultWindowPresenter.h"
 #include "tests/game/Races/RaceTestWorld.h"
 
@@ -95,4 +97,27 @@ TEST(OnlineResultScore, IsTheRaceTimeInWholeMillisecondsTruncated)
     EXPECT_EQ(UI::OnlineGameResultWindowPresenter::ScoreOf(10.5f), 10500u);
     EXPECT_EQ(UI::OnlineGameResultWindowPresenter::ScoreOf(9.8765f), 9876u);
     EXPECT_EQ(UI::OnlineGameResultWindowPresenter::ScoreOf(0), 0u);
+}
+
+TEST_F(NextRaceSession, ACarResultReadsInTheChosenSpeedUnit)
+{
+    auto* object = Engine::GameObject::Create("CarResult");
+    auto* view = object->AddComponent<UI::CarGameResultView>();
+    auto label = [object](const char* name) { return Engine::GameObject::Create(name, object)->AddComponent<Engine::TextLabel>(); };
+    view->_raceTime = label("RaceTime");
+    view->_0to100_Time = label("Acceleration");
+    view->_0to100_TimeImage = label("AccelerationLabel");
+    view->_maxSpeed = label("MaxSpeed");
+    view->SetRaceTime(10.5f);
+    EXPECT_EQ(view->_raceTime->Text, "10.500");
+    view->SetMaxSpeed(50, true);
+    EXPECT_EQ(view->_maxSpeed->Text, "111.85 MPH");
+    view->SetMaxSpeed(50, false);
+    EXPECT_EQ(view->_maxSpeed->Text, "180.00 KPH");
+    view->SetZeroToHundredTime(7.25f, 0, true);  // never reached 60 mph
+    EXPECT_EQ(view->_0to100_Time->Text, "---");
+    EXPECT_EQ(view->_0to100_TimeImage->Text, "0-60 MPH");
+    view->SetZeroToHundredTime(7.25f, 6.9f, false);
+    EXPECT_EQ(view->_0to100_Time->Text, "7.250");
+    EXPECT_EQ(view->_0to100_TimeImage->Text, "0-100 KPH");
 }
