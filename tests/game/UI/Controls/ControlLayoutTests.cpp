@@ -314,7 +314,9 @@ TEST_F(ControlLayout, DraggingStopsAtTheAreaEdgeWhateverItsPivot)
     EXPECT_NEAR(control->WorldRect().y, before.y + 100, 1e-3f);
 }
 
-TEST(ControlAreaClampTest, WithoutElementOrAreaTheDesiredPointStands)
+TEST_F(ControlLayout, WithoutElementOrAreaTheClampLeavesTheDesiredPoint)
 {
     EXPECT_EQ(ControlAreaClamp::ClampAnchoredPosition(nullptr, nullptr, {-5, 9}), (Vector2{-5, 9}));
+    EXPECT_EQ(ControlAreaClamp::ClampAnchoredPosition(nullptr, area, {-5, 9}), (Vector2{-5, 9}));
+    EXPECT_EQ(ControlAreaClamp::ClampAnchoredPosition(controls[0], nullptr, {-5, 9}), (Vector2{-5, 9}));
 }
