@@ -23,7 +23,7 @@ std::string WinRaceQuestConditionHandler::ToString() const
 
 Engine::ScopedSubscription WinRaceQuestConditionHandler::Listen()
 {
-    return UI::GameplayScreenPresenter::OnRaceFinished().SubscribeScoped([this](Races::RaceSession* session, bool won) {
+    return UI::GameplayScreenPresenterEvents::OnRaceFinished().SubscribeScoped([this](Races::RaceSession* session, bool won) {
         if (!won) return;
         if (RaceType != Races::RaceSectionType::None) {
             if (!session || !session->RaceCollection || session->RaceCollection->Section != RaceType) return;

@@ -19,6 +19,7 @@
 #include "framework/UI/InitializeWindowManager.h"
 #include "framework/UI/ScreenFader.h"
 #include "framework/UI/WindowManager.h"
+#include "game/Scenes/ControlsWindowLayout.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/ProfileUi.h"
 #include "game/Scenes/RedeemCodeWindowLayout.h"
@@ -90,6 +91,7 @@ GameObject* BuildSceneCanvas(const Korrin::RPG::RPGGameDatabase* tags, bool menu
     auto* pool = Layout::Filled("WindowPool", canvasObject);
     pool->SetActive(false);
     BuildSettingsWindow(*pool);
+    BuildControlsWindow(*pool);
     BuildRedeemCodeWindow(*pool);
     auto* windows = GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
     windows->_windowStackParent = stack;

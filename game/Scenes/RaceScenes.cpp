@@ -11,7 +11,19 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Architecture/AppServiceLocator.h"
+#include "framework/Core/FocusManager.h"
 #include "framework/Core/Scene.h"
+#include "framework/RPG/ItemsGameDatabase.h"
+#include "framework/UI/InitializePresenters.h"
+#include "framework/UI/InitializeWindowManager.h"
+#include "framework/UI/InteractableGroup.h"
+#include "framework/UI/WindowManager.h"
 #include "framework/Tasks/SerialTasks.h"
 #include "framework/Tasks/SimpleTask.h"
 #include "framework/Worlds/AdditiveSceneMapHandler.h"
@@ -30,8 +42,15 @@
 #include "game/Races/DragRaceGameMode.h"
 #include "game/Simulation/TelemetryOverlay.h"
 #include "game/Torvik/CountdownStartUI.h"
+#include "game/Scenes/GameResultWindowLayout.h"
+#include "game/Scenes/LayoutKit.h"
+#include "game/Scenes/RaceControlsUi.h"
 #include "game/Scenes/OnboardingSetup.h"
 #include "game/Scenes/RaceView.h"
+#include "game/Scenes/Style.h"
+#include "game/UI/AdaptiveCanvasScaler.h"
+#include "game/UI/Gameplay/GameplayScreenPresenter.h"
+#include "game/UI/Gameplay/GameplayScreenView.h"
 
 namespace DragRacing::Scenes {
 
@@ -66,6 +85,11 @@ struct Car {
     CarSimulation* simulation = nullptr;
 };
 
+// Content ids of the items the race finish grants.
+constexpr std::int32_t CoinsItem = 1;
+constexpr std::int32_t CommonRarity = 2;
+constexpr std::int32_t TrophyRoadPointItem = 8;
+
 // Where the cars stand at the start line and how the road maps metres to world units.
 constexpr float StartX = -2;
 constexpr float UnitsPerMeter = 0.5f;
@@ -95,13 +119,78 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
 
 Torvik::CountdownStartUI* CreateCountdown(Engine::GameObject* canvas)
 {
-    auto* object = Engine::GameObject::Create("Countdown", canvas);
-    auto* label = Engine::GameObject::Create("Number", object)->AddComponent<Engine::TextLabel>();
-    auto* ring = Engine::GameObject::Create("Ring", object)->AddComponent<Engine::Image>();
+    auto* object = Layout::Anchored("Countdown", canvas, {0.5f, 1}, {0, -120}, {260, 260});
+    auto* ring = Layout::Box("Ring", object, 0, 0, 240, 240)->AddComponent<Engine::Image>();
+    ring->Color = Style::Accent;
+    ring->RaycastTarget = false;
+    auto* label = Layout::Number("Number", object, 0, 0, 260, 160, "", Style::NumberSize * 2);
     auto* countdown = object->AddComponent<Torvik::CountdownStartUI>();
     countdown->centerLabel = label;
     countdown->ring = ring;
     return countdown;
+}
+
+std::shared_ptr<Korrin::RPG::Items::ItemsGameDatabase> Items()
+{
+    return Korrin::Architecture::AppServiceLocator::Instance().Get<Korrin::RPG::Items::ItemsGameDatabase>(
+        Korrin::Architecture::ServiceLocatorScope::Application);
+}
+
+// The in-race screen: a hint before the start, the on-screen controls while racing, a line while
+// the player waits for the opponent; the race finish on it opens a result window.
+void CreateGameplayScreen(Engine::GameObject& pool, DragRaceGameSession& session)
+{
+    auto* screen = Layout::Filled("GameplayScreen", &pool);
+    auto* view = screen->AddComponent<UI::GameplayScreenView>();
+    auto* presenter = screen->AddComponent<UI::GameplayScreenPresenter>();
+    presenter->_gameSession = &session;
+    presenter->_ignoreCloseAction = true;  // the race screen stays for the whole race
+    presenter->_hiddenCloseLayer = true;   // and the race stays in plain view
+    auto* controls = Layout::Filled("Controls", screen);
+    presenter->_controlLayoutProfileBinder = RaceControlsUi::Build(*controls, false);
+    auto* hint = Layout::Label("StartHint", screen, 0, 120, 1200, 60, "Hold GAS to rev up, shift with + and -", Style::HeadingSize);
+    auto* waiting = Layout::Label("WaitingForResult", screen, 0, 200, 1200, 70, "Finished! Waiting for the opponent...", Style::HeadingSize);
+    const Engine::Ref<Engine::GameObject> hintRef(hint->GetGameObject()), waitingRef(waiting->GetGameObject()), controlsRef(controls);
+    view->_allRaceStateObjects = {hintRef, waitingRef, controlsRef};
+    view->_noneRaceStateObjects = {hintRef, controlsRef};
+    view->_stagingRaceStateObjects = {controlsRef};
+    view->_startedRaceStateObjects = {controlsRef};
+    view->_waitingResultObjects = {waitingRef};
+    if (auto items = Items()) {
+        presenter->_coinsEntity = items->GetItemByEntityID(CoinsItem);
+        presenter->_trophyRoadPoint = items->GetItemByEntityID(TrophyRoadPointItem);
+        presenter->_rarity = items->GetRarityByEntityID(CommonRarity);
+    }
+    presenter->_interactableGroup = screen->AddComponent<Korrin::UI::InteractableGroup>();
+    presenter->_interactableGroup->GetComponentsInChildren();
+    screen->SetActive(false);
+}
+
+// The race's canvas with its window stack, pool and close layer, the event system and the
+// focus manager; the in-race screen and the result windows wait in the pool.
+Engine::GameObject* CreateRaceUi(DragRaceGameSession& session)
+{
+    auto* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::CanvasScaler>()->ReferenceResolution = {1920, 1080};
+    canvas->AddComponent<AdaptiveCanvasScaler>();
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    Engine::GameObject::Create("FocusManager")->AddComponent<Korrin::Core::FocusManager>()->_closeAction = Engine::InputActions::Current().BackAction;
+    auto* stack = Layout::Filled("Windows", canvas);
+    auto* closeLayer = Layout::Filled("CloseLayer", stack);
+    closeLayer->AddComponent<Engine::Image>()->Color = Style::Overlay;
+    closeLayer->AddComponent<Engine::Button>()->OnClick.Subscribe([] { Korrin::Core::FocusManager::Close(); });
+    closeLayer->SetActive(false);
+    auto* pool = Layout::Filled("WindowPool", canvas);
+    pool->SetActive(false);
+    CreateGameplayScreen(*pool, session);
+    BuildGameResultWindow(*pool);
+    BuildOnlineGameResultWindow(*pool);
+    auto* windows = Engine::GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
+    windows->_windowStackParent = stack;
+    windows->_windowPoolParent = pool;
+    windows->_closeLayer = closeLayer;
+    return canvas;
 }
 
 // The race: two car pawns, the game mode with its session and state, the countdown, the
@@ -163,8 +252,9 @@ void BuildRace(Engine::SceneInstance&)
     follow->First = &player.pawn->Transform();
     follow->Second = &opponent.pawn->Transform();
 
-    auto* canvas = Engine::GameObject::Create("Canvas");
-    canvas->AddComponent<RaceLabelLayer>();
+    auto* startUp = Engine::GameObject::Create("StartUp", sceneObject);
+    scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();
+    auto* canvas = CreateRaceUi(*session);
     session->Countdown = CreateCountdown(canvas);
     auto* throttle = Engine::GameObject::Create("Throttle", canvas);
     throttle->AddComponent<ThrottleStartCountdown>();
@@ -174,8 +264,6 @@ void BuildRace(Engine::SceneInstance&)
 
     auto* mapHandler = Engine::GameObject::Create("MapHandler")->AddComponent<Korrin::Worlds::AdditiveSceneMapHandler>();
 
-    auto* startUp = Engine::GameObject::Create("StartUp", sceneObject);
-    scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();
     AddTask<Tasks::CreatePlayer>(startUp, "CreatePlayer")->CarPawn = player.pawn;
     auto* createAI = AddTask<Tasks::CreateAI>(startUp, "CreateAI");
     createAI->CarPawn = opponent.pawn;
@@ -184,6 +272,12 @@ void BuildRace(Engine::SceneInstance&)
     auto* initializeSession = AddTask<Korrin::Tasks::SimpleTask>(startUp, "InitializeSession");
     initializeSession->OnActivate.Subscribe([session = Engine::Ref<DragRaceGameSession>(session)] {
         if (session) session->Initialize();
+    });
+    // The screens once the session stands: they read its cars and state.
+    AddTask<Korrin::UI::InitializePresenters>(startUp, "InitializePresenters");
+    AddTask<Korrin::UI::InitializeWindowManager>(startUp, "InitializeWindowManager");
+    AddTask<Korrin::Tasks::SimpleTask>(startUp, "OpenGameplayScreen")->OnActivate.Subscribe([] {
+        if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<UI::GameplayScreenPresenter>(false);
     });
 }
 

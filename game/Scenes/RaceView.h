@@ -2,8 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/ScreenDrawLayer.h"
-#include "engine/ui/TextLabel.h"
 
 namespace Engine {
 class Camera;
@@ -19,14 +17,6 @@ public:
 
 protected:
     void OnLateUpdate() override;
-};
-
-// Draws the race's text labels (the countdown) centred near the top of the screen, until the UI
-// toolkit's canvas takes over.
-class RaceLabelLayer final : public Engine::ScreenDrawLayer {
-public:
-    int SortOrder() const override { return 100; }
-    void AddToDrawList(Engine::DrawList& list) override;
 };
 
 } // namespace DragRacing::Scenes

@@ -16,6 +16,7 @@
 #include "game/Scenes/LayoutKit.h"
 #include "game/Settings/SettingsWindowPresenter.h"
 #include "game/Settings/SettingsWindowView.h"
+#include "game/UI/Controls/ControllsPresenter.h"
 #include "game/UI/MainMenu/OpenSettingsWindow.h"
 #include "game/UI/RedeemCodePresenter.h"
 
@@ -56,16 +57,19 @@ GameObject* BuildSettingsWindow(GameObject& windowPool)
         object->AddComponent<Engine::RectTransform>();
         return Layout::MakeButton(object, text);
     };
-    auto* controls = add("ControlsButton", "Controls");
+    view->_controlsButton = add("ControlsButton", "Controls");
     view->_redeemCodeButton = add("RedeemCodeButton", "Redeem code");
-    // The controls and cloud-save windows don't exist in the game yet.
-    for (auto* missing : {controls, add("CloudSaveButton", "Cloud save")}) Layout::Lock(missing);
+    // The cloud-save window doesn't exist in the game yet.
+    Layout::Lock(add("CloudSaveButton", "Cloud save"));
     view->_privacyButton = add("PrivacyButton", "Privacy options");
     view->_discordButton = add("DiscordButton", "Players' chat");
     view->_fennimarButton = add("FennimarButton", "Fennimar");
 
     view->_firstSelected = view->_soundToggle->GetGameObject();
     auto* presenter = window->AddComponent<Settings::SettingsWindowPresenter>();
+    presenter->_openControlls = [] {
+        if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<UI::ControllsPresenter>(true);
+    };
     presenter->_openRedeemCode = [] {
         if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<UI::RedeemCodePresenter>(true);
     };

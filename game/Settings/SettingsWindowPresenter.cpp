@@ -48,6 +48,11 @@ void SettingsWindowPresenter::SetDayCycle(bool enabled)
     if (_handlers) _handlers->SetDayCycle(enabled);
 }
 
+void SettingsWindowPresenter::OpenControlls()
+{
+    if (_openControlls) _openControlls();
+}
+
 void SettingsWindowPresenter::OpenRedeemCode()
 {
     if (_openRedeemCode) _openRedeemCode();

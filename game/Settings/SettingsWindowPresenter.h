@@ -11,8 +11,8 @@
 namespace DragRacing::Settings {
 
 // The settings window: its toggles show the registered settings each time it shows (quietly)
-// and each tap changes one setting and saves; its buttons open the redeem-code window, the
-// privacy options and the two outside links.
+// and each tap changes one setting and saves; its buttons open the controls and redeem-code
+// windows, the privacy options and the two outside links.
 class SettingsWindowPresenter final : public Korrin::UI::WindowPresenter<ISettingsWindowView> {
 public:
     void ShowView(Korrin::Architecture::MVP::ViewCallback callback = {}) override;
@@ -22,6 +22,7 @@ public:
     void SetVibrations(bool enabled);
     void SetMPH(bool mph);
     void SetDayCycle(bool enabled);
+    void OpenControlls();
     void OpenRedeemCode();
     void OpenPrivacyPolice();
     void OpenDiscord();
@@ -29,7 +30,8 @@ public:
 
     // The privacy options form; stays empty (the button does nothing) while no consent handler exists.
     std::function<void()> _showPrivacy;
-    // Opens the redeem-code window additively; set by the scene, which has the window.
+    // Open the controls and the redeem-code windows additively; set by the scene, which has them.
+    std::function<void()> _openControlls;
     std::function<void()> _openRedeemCode;
 
 protected:

@@ -40,6 +40,7 @@ void SettingsWindowView::Initialize()
     Toggled(_vibrationsToggle, &SettingsWindowPresenter::SetVibrations);
     Toggled(_unitsToggle, &SettingsWindowPresenter::SetMPH);
     Toggled(_dayCycleToggle, &SettingsWindowPresenter::SetDayCycle);
+    Clicked(_controlsButton, &SettingsWindowPresenter::OpenControlls);
     Clicked(_redeemCodeButton, &SettingsWindowPresenter::OpenRedeemCode);
     Clicked(_privacyButton, &SettingsWindowPresenter::OpenPrivacyPolice);
     Clicked(_discordButton, &SettingsWindowPresenter::OpenDiscord);

@@ -12,7 +12,7 @@
 namespace DragRacing::Settings {
 
 // The settings window's visuals: five toggles that report each change to the presenter, and
-// the buttons of the redeem-code window, the privacy options and the two outside links.
+// the buttons of the controls and redeem-code windows, the privacy options and the two outside links.
 class SettingsWindowView final : public Korrin::Architecture::MVP::View, public ISettingsWindowView {
 public:
     void SetPresenter(SettingsWindowPresenter* presenter) override;
@@ -28,6 +28,7 @@ public:
     Engine::Ref<Korrin::UI::TogglePresenter> _vibrationsToggle;
     Engine::Ref<Korrin::UI::TogglePresenter> _unitsToggle;
     Engine::Ref<Korrin::UI::TogglePresenter> _dayCycleToggle;
+    Engine::Ref<Engine::Button> _controlsButton;
     Engine::Ref<Engine::Button> _redeemCodeButton;
     Engine::Ref<Engine::Button> _privacyButton;
     Engine::Ref<Engine::Button> _discordButton;

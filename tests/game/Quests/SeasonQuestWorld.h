@@ -123,7 +123,7 @@ protected:
     {
         DragRacing::Races::RaceSession session;
         session.RaceCollection = std::move(collection);
-        DragRacing::UI::GameplayScreenPresenter::OnRaceFinished().Raise(&session, won);
+        DragRacing::UI::GameplayScreenPresenterEvents::OnRaceFinished().Raise(&session, won);
     }
     static std::shared_ptr<DragRacing::Races::RaceCollectionData> Section(DragRacing::Races::RaceSectionType section)
     {

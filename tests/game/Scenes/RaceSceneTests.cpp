@@ -69,7 +69,8 @@ TEST_F(RaceScene, StartUpGivesBothPawnsTheirDriversAndCarsAndLoadsTheMap)
     for (auto* group : Runtime().FindObjectsOfType<Korrin::Tasks::SerialTasks>(true))
         if (group->GetGameObject()->Name() == "StartUp")
             for (auto* child : group->GetGameObject()->Children()) order.push_back(child->Name());
-    EXPECT_EQ(order, (std::vector<std::string>{"CreatePlayer", "CreateAI", "InitializeMapHandler", "InitializeSession"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"CreatePlayer", "CreateAI", "InitializeMapHandler", "InitializeSession", "InitializePresenters",
+                                        "InitializeWindowManager", "OpenGameplayScreen"}));
 
     EXPECT_EQ(Player()->CarData(), raceSession->PlayerCar);
     EXPECT_EQ(Computer()->CarData(), raceSession->AICar);

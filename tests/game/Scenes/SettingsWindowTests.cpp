@@ -214,8 +214,8 @@ TEST_F(SettingsWindowTest, EachToggleTapSavesOnceShowingSavesNothingAndTheButton
         EXPECT_TRUE(taps[i].changed());
     }
 
-    // The windows that don't exist yet: their buttons are disabled and do nothing.
-    for (const char* name : {"ControlsButton", "CloudSaveButton"}) {
+    // The window that doesn't exist yet: its button is disabled and does nothing.
+    for (const char* name : {"CloudSaveButton"}) {
         auto* button = run.window->GetGameObject()->Find(std::string("Buttons/") + name);
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->GetComponent<Engine::Button>()->IsInteractable());

@@ -1,0 +1,133 @@
+#include "game/Scenes/GameResultWindowLayout.h"
+
+#include <string>
+
+#include "engine/ui/RectTransform.h"
+#include "framework/Core/LoadScene.h"
+#include "game/Scenes/LayoutKit.h"
+#include "game/Scenes/RaceScenes.h"
+#include "game/Scenes/SceneNames.h"
+#include "game/Scenes/SponsorPayoutsUi.h"
+#include "game/Scenes/Style.h"
+#include "game/UI/GameResult/CarGameResultView.h"
+#include "game/UI/GameResult/GameResultPresenter.h"
+#include "game/UI/GameResult/GameResultView.h"
+#include "game/UI/GameResult/OnlineGameResultWindowPresenter.h"
+#include "game/UI/SponsorPayoutsPresenter.h"
+
+namespace DragRacing::Scenes {
+
+namespace {
+
+using Engine::GameObject;
+
+constexpr float Width = 1560;
+constexpr float Height = 960;
+constexpr int LeaderboardRows = 6;
+
+// One car's column: who it is, the winner badge, the time, the acceleration time and top speed.
+UI::CarGameResultPresenter* CarColumn(const char* name, GameObject* panel, float x, const char* who)
+{
+    auto* column = Layout::Panel(name, panel, x, 170, 700, 380, Style::Raised);
+    auto* view = column->AddComponent<UI::CarGameResultView>();
+    Layout::Label("Who", column, 0, 150, 640, 44, who, Style::HeadingSize, Style::DimText);
+    view->_carName = Layout::Label("CarName", column, 0, 95, 640, 44, "", Style::HeadingSize);
+    auto* winner = Layout::Panel("Winner", column, 250, 150, 150, 48, Style::Claimable);
+    Layout::Number("Label", winner, 0, 0, 150, 48, "WINNER", Style::SmallSize);
+    view->_winner = winner;
+    view->_raceTime = Layout::Number("RaceTime", column, 0, 15, 640, 80, "", Style::NumberSize * 1.3f, Style::Currency);
+    view->_0to100_TimeImage = Layout::Label("AccelerationLabel", column, -160, -70, 300, 40, "0-100 KPH", Style::BodySize, Style::DimText);
+    view->_0to100_Time = Layout::Number("AccelerationTime", column, -160, -120, 300, 50, "", Style::HeadingSize);
+    Layout::Label("TopSpeedLabel", column, 160, -70, 300, 40, "Top speed", Style::BodySize, Style::DimText);
+    view->_maxSpeed = Layout::Number("MaxSpeed", column, 160, -120, 300, 50, "", Style::HeadingSize);
+    return column->AddComponent<UI::CarGameResultPresenter>();
+}
+
+Korrin::Core::LoadScene* Loader(GameObject* window, const char* name, const char* scene)
+{
+    auto* load = GameObject::Create(name, window)->AddComponent<Korrin::Core::LoadScene>();
+    load->_scene = scene;
+    load->_async = true;  // the press that asked for it finishes first
+    return load;
+}
+
+// What both windows share; the presenter is T.
+template <class T>
+T* Common(GameObject*& panel, const char* name, GameObject& pool, UI::GameResultView*& view)
+{
+    T* window = nullptr;
+    panel = Layout::WindowPanel(name, pool, Width, Height, "Race result", window);
+    view = panel->AddComponent<UI::GameResultView>();
+    view->_carResults = {Engine::Ref<UI::CarGameResultPresenter>(CarColumn("PlayerResult", panel, -370, "You")),
+                         Engine::Ref<UI::CarGameResultPresenter>(CarColumn("OpponentResult", panel, 370, "Opponent"))};
+    window->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(view->_carResults[0].Get()),
+                                 Engine::Ref<Korrin::Architecture::MVP::Presenter>(view->_carResults[1].Get())};
+    Layout::Label("RewardsTitle", panel, -600, -70, 300, 44, "Rewards", Style::HeadingSize, Style::DimText, Engine::TextAlignment::Left);
+    view->_rewardsList = Layout::Label("Rewards", panel, 150, -70, 1200, 44, "", Style::HeadingSize, Style::Currency, Engine::TextAlignment::Left);
+
+    // The next race: its button with title and count, and the race it leads to.
+    auto* next = Layout::Button("NextRaceButton", panel, 500, -380, 420, 110, "", Layout::ButtonKind::Main);
+    view->_nextRace = next;
+    view->_nextRaceTitle = Layout::Number("Title", next->GetGameObject(), 0, 14, 400, 50, "Next Race", Style::HeadingSize);
+    view->_nextRaceDescription = Layout::Label("Description", next->GetGameObject(), 0, -28, 400, 34, "", Style::SmallSize);
+    view->_racePresenter = Layout::Label("NextRaceTitle", panel, 500, -290, 600, 44, "", Style::BodySize, Style::DimText);
+    Layout::OnClick(next, window, &T::NextRace);
+
+    auto* menu = Layout::Button("MainMenuButton", panel, 40, -380, 360, 110, "Main menu");
+    view->_mainMenu = menu->GetGameObject();
+    Layout::OnClick(menu, window, &T::OpenMainMenu);
+    auto* trophy = Layout::Panel("TrophyRoadNotification", menu->GetGameObject(), 160, 45, 40, 40, Style::Accent);
+    Layout::Number("Label", trophy, 0, 0, 40, 40, "!", Style::SmallSize);
+    view->_mainMenuNotificationTrophyRoad = trophy;
+    auto* upgrade = Layout::Panel("UpgradeNotification", menu->GetGameObject(), 115, 45, 40, 40, Style::Currency);
+    Layout::Number("Label", upgrade, 0, 0, 40, 40, "+", Style::SmallSize, Style::FieldText);
+    view->_mainMenuNotificationUpgrade = upgrade;
+
+    window->_loadMainMenu = Loader(panel, "LoadMainMenu", MenuScene);
+    window->_loadGame = Loader(panel, "LoadGame", RaceScene);
+    window->_ignoreCloseAction = true;  // the race is over: only its buttons lead on
+    return window;
+}
+
+} // namespace
+
+GameObject* BuildGameResultWindow(GameObject& windowPool)
+{
+    GameObject* panel = nullptr;
+    UI::GameResultView* view = nullptr;
+    auto* window = Common<UI::GameResultPresenter>(panel, "GameResultWindow", windowPool, view);
+    auto* sponsor = Layout::Box("SponsorSlot", panel, -490, -310, 520, 240);
+    window->_sponsorPayoutsPresenter = BuildSponsorPayoutsPanel(*sponsor);
+    window->_sponsorPayoutsPresenter->GetGameObject()->GetComponent<Engine::RectTransform>()->AnchoredPosition = {0, 0};
+    window->_nestedPresenters.push_back(Engine::Ref<Korrin::Architecture::MVP::Presenter>(window->_sponsorPayoutsPresenter.Get()));
+    // Shown after the onboarding's first race; the upgrades screen comes with the garage.
+    auto* upgrades = Layout::Button("UpgradesButton", panel, 40, -250, 360, 80, "Upgrades");
+    Layout::Lock(upgrades);
+    window->_upgradesButton = upgrades;
+    Layout::FinishWindow(panel, window);
+    return panel;
+}
+
+GameObject* BuildOnlineGameResultWindow(GameObject& windowPool)
+{
+    GameObject* panel = nullptr;
+    UI::GameResultView* view = nullptr;
+    auto* window = Common<UI::OnlineGameResultWindowPresenter>(panel, "OnlineGameResultWindow", windowPool, view);
+    auto* board = Layout::Panel("Leaderboard", panel, -490, -300, 520, 300, Style::Sunken);
+    for (int i = 0; i < LeaderboardRows; ++i) {
+        const std::string name = "Row" + std::to_string(i);
+        auto* row = Layout::Label(name.c_str(), board, 0, 120 - 42 * i, 480, 40, "", Style::BodySize, Style::Text, Engine::TextAlignment::Left);
+        row->GetGameObject()->SetActive(false);
+        view->_leaderboardEntriesList.push_back(row);
+    }
+    auto* loading = Layout::Label("Loading", board, 0, 0, 480, 44, "Loading...", Style::BodySize, Style::DimText);
+    loading->GetGameObject()->SetActive(false);
+    view->_leaderboardLoading = loading->GetGameObject();
+    auto* end = Layout::Label("Reset", panel, -490, -470, 520, 34, "", Style::SmallSize, Style::DimText);
+    end->GetGameObject()->SetActive(false);
+    view->_countdownPresenter = end;
+    Layout::FinishWindow(panel, window);
+    return panel;
+}
+
+} // namespace DragRacing::Scenes

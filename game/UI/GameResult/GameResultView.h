@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/Architecture/MVP/View.h"
+#include "game/UI/GameResult/CarGameResultPresenter.h"
+#include "game/UI/GameResult/IGameResultView.h"
+
+namespace DragRacing::UI {
+
+// Both result windows' visuals. The car slots, the next-race button and its texts are required;
+// every other member is optional and its call does nothing without it.
+class GameResultView final : public Korrin::Architecture::MVP::View, public IGameResultView {
+public:
+    void SetCarGameResult(const CarGameResult& result, int slot) override;
+    void SetRewards(std::shared_ptr<Korrin::UI::ListDataModel<std::shared_ptr<Korrin::RPG::Items::Item>>> rewards) override;
+    void SetNextRace(bool show, bool rematch, int raceNumber, int raceCount, const std::shared_ptr<Races::RaceData>& race) override;
+    void ShowMainMenuNotifications(bool trophy, bool upgrade) override;
+    void SetMainMenu(bool show) override;
+    void SetLeaderboardLoading(bool loading) override;
+    void SetLeaderboard(std::shared_ptr<Korrin::UI::ListDataModel<LeaderboardRow>> rows) override;
+    void SetEnd(Engine::DateTime end) override;
+    void ScrollTo(const LeaderboardRow& row) override;
+
+    // Set by the scene builder.
+    std::vector<Engine::Ref<CarGameResultPresenter>> _carResults;
+    Engine::Ref<Engine::TextLabel> _rewardsList;  // one line per reward: amount and item
+    Engine::Ref<Engine::Button> _nextRace;
+    Engine::Ref<Engine::TextLabel> _nextRaceTitle;
+    Engine::Ref<Engine::TextLabel> _nextRaceDescription;
+    Engine::Ref<Engine::TextLabel> _racePresenter;  // the next race's title, until race cards exist
+    Engine::Ref<Engine::GameObject> _mainMenuNotificationTrophyRoad;
+    Engine::Ref<Engine::GameObject> _mainMenuNotificationUpgrade;
+    Engine::Ref<Engine::GameObject> _mainMenu;
+    std::vector<Engine::Ref<Engine::TextLabel>> _leaderboardEntriesList;  // the visible rows
+    Engine::Ref<Engine::TextLabel> _countdownPresenter;                    // the time left to the reset
+    Engine::Ref<Engine::GameObject> _leaderboardLoading;
+
+private:
+    void ShowRows(size_t first);
+
+    std::shared_ptr<Korrin::UI::ListDataModel<LeaderboardRow>> _rows;
+    Engine::DateTime _end;
+};
+
+} // namespace DragRacing::UI

@@ -1,0 +1,259 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Format.h"
+#include "engine/core/MainLoop.h"
+#include "engine/input/InputActions.h"
+#include "engine/ui/InputActionButton.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/io/PreferencesStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/RPG/AccountActor.h"
+#include "framework/RPG/InventoryComponent.h"
+#include "framework/RPG/RPGTagsComponent.h"
+#include "framework/UI/WindowManager.h"
+#include "game/Game/CarSimulation.h"
+#include "game/Races/DragRaceGameSession.h"
+#include "game/Races/DragRaceGameState.h"
+#include "game/Races/RaceSession.h"
+#include "game/Scenes/RaceScenes.h"
+#include "game/Scenes/SceneNames.h"
+#include "game/UI/GameResult/GameResultPresenter.h"
+#include "game/UI/GameResult/GameResultView.h"
+#include "game/UI/Gameplay/GameplayScreenPresenter.h"
+#include "tests/game/Races/RaceTestWorld.h"
+#include "tests/support/UiDriver.h"
+
+using namespace DragRacing;
+using Korrin::Architecture::AppServiceLocator;
+using Korrin::Architecture::ServiceLocatorScope;
+
+namespace {
+
+// The race scene from a campaign race's session over an account with a wallet and counters,
+// played with the on-screen controls to the result window; the menu is a stub scene.
+class RaceFinish : public Testing::RaceTestWorld {
+protected:
+    void SetUp() override
+    {
+        Scenes::RegisterRaceScenes(Runtime());
+        Runtime().RegisterScene(Scenes::MenuScene, [](Engine::SceneInstance&) { Engine::GameObject::Create("MenuStub"); });
+        AppServiceLocator::Instance().Register(items, ServiceLocatorScope::Application);
+        auto* account = Engine::GameObject::Create("AccountActor");
+        auto* actor = account->AddComponent<Korrin::RPG::AccountActor>();
+        attributes = account->AddComponent<Korrin::RPG::RPGAttributesComponent>();
+        attributes->_attributeSets = std::make_unique<std::vector<std::shared_ptr<Korrin::RPG::RPGAttributeSetEntity>>>(rpg->AttributeSets);
+        inventory = account->AddComponent<Korrin::RPG::Items::InventoryComponent>();
+        attributes->SetActor(actor);
+        inventory->SetActor(actor);
+        actor->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(attributes), Engine::Ref<Korrin::Core::BaseActorComponent>(inventory)};
+        actor->Initialize();
+        AppServiceLocator::Instance().Register<Korrin::RPG::AccountActor>(actor, ServiceLocatorScope::Application);
+        Runtime().DontDestroyOnLoad(account);  // the account outlives the scenes, as in the game
+        finished = UI::GameplayScreenPresenterEvents::OnRaceFinished().SubscribeScoped(
+            [this](Races::RaceSession* s, bool won) { events.push_back({s, won}); });
+    }
+    // Near the redline: the car pulls hardest there.
+    static float ShiftAt() { return 0.9f; }
+    void TearDown() override { Engine::MainLoop::Shutdown(Runtime()); }
+
+    void Start(std::int32_t raceId, float counter)
+    {
+        SetCounter(attributes, *races->Campaign->CounterRPGAttribute, counter);
+        auto race = races->FindRace(raceId);
+        session = std::make_shared<Races::RaceSession>(race, Cars::CarsService(cars).CreareCarData(1), Races::RaceSession::GetSeed(*race),
+                                                       raceId, races->Campaign);
+        AppServiceLocator::Instance().Register(session, ServiceLocatorScope::Application);
+        Runtime().LoadScene(Scenes::RaceScene);
+        ASSERT_TRUE(ui.Until([this] {
+            game = AppServiceLocator::Instance().Get<DragRaceGameSession>(ServiceLocatorScope::Scene).get();
+            return game && Screen() && Korrin::UI::WindowManager::Existing()->IsOpened(Screen());
+        }, 30));
+    }
+    UI::GameplayScreenPresenter* Screen() { return Runtime().FindObjectOfType<UI::GameplayScreenPresenter>(true); }
+    UI::GameResultPresenter* Result() { return Runtime().FindObjectOfType<UI::GameResultPresenter>(true); }
+    CarSimulation* Player() const { return game->CarSimulations[0].Get(); }
+    CarSimulation* Computer() const { return game->CarSimulations[1].Get(); }
+    bool Visible(const char* name) const { return Testing::UiDriver::Find(name) != nullptr; }
+
+    // GAS held by one finger; another taps "+" near the redline, up to the last gear when shifting.
+    void Race(bool shift)
+    {
+        auto* gas = Testing::UiDriver::Find("throttleControl");
+        ASSERT_TRUE(ui.PressOn(gas, 0));
+        ASSERT_TRUE(Engine::InputActions::Current().ThrottleAction->IsHeld()) << gas->GetComponent<Engine::InputActionButton>()->IsInteractable() << gas->GetComponent<Engine::InputActionButton>()->Interactable() << Engine::InputActions::Current().ThrottleAction->Enabled();
+        // With shifting the player also launches: the engine held near the launch speed until "GO".
+        bool held = true;
+        ASSERT_TRUE(ui.Until([&] {
+            const float rpm = Player()->SimContext().State->RPM;
+            if (shift && game->CountdownStarted() && held && rpm > 4700) held = (ui.ReleaseOn(gas, 0), false);
+            else if (shift && !held && rpm < 4400) held = ui.PressOn(gas, 0);
+            return game->GameState->RaceState == RaceState::Started;
+        }, 600));
+        if (!held) {
+            ASSERT_TRUE(ui.PressOn(gas, 0));
+        }
+        ASSERT_TRUE(ui.Until([&] {
+            if (shift && !Player()->Finished() && Player()->SimContext().State->RPM > ShiftAt() * Player()->SimContext().Spec.RedlineRpm)
+                ui.Click(Testing::UiDriver::Find("gearUpControl"), 1);
+            if (Player()->Finished() && !Computer()->Finished()) waitedForOpponent = waitedForOpponent || Visible("WaitingForResult");
+            return game->GameState->RaceState == RaceState::Finished;
+        }, 60 * 90));
+        ui.ReleaseOn(gas, 0);
+        ui.Seconds(0.5);
+    }
+    float Coins() const { return inventory->GetAmount(items->GetItemByEntityID(1).get()); }
+    std::string Text(const char* path)
+    {
+        auto* object = Result()->GetGameObject()->Find(path);
+        auto* label = object ? object->GetComponent<Engine::TextLabel>() : nullptr;
+        return label ? label->Text : std::string("<missing>");
+    }
+
+    Testing::UiDriver ui{Driver()};
+    Korrin::RPG::RPGAttributesComponent* attributes = nullptr;
+    Korrin::RPG::Items::InventoryComponent* inventory = nullptr;
+    std::shared_ptr<Races::RaceSession> session;
+    DragRaceGameSession* game = nullptr;
+    std::vector<std::pair<Races::RaceSession*, bool>> events;
+    Engine::ScopedSubscription finished;
+    bool waitedForOpponent = false;
+};
+
+} // namespace
+
+TEST_F(RaceFinish, BeforeTheFirstTournamentWinAWinShowsNoNextRace)
+{
+    Start(1, 0);
+    Race(true);
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_TRUE(events[0].second);
+    EXPECT_EQ(attributes->GetCurrentValue(races->Campaign->CounterRPGAttribute.get()), 1);
+    EXPECT_FALSE(Result()->GetGameObject()->Find("NextRaceButton")->ActiveSelf());
+    EXPECT_FALSE(Result()->NextSession());
+}
+
+TEST_F(RaceFinish, ALossInFirstGearPaysFiveHundredCoinsAndOffersTheRematch)
+{
+    Engine::FrameRenderer frames(Runtime());
+    Start(3, 2);  // the third campaign race, the counter at it
+    EXPECT_TRUE(Visible("StartHint"));
+    EXPECT_TRUE(Visible("throttleControl"));
+    Race(false);
+    EXPECT_TRUE(Korrin::UI::WindowManager::Existing()->IsFocused(Result()));
+    EXPECT_EQ(events, (std::vector<std::pair<Races::RaceSession*, bool>>{{session.get(), false}}));
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(attributes->GetCurrentValue(races->Campaign->CounterRPGAttribute.get()), 2);  // a loss moves nothing
+    // Under the result window the screen shows the group of the player's finish.
+    EXPECT_FALSE(Visible("throttleControl"));
+
+    EXPECT_EQ(Text("PlayerResult/RaceTime"), Engine::Format("{0:0.000}", Player()->RaceTime()));
+    EXPECT_FALSE(Result()->GetGameObject()->Find("PlayerResult/Winner")->ActiveSelf());
+    EXPECT_TRUE(Result()->GetGameObject()->Find("OpponentResult/Winner")->ActiveSelf());
+    EXPECT_EQ(Text("NextRaceButton/Title"), "Rematch");
+    EXPECT_EQ(Text("NextRaceTitle"), session->RaceData->Title);
+    EXPECT_EQ(Text("Rewards"), "+500 Coins");
+    EXPECT_FALSE(Result()->_upgradesButton->GetGameObject()->ActiveSelf());  // not the onboarding's first race
+    ASSERT_TRUE(frames.SaveScreenshot("race_result_window.png"));
+
+    // The back key does not leave the result; the menu button does.
+    ui.Back();
+    EXPECT_TRUE(Korrin::UI::WindowManager::Existing()->IsFocused(Result()));
+    ASSERT_TRUE(ui.Click("MainMenuButton"));
+    ASSERT_TRUE(ui.Until([this] { return Runtime().GetSceneByName(Scenes::MenuScene) != nullptr; }, 60));
+    EXPECT_EQ(AppServiceLocator::Instance().Get<Races::RaceSession>(ServiceLocatorScope::Application), session);  // kept until replaced
+}
+
+TEST_F(RaceFinish, AWinMovesTheCounterGrantsTheRaceRewardsAndTheNextRaceReplacesTheSessionOnce)
+{
+    Engine::FrameRenderer frames(Runtime());
+    SetCounter(attributes, *rpg->GetAttributeByEntityID(76), 1);  // past the first tournament race: the next race is open
+    Start(1, 0);
+    Race(true);
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_TRUE(events[0].second) << Player()->RaceTime() << " vs " << Computer()->RaceTime();
+    EXPECT_TRUE(waitedForOpponent);
+    EXPECT_EQ(attributes->GetCurrentValue(races->Campaign->CounterRPGAttribute.get()), 1);  // the session's win counter value
+    EXPECT_TRUE(Result()->GetGameObject()->Find("PlayerResult/Winner")->ActiveSelf());
+    float paid = 0;
+    for (const auto& reward : session->Rewards)
+        if (reward->ItemEntity()->ID() == 1) paid += reward->Amount();
+    EXPECT_EQ(Coins(), paid);
+    EXPECT_EQ(Text("NextRaceButton/Title"), "Next Race");
+    EXPECT_EQ(Text("NextRaceTitle"), races->FindRace(2)->Title);
+    ASSERT_TRUE(frames.SaveScreenshot("race_result_won.png"));
+
+    // Two presses before the scene change lands: one new session, and the old one lives on for
+    // this scene's screens.
+    std::weak_ptr<Races::RaceSession> old = session;
+    session.reset();
+    auto* window = Result();
+    ASSERT_TRUE(Testing::UiDriver::IsUnderPointer(*window->GetGameObject()->Find("NextRaceButton")));
+    window->NextRace();  // what the button calls; the frame has not run yet
+    auto registered = AppServiceLocator::Instance().Get<Races::RaceSession>(ServiceLocatorScope::Application);
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(registered->RaceData, races->FindRace(2));
+    EXPECT_FALSE(old.expired());
+    window->NextRace();
+    EXPECT_EQ(AppServiceLocator::Instance().Get<Races::RaceSession>(ServiceLocatorScope::Application), registered);
+    ASSERT_TRUE(ui.Until([&] { return game != AppServiceLocator::Instance().Get<DragRaceGameSession>(ServiceLocatorScope::Scene).get(); }, 60));
+    EXPECT_TRUE(old.expired());  // gone with the scene that used it
+}
+
+// The menu's quick race: two cars and nothing else. Its finish reads no race, map or collection.
+TEST_F(RaceFinish, AQuickRaceWithoutRaceDataFinishesIntoTheResultWindow)
+{
+    auto quick = std::make_shared<Races::RaceSession>();
+    quick->PlayerCar = Cars::CarsService(cars).CreareCarData(1);
+    quick->AICar = Cars::CarsService(cars).CreareCarData(1);
+    session = quick;
+    AppServiceLocator::Instance().Register(quick, ServiceLocatorScope::Application);
+    Runtime().LoadScene(Scenes::RaceScene);
+    ASSERT_TRUE(ui.Until([this] {
+        game = AppServiceLocator::Instance().Get<DragRaceGameSession>(ServiceLocatorScope::Scene).get();
+        return game && Screen() && Korrin::UI::WindowManager::Existing()->IsOpened(Screen());
+    }, 30));
+    ui.HoldAction(Engine::InputActions::Throttle);  // in first gear all the way
+    game->StartCountdown();
+    game->StartRace();
+    ASSERT_TRUE(ui.Until([this] { return game->GameState->RaceState == RaceState::Finished; }, 60 * 90));
+    ui.ReleaseAction(Engine::InputActions::Throttle);
+    ui.Frames(2);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, quick.get());
+    EXPECT_TRUE(Korrin::UI::WindowManager::Existing()->IsFocused(Result()));
+    EXPECT_FALSE(Result()->GetGameObject()->Find("NextRaceButton")->ActiveSelf());  // no collection, no next race
+    EXPECT_FALSE(events[0].second);
+    EXPECT_EQ(Coins(), 500);
+}
+
+// The race places its controls by the profile and the stored overrides when the screen shows,
+// and again when asked to refresh.
+TEST_F(RaceFinish, TheInRaceControlsStandWhereTheControlsWindowLeftThem)
+{
+    Engine::PreferencesStore::Current().SetString("ui.controls.layout.override:drag_default",
+        R"({"profileId":"drag_default","profileVersion":1,"entries":[{"id":"throttle","hasPosition":true,"normalizedPosition":{"x":0.5,"y":0.5},"hasScale":true,"scale":1.25}]})");
+    Start(3, 2);
+    auto* throttle = Testing::UiDriver::Find("throttleControl");
+    ASSERT_NE(throttle, nullptr);
+    auto* rect = throttle->GetComponent<Engine::RectTransform>();
+    auto* area = throttle->Parent()->GetComponent<Engine::RectTransform>();
+    Engine::Canvas::ForceUpdateCanvases();
+    const auto home = area->InverseTransformPoint(rect->WorldPosition());
+    EXPECT_NEAR((home.x - area->GetRect().x) / area->GetRect().width, 0.5f, 1e-4f);
+    EXPECT_EQ(throttle->Transform().LocalScale().x, 1.25f);
+
+    rect->AnchoredPosition = {0, 0};
+    Engine::PreferencesStore::Current().DeleteKey("ui.controls.layout.override:drag_default");
+    Screen()->RefreshControlLayout();
+    Engine::Canvas::ForceUpdateCanvases();
+    const auto placed = area->InverseTransformPoint(rect->WorldPosition());
+    EXPECT_NEAR((placed.x - area->GetRect().x) / area->GetRect().width, 0.85f, 1e-4f);  // the profile's place
+    EXPECT_EQ(throttle->Transform().LocalScale().x, 1);
+}
