@@ -249,7 +249,7 @@ UI::CarDesignPresenter* CarPicture(const char* name, GameObject* parent, float x
     image->SetEnabled(false);
     view->_image = Engine::Ref<Engine::Image>(image);
     auto* loading = Box("Loading", object, 0, 0, w, 40);
-    Label("LoadingText", loading, 0, 0, w, 40, "...", 28, DimText);
+    Label("LoadingText", loading, 0, 0, w, 40, "...", Style::SmallSize, Style::DimText);
     loading->SetActive(false);
     view->_loading = Engine::Ref<GameObject>(loading);
     return object->AddComponent<UI::CarDesignPresenter>();

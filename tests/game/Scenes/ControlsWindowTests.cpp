@@ -15,6 +15,7 @@
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/Controls/ControllsPresenter.h"
 #include "game/UI/Controls/ControllsView.h"
+#include "tests/game/Scenes/MenuStart.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/UiDriver.h"
 
@@ -32,7 +33,7 @@ protected:
     {
         DragRacing::Scenes::RegisterGameScenes(Runtime());
         Runtime().LoadScene(DragRacing::Scenes::LoaderScene);
-        started = ui.Until([] { return AppServiceLocator::Instance().Get<Korrin::UI::WindowManager>(ServiceLocatorScope::Scene) != nullptr; });
+        started = Testing::StepUntilMenu(Runtime(), Driver());
         ui.Seconds(0.5);  // the screen fader uncovers the screen
         window = Runtime().FindObjectOfType<DragRacing::UI::ControllsPresenter>(true);
     }
