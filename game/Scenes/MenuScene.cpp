@@ -17,6 +17,7 @@
 #include "game/Scenes/ClaimWindowsUi.h"
 #include "game/Scenes/LoaderUi.h"
 #include "game/Scenes/MainMenuUi.h"
+#include "game/Scenes/FirstCarWindowsUi.h"
 #include "game/Scenes/OnboardingSetup.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/RaceSelectionUi.h"
@@ -27,7 +28,9 @@
 #include "engine/ui/Image.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/MainMenu/InitializeMainMenu.h"
+#include "game/UI/FirstCar/BuyFirstCarPresenter.h"
 #include "game/UI/Onboarding/SetRaycastGateOverlay.h"
+#include "game/UI/RegisterIngoMessage.h"
 #include "game/UI/Onboarding/TutorialGate.h"
 #include "game/UI/Onboarding/TutorialRaycastGate.h"
 #include "game/UI/Onboarding/WaitForOpenWindow.h"
@@ -109,6 +112,12 @@ void BuildMenu(Engine::SceneInstance&)
     auto* canvas = BuildSceneCanvas(rpg.get(), true);
     auto* pool = canvas->Find("WindowPool");
     BuildClaimWindows(*pool);
+    BuildFirstCarWindows(*pool, rpg.get());
+    if (auto* firstCar = pool->GetComponentInChildren<UI::BuyFirstCarPresenter>(true))
+        firstCar->_startFirstRace = [] {
+            if (auto* onboarding = Onboarding::Instance()) onboarding->StartFirstRace();
+        };
+    auto* toast = BuildInfoMessage(*canvas);
     const auto selection = BuildRaceSelectionWindows(*pool, races, loadGameScene);
     std::shared_ptr<Races::RaceCollectionData> tournament;
     if (races && races->FirstTournamentRace)
@@ -126,6 +135,7 @@ void BuildMenu(Engine::SceneInstance&)
     scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();
     AddTask<Korrin::UI::InitializeWindowManager>(startUp, "InitializeWindowManager")->EntryWindow = hub->GetGameObject();
     AddTask<Korrin::UI::InitializePresenters>(startUp, "InitializePresenters");
+    AddTask<UI::RegisterIngoMessage>(startUp, "RegisterIngoMessage")->_infoMessagePresenter = Engine::Ref<UI::InfoMessagePresenter>(toast);
     AddTask<UI::InitializeMainMenu>(startUp, "InitializeMainMenu");
     auto* open = AddTask<Korrin::Tasks::SimpleTask>(startUp, "OpenMainMenu");
     open->OnActivate.Subscribe([hub = Engine::Ref<UI::MainMenuScreenPresenter>(hub), handler = Engine::Ref<UI::MainMenuScreenHandler>(handler)] {

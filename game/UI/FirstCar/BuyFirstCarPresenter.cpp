@@ -37,6 +37,12 @@ void BuyFirstCarPresenter::ShowView(Korrin::Architecture::MVP::ViewCallback call
     });
 }
 
+void BuyFirstCarPresenter::HideView(Korrin::Architecture::MVP::ViewCallback callback)
+{
+    _selectedCarChanged.Reset();
+    WindowPresenter::HideView(std::move(callback));
+}
+
 void BuyFirstCarPresenter::OnSelectedCarChanged()
 {
     _selectedCarChanged.Reset();

@@ -19,6 +19,8 @@ namespace DragRacing::UI {
 class BuyFirstCarPresenter : public Korrin::UI::WindowPresenter<IBuyFirstCarView> {
 public:
     void ShowView(Korrin::Architecture::MVP::ViewCallback callback = {}) override;
+    // A hidden prompt no longer takes a car chosen elsewhere for the start of the first race.
+    void HideView(Korrin::Architecture::MVP::ViewCallback callback = {}) override;
 
     const std::shared_ptr<Korrin::UI::ListDataModel<Services::CarShopOffer>>& Offers() const { return _offers; }
 

@@ -10,6 +10,8 @@
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Core/Scene.h"
 #include "game/Races/Onboarding.h"
+#include "game/UI/FirstCar/BuyCClassCarPresenter.h"
+#include "game/UI/FirstCar/BuyFirstCarPresenter.h"
 #include "game/UI/Races/SelectRacePresenter.h"
 #include "game/UI/UserProfileWindowPresenter.h"
 #include "game/Users/IUsersService.h"
@@ -61,9 +63,9 @@ void MainMenuScreenHandler::RouteOnboarding()
             onboarding->StartFirstRace();
             return; // the race scene is on its way: nothing is published now
         }
-        // The first-car prompt replaces the focused window once it exists.
+        if (auto* manager = _windowManager.Get()) manager->Open<BuyFirstCarPresenter>(false);
     } else if (onboarding->BuyCClassCarIsRecomended()) {
-        // The C-class prompt opens here once it exists.
+        if (auto* manager = _windowManager.Get()) manager->Open<BuyCClassCarPresenter>(true);
     } else if (onboarding->FirstCarWithoutNitro()) {
         Run(_upgradeNitroAndOpenRace);
     }

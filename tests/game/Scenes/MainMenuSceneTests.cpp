@@ -47,7 +47,7 @@ protected:
         runtime.PersistentDataPath = data.string();
         Scenes::RegisterGameScenes(runtime);
         runtime.LoadScene(Scenes::LoaderScene);
-        started = Testing::StepUntilMenu(runtime, driver);
+        started = Testing::StepUntilMenu(runtime, driver, 900, &sawFirstCar);
         driver.StepSeconds(0.5);
     }
     ~MainMenuScene() override
@@ -102,6 +102,7 @@ protected:
     Engine::TestDriver driver;
     Engine::FrameRenderer frames;
     bool started = false;
+    bool sawFirstCar = false;
 };
 
 } // namespace
@@ -109,6 +110,7 @@ protected:
 TEST_F(MainMenuScene, FromTheHubThroughRaceSelectionIntoARace)
 {
     ASSERT_TRUE(started);
+    EXPECT_TRUE(sawFirstCar);  // a new player is asked for a first car before anything else
     ASSERT_TRUE(frames.SaveScreenshot("main_menu.png"));
     // A new player without a car: the hub waits for the first car; its unbuilt windows can't be pressed.
     EXPECT_FALSE(AppServiceLocator::Instance().Get<Races::RaceSession>(ServiceLocatorScope::Application));
