@@ -69,6 +69,10 @@ protected:
         auto race = races->FindRace(raceId);
         session = std::make_shared<Races::RaceSession>(race, Cars::CarsService(cars).CreareCarData(1), Races::RaceSession::GetSeed(*race),
                                                        raceId, races->Campaign);
+        // The computer drives the same race every time (every shift early, no nitro): the
+        // outcome turns on the player's driving, not on where the shared stream stands after
+        // the scene's own draws (the cars' random looks).
+        session->OpponentAIData = OpponentAIData{0, 0, 0, session->OpponentAIData->NitroAfterGear, session->OpponentAIData->NitroMinSpeedKPH};
         AppServiceLocator::Instance().Register(session, ServiceLocatorScope::Application);
         Runtime().LoadScene(Scenes::RaceScene);
         ASSERT_TRUE(ui.Until([this] {
@@ -100,7 +104,10 @@ protected:
             ASSERT_TRUE(ui.PressOn(gas, 0));
         }
         ASSERT_TRUE(ui.Until([&] {
-            if (shift && !Player()->Finished() && Player()->SimContext().State->RPM > ShiftAt() * Player()->SimContext().Spec.RedlineRpm)
+            // One tap per shift: the car ignores taps while it shifts, and a tap sent then would
+            // land after the gear change as a second, early shift.
+            const auto& state = *Player()->SimContext().State;
+            if (shift && !Player()->Finished() && !state.InShiftLatency && state.RPM > ShiftAt() * Player()->SimContext().Spec.RedlineRpm)
                 ui.Click(Testing::UiDriver::Find("gearUpControl"), 1);
             if (Player()->Finished() && !Computer()->Finished()) waitedForOpponent = waitedForOpponent || Visible("WaitingForResult");
             return game->GameState->RaceState == RaceState::Finished;
