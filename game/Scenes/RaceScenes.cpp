@@ -20,6 +20,7 @@
 #include "framework/Core/FocusManager.h"
 #include "framework/Core/Scene.h"
 #include "framework/RPG/ItemsGameDatabase.h"
+#include "framework/UI/FadeOutTask.h"
 #include "framework/UI/InitializePresenters.h"
 #include "framework/UI/InitializeWindowManager.h"
 #include "framework/UI/InteractableGroup.h"
@@ -279,6 +280,8 @@ void BuildRace(Engine::SceneInstance&)
     AddTask<Korrin::Tasks::SimpleTask>(startUp, "OpenGameplayScreen")->OnActivate.Subscribe([] {
         if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<UI::GameplayScreenPresenter>(false);
     });
+    // The menu loads this scene behind the screen fader: uncover it, or the race stays dark and untouchable.
+    AddTask<Korrin::UI::FadeOutTask>(startUp, "FadeOutTask")->_faderID = "Screen";
 }
 
 // A track: the road's scenery comes with the track work; for now only the place.

@@ -70,7 +70,7 @@ TEST_F(RaceScene, StartUpGivesBothPawnsTheirDriversAndCarsAndLoadsTheMap)
         if (group->GetGameObject()->Name() == "StartUp")
             for (auto* child : group->GetGameObject()->Children()) order.push_back(child->Name());
     EXPECT_EQ(order, (std::vector<std::string>{"CreatePlayer", "CreateAI", "InitializeMapHandler", "InitializeSession", "InitializePresenters",
-                                        "InitializeWindowManager", "OpenGameplayScreen"}));
+                                        "InitializeWindowManager", "OpenGameplayScreen", "FadeOutTask"}));
 
     EXPECT_EQ(Player()->CarData(), raceSession->PlayerCar);
     EXPECT_EQ(Computer()->CarData(), raceSession->AICar);
