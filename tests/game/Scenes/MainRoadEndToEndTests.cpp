@@ -28,6 +28,7 @@
 #include "game/UI/GameResult/GameResultPresenter.h"
 #include "game/UI/Gameplay/GameplayScreenPresenter.h"
 #include "game/UI/MainMenu/MainMenuScreenPresenter.h"
+#include "game/UI/Races/SelectRacePresenter.h"
 #include "tests/support/UiDriver.h"
 
 namespace {
@@ -174,11 +175,16 @@ TEST_F(MainRoad, ANewPlayerTakesAStartCarRacesTwiceAndFindsItAllAfterARestart)
     // Before the first tournament race is done the hub's race button starts it straight away.
     ASSERT_TRUE(ui.Click("RaceButton"));
     ASSERT_TRUE(ui.Until([] { return Scenes::RaceSceneLoaded(); }, 900));
+    won = false;
     Race();
-    // The start car does not beat the tournament's first opponent by shifting alone; a loss
-    // still pays.
+    // The tournament's first race is an onboarding step a start car wins with clean shifts.
+    EXPECT_TRUE(won) << times;
+    EXPECT_TRUE(Onboarding::Instance()->FirstTournamentRaceIsDone());
     EXPECT_GT(Coins(), coinsAfterFirstRace);
     BackToMenu();
+    // From then on the race button opens race selection.
+    ASSERT_TRUE(ui.Click("RaceButton"));
+    EXPECT_TRUE(ui.Until([&] { return Shown<UI::SelectRacePresenter>(); }, 120));
     const float coins = Coins();
     const auto carId = firstCar->CarEntity->ID();
 
