@@ -29,6 +29,13 @@ float ReadCurrent(const Json& json)
     return value;
 }
 
+// A quest file is an object whose list, when present, is a list.
+void RequireList(const nlohmann::json& json, const char* key, const std::string& fileName)
+{
+    if (!json.is_object() || (json.contains(key) && !json.at(key).is_array()))
+        throw Korrin::Core::ContentError(fileName + ": expected an object with a \"" + key + "\" list");
+}
+
 template <class Record>
 void RegisterCounting()
 {
@@ -68,6 +75,7 @@ void SeasonQuestsContent::RegisterConditionKinds()
 
 std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> SeasonQuestsContent::LoadQuests(const nlohmann::json& json, const std::string& fileName)
 {
+    RequireList(json, "Quests", fileName);
     auto database = std::make_shared<Korrin::RPG::Quests::QuestsGameDatabase>();
     for (const auto& entry : json.value("Quests", nlohmann::json::array())) {
         const std::string where = fileName + " Quests[" + std::to_string(database->Quests.size()) + "]";
@@ -125,6 +133,7 @@ std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> SeasonQuestsContent::Lo
 std::shared_ptr<SeasonQuestRewardsData> SeasonQuestsContent::LoadRewards(const nlohmann::json& json, const Korrin::RPG::Items::ItemsGameDatabase& items,
                                                                          const Cars::CarPackCollection* packs, const std::string& fileName)
 {
+    RequireList(json, "Rewards", fileName);
     // The slots read as a track's tiers would, so item and pack references are checked alike.
     nlohmann::json track = {{"Tiers", nlohmann::json::array()}};
     int position = 0;

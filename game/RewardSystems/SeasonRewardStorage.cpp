@@ -56,6 +56,8 @@ std::shared_ptr<SeasonRewardStorage> SeasonRewardStorage::Load(const nlohmann::j
                                                                const std::string& fileName)
 {
     auto storage = std::make_shared<SeasonRewardStorage>();
+    if (!json.is_object() || (json.contains("Entries") && !json.at("Entries").is_array()))
+        throw Korrin::Core::ContentError(fileName + ": expected an object with an \"Entries\" list");
     for (const auto& entry : json.value("Entries", nlohmann::json::array())) {
         const std::string where = fileName + " Entries[" + std::to_string(storage->Entries.size()) + "]";
         SeasonRewardStorageEntry season;

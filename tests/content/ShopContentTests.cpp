@@ -8,6 +8,7 @@
 #include "game/Core/ZorvaneItemInfoMetaData.h"
 #include "game/Database/CarPacksJson.h"
 #include "game/RewardSystems/RewardSystemData.h"
+#include "framework/Core/ContentError.h"
 #include "game/RewardSystems/SeasonRewardStorage.h"
 #include "tests/support/EngineFixture.h"
 
@@ -135,4 +136,12 @@ TEST_F(ShopContent, TheDailyLoginAndTheSeasonClimbWithRealRewards)
             for (const auto& pack : slot->Packs)
                 EXPECT_NE(pack->PaymentData.PaymentType, PaymentPriceType::Unsellable) << "the season's pack is sold again once it ends";
         }
+}
+
+TEST_F(ShopContent, ASeasonFileOfTheWrongShapeIsAContentError)
+{
+    const RewardSystems::RewardSystemData::Databases databases{items.get(), rpg.get(), packs.get()};
+    for (const char* text : {"7", "[]", R"({"Entries": 3})", R"({"Entries": [5]})"})
+        EXPECT_THROW(RewardSystems::SeasonRewardStorage::Load(nlohmann::json::parse(text), databases, "Seasons.json"), Korrin::Core::ContentError)
+            << text;
 }
