@@ -14,4 +14,14 @@ std::shared_ptr<CarUpgradeLevels> CarUpgradeLevels::Copy(const CarUpgradeLevels&
     return std::make_shared<CarUpgradeLevels>(source);
 }
 
+std::string CarUpgradeLevels::JoinedLevels() const
+{
+    std::string text;
+    for (const auto& info : Cars::UpgradeCategories) {
+        if (!text.empty()) text += ",";
+        text += std::to_string(Get(info.Category).Level);
+    }
+    return text;
+}
+
 } // namespace DragRacing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/Cars/CarUpgradeLevelData.h"
 #include "game/Cars/UpgradeCategory.h"
@@ -24,6 +25,8 @@ public:
     const CarUpgradeLevelData& Get(Cars::UpgradeCategory category) const;
     // A deep copy: changing it never changes the source.
     static std::shared_ptr<CarUpgradeLevels> Copy(const CarUpgradeLevels& source);
+    // The seven levels in category order joined by "," (the balancing aid's logs).
+    std::string JoinedLevels() const;
 };
 
 } // namespace DragRacing

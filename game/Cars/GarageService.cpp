@@ -9,6 +9,7 @@
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Saves/SaveSystem.h"
 #include "game/Analytics/AnalyticsService.h"
+#include "game/Autoplay/AutoplayLogger.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Users/IUsersService.h"
 
@@ -191,8 +192,8 @@ bool GarageService::TryUpgrade(UpgradeCategory category, std::int32_t priceIndex
     // 6. Analytics.
     if (auto analytics = AppServiceLocator::Instance().Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application))
         analytics->LogUpgradeBought(std::string(Cars::UpgradeCategoryName(category)), newLevel, priceIndex);
-    // 7. The test driver's upgrade log joins with the test driver; until its logs are opened
-    // it writes nothing.
+    // 7. The balancing aid's upgrade log; nothing unless its logs are open.
+    AutoplayLogger::LogUpgrade(Cars::UpgradeCategoryName(category), newLevel);
     // 8. Publish the profile.
     PublishProfile();
     // 9. Tell the screens.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "game/Analytics/AnalyticsService.h"
+#include "game/Game/DragRaceAIController.h"
 #include "game/Onboarding/ShiftTutorialView.h"
 
 namespace DragRacing {
@@ -42,9 +43,18 @@ void DragRacePlayerController::OnBeforePawnUnpossessed(Korrin::Core::Pawn* pawn)
     ForEachAction(&Engine::InputAction::Disable);
 }
 
-void DragRacePlayerController::UpdateController(float /*dt*/, Simulation::SimContext& /*lastCtx*/)
+void DragRacePlayerController::UpdateController(float dt, Simulation::SimContext& lastCtx)
 {
     const bool throttle = Pressed(ThrottleAction);
+    if (Autopilot) {
+        if (auto* pilot = Autopilot.Get()) {
+            pilot->UpdateController(dt, lastCtx);
+            Simulation::CarInputs inputs = pilot->GetInputs();
+            inputs.Throttle = throttle;
+            std::memcpy(&_current, &inputs, sizeof inputs);
+            return;
+        }
+    }
     _shiftUpEdge.Update(Pressed(ShiftUpAction));
     _shiftDownEdge.Update(Pressed(ShiftDownAction));
     _nitroEdge.Update(Pressed(NitroAction));

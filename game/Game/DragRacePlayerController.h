@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "framework/Core/PlayerController.h"
 #include "game/Simulation/IDragRacePawnController.h"
 
 namespace DragRacing {
+
+class DragRaceAIController;
 
 // The player's car: throttle held, shifts and nitro as press edges, one poll per sub-step.
 class DragRacePlayerController : public Korrin::Core::PlayerController, public IDragRacePawnController {
@@ -30,6 +33,9 @@ public:
     std::shared_ptr<Engine::InputAction> ShiftUpAction;
     std::shared_ptr<Engine::InputAction> ShiftDownAction;
     std::shared_ptr<Engine::InputAction> NitroAction;
+    // A computer driver that takes the launch judgement, the shifts and the nitro off the
+    // player's hands (the balancing aid plays with one); the throttle stays the player's.
+    Engine::Ref<DragRaceAIController> Autopilot;
 
 protected:
     void OnPawnPossessed(Korrin::Core::Pawn* pawn) override;

@@ -5,6 +5,7 @@
 #include "framework/RPG/RPGAttribute.h"
 #include "framework/Saves/SaveSystem.h"
 #include "game/Analytics/AnalyticsService.h"
+#include "game/Autoplay/AutoplayLogger.h"
 
 namespace DragRacing::RewardSystems {
 
@@ -61,12 +62,12 @@ DailyLoginSaveData DailyLogin::GetSaveData() const
     return data;
 }
 
-void DailyLogin::LogRewardClaimed(RewardSystemTier* tier, bool /*bonus*/)
+void DailyLogin::LogRewardClaimed(RewardSystemTier* tier, bool bonus)
 {
     using Korrin::Architecture::ServiceLocatorScope;
     if (auto analytics = Korrin::Architecture::AppServiceLocator::Instance().Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application))
         analytics->LogDailyLoginClaimed(tier->TierNumber());
-    // The test driver's claim log comes with the test driver.
+    AutoplayLogger::LogDailyLoginClaim(tier->TierNumber(), bonus);
 }
 
 } // namespace DragRacing::RewardSystems

@@ -4,6 +4,7 @@
 
 #include "framework/Architecture/AppServiceLocator.h"
 #include "game/Analytics/AnalyticsService.h"
+#include "game/Autoplay/AutoplayLogger.h"
 
 namespace DragRacing::RewardSystems {
 
@@ -37,7 +38,7 @@ void TrophyRoad::LogRewardClaimed(RewardSystemTier* tier, bool bonus)
     using Korrin::Architecture::ServiceLocatorScope;
     if (auto analytics = Korrin::Architecture::AppServiceLocator::Instance().Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application))
         analytics->LogTrophyRoadClaimed(tier->TierNumber(), bonus);
-    // The test driver's claim log comes with the test driver.
+    AutoplayLogger::LogTrophyRoadClaim(tier->TierNumber(), bonus);
 }
 
 } // namespace DragRacing::RewardSystems

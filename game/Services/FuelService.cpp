@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/Saves/SaveSystem.h"
+#include "game/Autoplay/AutoplayLogger.h"
 
 namespace DragRacing::Services {
 
@@ -115,7 +116,7 @@ void FuelService::AddFuel(std::int32_t amount, bool consumeCurrency, bool increa
     }
     if (consumeCurrency && Inventory() && _refillCurrency) Inventory()->Take(_refillCurrency, GetRefillCurrency(amount).Amount, nullptr, nullptr);
     PutFuel(amount, [](std::shared_ptr<Korrin::RPG::Items::Item>) { Korrin::Saves::SaveSystem::Save(false); });
-    // The test driver's refill log comes with the test driver.
+    AutoplayLogger::LogRefill(amount);
 }
 
 void FuelService::ApplyUnlimitedFuel()

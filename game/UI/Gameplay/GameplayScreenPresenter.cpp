@@ -9,6 +9,7 @@
 #include "framework/Saves/SaveSystem.h"
 #include "framework/UI/WindowManager.h"
 #include "game/Analytics/AnalyticsService.h"
+#include "game/Autoplay/AutoplayLogger.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Game/CarSimulation.h"
 #include "game/Races/DragRaceGameSession.h"
@@ -158,7 +159,21 @@ void GameplayScreenPresenter::RaceFinished()
         else
             analytics->LogRaceLost(RaceName(session), carName, Milliseconds(playerTime));
     }
-    (void)opponent;
+    // 7. The balancing aid's race log; nothing unless its logs are open.
+    auto carText = [](const CarSimulation* car, std::string& name, std::string& levels, std::int32_t& powerIndex) {
+        const auto data = car ? car->CarData() : nullptr;
+        name = data && data->CarEntity ? data->CarEntity->Name : "Unknown";
+        levels = data && data->Upgrades ? data->Upgrades->JoinedLevels() : std::string();
+        powerIndex = data ? data->PowerIndex() : 0;
+    };
+    std::string playerName, playerLevels, opponentName, opponentLevels;
+    std::int32_t playerPI = 0, opponentPI = 0;
+    carText(player, playerName, playerLevels, playerPI);
+    carText(opponent, opponentName, opponentLevels, opponentPI);
+    const float opponentTime = opponent ? opponent->RaceTime() : 0;
+    const std::string title = session && session->RaceData ? session->RaceData->Title : std::string("Unknown");
+    AutoplayLogger::LogRaceResult(RaceName(session), title, playerName, playerLevels, playerPI, Milliseconds(playerTime), opponentName,
+                                  opponentLevels, opponentPI, Milliseconds(opponentTime), playerTime <= opponentTime);
 
     // 8. The event the season quests count.
     OnRaceFinished().Raise(_raceSession.get(), playerWon);
