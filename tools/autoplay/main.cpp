@@ -17,7 +17,9 @@
 #include "game/Autoplay/AutoplayLogger.h"
 #include "game/Autoplay/Controller/AutoplayDriver.h"
 #include "game/RewardSystems/TrophyRoad.h"
+#include "game/Saves/SaveDataManager.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Scenes/SceneNames.h"
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
 
@@ -36,8 +38,17 @@ bool ParseInt(const std::string& text, int& out)
     }
 }
 
-// One line the long-play run reads after each process: what the player holds at the end.
-void PrintSummary(const DragRacing::AutoplayDriver* driver)
+std::string SnapshotId()
+{
+    auto saves = Korrin::Architecture::AppServiceLocator::Instance().Get<DragRacing::Saves::SaveDataManager>(
+        Korrin::Architecture::ServiceLocatorScope::Application);
+    const auto record = saves ? saves->CachedSharedSlotData() : nullptr;
+    return record && record->SnapshotId ? *record->SnapshotId : std::string("none");
+}
+
+// One line the long-play run reads after each process: what the player holds at the end, and
+// the save's snapshot as loaded and as left.
+void PrintSummary(const DragRacing::AutoplayDriver* driver, const std::string& loadedSnapshot)
 {
     using Korrin::Architecture::AppServiceLocator;
     using Korrin::Architecture::ServiceLocatorScope;
@@ -54,9 +65,11 @@ void PrintSummary(const DragRacing::AutoplayDriver* driver)
     const auto road = locator.Get<DragRacing::RewardSystems::TrophyRoad>(ServiceLocatorScope::Application);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("autoplay: sessions=%d races=%d coins=%.0f gems=%.0f fuel=%d tickets=%d trophyPoints=%d maxRssKb=%ld\n",
+    std::printf("autoplay: sessions=%d races=%d coins=%.0f gems=%.0f fuel=%d tickets=%d trophyPoints=%d level=%d maxRssKb=%ld "
+                "loadedSnapshot=%s savedSnapshot=%s\n",
                 driver ? driver->SessionsPlayed() : 0, driver ? driver->RacesFinished() : 0, coins, gems, fuel ? fuel->Current() : -1,
-                tickets ? tickets->Current() : -1, road ? road->Points() : -1, usage.ru_maxrss);
+                tickets ? tickets->Current() : -1, road ? road->Points() : -1, road ? road->LocalUserLevel() : -1, usage.ru_maxrss,
+                loadedSnapshot.c_str(), SnapshotId().c_str());
 }
 
 } // namespace
@@ -99,9 +112,15 @@ int main(int argc, char** argv)
     DragRacing::AutoplayDriver::RegisterScene(runtime, options);
     runtime.LoadScene(DragRacing::AutoplayDriver::SceneName);
     // As fast as the machine goes: the clocks are virtual.
-    while (!runtime.QuitRequested()) runtime.Frame(runtime.FrameLength());
-    PrintSummary(runtime.FindObjectOfType<DragRacing::AutoplayDriver>(true));
+    std::string loadedSnapshot;
+    while (!runtime.QuitRequested()) {
+        runtime.Frame(runtime.FrameLength());
+        if (loadedSnapshot.empty() && runtime.GetSceneByName(DragRacing::Scenes::MenuScene)) loadedSnapshot = SnapshotId();
+    }
+    const auto* driver = runtime.FindObjectOfType<DragRacing::AutoplayDriver>(true);
+    // Quitting saves; the summary reads what was left on the disk.
     Engine::MainLoop::Shutdown(runtime);
+    PrintSummary(driver, loadedSnapshot);
     DragRacing::AutoplayLogger::Reset();
     return 0;
 }
