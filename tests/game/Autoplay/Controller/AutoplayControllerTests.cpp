@@ -20,7 +20,9 @@
 #include "game/Autoplay/Controller/AutoplayController.h"
 #include "game/Autoplay/Controller/AutoplayDriver.h"
 #include "game/Cars/CarData.h"
+#include "game/Cars/CarPackData.h"
 #include "game/Cars/GarageService.h"
+#include "game/Database/ZorvaneDatabase.h"
 #include "game/Races/Onboarding.h"
 #include "game/Races/RaceData.h"
 #include "game/Races/RaceSession.h"
@@ -264,7 +266,16 @@ TEST_F(Autoplay, TheNextRaceIsTakenOnlyAfterAWinAgainstAMuchWeakerCarOfTheSameTi
         opponent->SetPowerIndex(player->PowerIndex() - c.piBelow);
         EXPECT_EQ(AutoplayController::CanStartNextRace(c.win, &current, c.hasNext ? next.get() : nullptr), c.expected) << c.what;
     }
+    // A weaker car of another tier is no reason to race on.
     opponent->SetPowerIndex(player->PowerIndex() - 16);
+    for (const auto& car : App<ZorvaneDatabase>()->Cars)
+        if (car && car->CarPack && car->CarPack->CarTier != player->CarTier()) {
+            opponent->CarEntity = car;
+            break;
+        }
+    ASSERT_NE(opponent->CarTier(), player->CarTier());
+    EXPECT_FALSE(AutoplayController::CanStartNextRace(true, &current, next.get())) << "another tier";
+    opponent->CarEntity = player->CarEntity;
     // Short fuel for the next race.
     auto fuel = App<Services::FuelService>();
     race->Fuel = fuel->Max() + 1000;
