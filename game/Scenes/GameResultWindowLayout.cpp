@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Core/LoadScene.h"
 #include "game/Scenes/LayoutKit.h"
@@ -63,7 +65,20 @@ T* Common(GameObject*& panel, const char* name, GameObject& pool, UI::GameResult
     window->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(view->_carResults[0].Get()),
                                  Engine::Ref<Korrin::Architecture::MVP::Presenter>(view->_carResults[1].Get())};
     Layout::Label("RewardsTitle", panel, -600, -70, 300, 44, "Rewards", Style::HeadingSize, Style::DimText, Engine::TextAlignment::Left);
-    view->_rewardsList = Layout::Label("Rewards", panel, 150, -70, 1200, 44, "", Style::HeadingSize, Style::Currency, Engine::TextAlignment::Left);
+    auto* rewards = Layout::Box("Rewards", panel, 150, -70, 1200, 60);
+    auto* row = rewards->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->Spacing = Style::Gap;
+    row->ChildForceExpandWidth = false;
+    view->_rewardsList = rewards;
+    view->_makeReward = [](GameObject& parent, const std::string& amount, const std::string& item) {
+        constexpr float w = 280, h = 56;
+        auto* chip = Layout::Panel("Reward", &parent, 0, 0, w, h, Style::Raised);
+        auto* element = chip->AddComponent<Engine::LayoutElement>();
+        element->PreferredWidth = w;
+        element->PreferredHeight = h;
+        Layout::Number("Amount", chip, -75, 0, 110, h, amount, Style::HeadingSize, Style::Currency);
+        Layout::Label("Item", chip, 60, 0, 150, h, item, Style::BodySize, Style::Text, Engine::TextAlignment::Left);
+    };
 
     // The next race: its button with title and count, and the race it leads to.
     auto* next = Layout::Button("NextRaceButton", panel, 500, -380, 420, 110, "", Layout::ButtonKind::Main);

@@ -165,7 +165,9 @@ TEST_F(RaceFinish, ALossInFirstGearPaysFiveHundredCoinsAndOffersTheRematch)
     EXPECT_TRUE(Result()->GetGameObject()->Find("OpponentResult/Winner")->ActiveSelf());
     EXPECT_EQ(Text("NextRaceButton/Title"), "Rematch");
     EXPECT_EQ(Text("NextRaceTitle"), session->RaceData->Title);
-    EXPECT_EQ(Text("Rewards"), "+500 Coins");
+    EXPECT_EQ(Result()->GetGameObject()->GetComponent<UI::GameResultView>()->RewardTexts(), std::vector<std::string>{"+500 Coins"});
+    EXPECT_EQ(Text("Rewards/Reward/Amount"), "+500");
+    EXPECT_EQ(Text("Rewards/Reward/Item"), "Coins");
     EXPECT_FALSE(Result()->_upgradesButton->GetGameObject()->ActiveSelf());  // not the onboarding's first race
     ASSERT_TRUE(frames.SaveScreenshot("race_result_window.png"));
 
