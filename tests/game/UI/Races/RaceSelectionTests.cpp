@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/FrameRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "framework/Core/LoadScene.h"
 #include "framework/Worlds/WorldsGameDatabase.h"
@@ -385,7 +386,9 @@ TEST_F(OnlineLeaderboard, ThePeriodShownFillsTheListAndAGoneWindowGetsNothing)
 // are given, and a new list starts at the top.
 TEST_F(RaceSelection, TheLeaderboardScrollsToThePlayersRow)
 {
+    Engine::FrameRenderer frames(Runtime());
     auto* window = Open<UI::OnlineWindowPresenter>();
+    window->SetData(Section(races->Online.at(Cars::CarTier::D)));
     auto* view = window->GetGameObject()->GetComponent<UI::OnlineView>();
     ASSERT_TRUE(view->_leaderboardScroll);
     auto* scroll = view->_leaderboardScroll.Get();
@@ -411,6 +414,8 @@ TEST_F(RaceSelection, TheLeaderboardScrollsToThePlayersRow)
         EXPECT_GE(shown.yMin() + 0.5f, board.yMin()) << c.row;
         EXPECT_LE(shown.yMax() - 0.5f, board.yMax()) << c.row;
     }
+    Step();
+    ASSERT_TRUE(frames.SaveScreenshot("online_window.png"));
     // A row that is not listed leaves the list where it is; a new list starts at the top.
     UI::LeaderboardScore stranger;
     stranger.playerId = 7;
