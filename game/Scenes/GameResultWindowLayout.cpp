@@ -71,13 +71,14 @@ T* Common(GameObject*& panel, const char* name, GameObject& pool, UI::GameResult
     row->ChildForceExpandWidth = false;
     view->_rewardsList = rewards;
     view->_makeReward = [](GameObject& parent, const std::string& amount, const std::string& item) {
-        constexpr float w = 280, h = 56;
+        constexpr float w = 360, h = 56;
         auto* chip = Layout::Panel("Reward", &parent, 0, 0, w, h, Style::Raised);
         auto* element = chip->AddComponent<Engine::LayoutElement>();
         element->PreferredWidth = w;
         element->PreferredHeight = h;
-        Layout::Number("Amount", chip, -75, 0, 110, h, amount, Style::HeadingSize, Style::Currency);
-        Layout::Label("Item", chip, 60, 0, 150, h, item, Style::BodySize, Style::Text, Engine::TextAlignment::Left);
+        Layout::Number("Amount", chip, -115, 0, 110, h, amount, Style::HeadingSize, Style::Currency)->Style.Alignment =
+            Engine::TextAlignment::Right;
+        Layout::Label("Item", chip, 60, 0, 220, h, item, Style::SmallSize, Style::Text, Engine::TextAlignment::Left);
     };
 
     // The next race: its button with title and count, and the race it leads to.
