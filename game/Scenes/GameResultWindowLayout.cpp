@@ -12,6 +12,8 @@
 #include "game/Scenes/SponsorPayoutsUi.h"
 #include "game/Scenes/Style.h"
 #include "game/UI/GameResult/CarGameResultView.h"
+#include "game/UI/Races/RacePresenter.h"
+#include "game/UI/Races/RaceView.h"
 #include "game/UI/GameResult/GameResultPresenter.h"
 #include "game/UI/GameResult/GameResultView.h"
 #include "game/UI/GameResult/OnlineGameResultWindowPresenter.h"
@@ -86,7 +88,18 @@ T* Common(GameObject*& panel, const char* name, GameObject& pool, UI::GameResult
     view->_nextRace = next;
     view->_nextRaceTitle = Layout::Number("Title", next->GetGameObject(), 0, 14, 400, 50, "Next Race", Style::HeadingSize);
     view->_nextRaceDescription = Layout::Label("Description", next->GetGameObject(), 0, -28, 400, 34, "", Style::SmallSize);
-    view->_racePresenter = Layout::Label("NextRaceTitle", panel, 500, -290, 600, 44, "", Style::BodySize, Style::DimText);
+    // The next race's card above its button, shown and hidden with it.
+    auto* card = Layout::Panel("NextRaceCard", next->GetGameObject(), -70, 150, 560, 130, Style::Raised);
+    auto* cardView = card->AddComponent<UI::RaceView>();
+    cardView->_title = Layout::Label("RaceTitle", card, -50, 28, 420, 50, "", Style::HeadingSize, Style::Text, Engine::TextAlignment::Left);
+    cardView->_title->Style.Bold = true;
+    cardView->_length = Layout::Label("Length", card, 180, 28, 160, 40, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Right);
+    cardView->_opponent = Layout::Label("Opponent", card, -50, -28, 420, 40, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Left);
+    cardView->_difficultyLabel =
+        Layout::Label("Difficulty", card, 180, -28, 160, 40, "", Style::SmallSize, Style::Currency, Engine::TextAlignment::Right);
+    auto* cardPresenter = card->AddComponent<UI::RacePresenter>();
+    window->_nestedPresenters.emplace_back(cardPresenter);
+    view->_racePresenter = cardPresenter;
     Layout::OnClick(next, window, &T::NextRace);
 
     auto* menu = Layout::Button("MainMenuButton", panel, 40, -380, 360, 110, "Main menu");

@@ -35,7 +35,7 @@ void GameResultView::SetNextRace(bool show, bool rematch, int raceNumber, int ra
         description->SetEnabled(raceCount > 0);
     }
     if (race)
-        if (auto* card = _racePresenter.Get()) card->Text = race->Title;
+        if (auto* card = _racePresenter.Get()) card->SetData(race);
 }
 
 void GameResultView::ShowMainMenuNotifications(bool trophy, bool upgrade)

@@ -10,6 +10,7 @@
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/GameResult/CarGameResultPresenter.h"
 #include "game/UI/GameResult/IGameResultView.h"
+#include "game/UI/Races/RacePresenter.h"
 
 namespace DragRacing::UI {
 
@@ -40,7 +41,7 @@ public:
     Engine::Ref<Engine::Button> _nextRace;
     Engine::Ref<Engine::TextLabel> _nextRaceTitle;
     Engine::Ref<Engine::TextLabel> _nextRaceDescription;
-    Engine::Ref<Engine::TextLabel> _racePresenter;  // the next race's title, until race cards exist
+    Engine::Ref<RacePresenter> _racePresenter;  // the next race's card
     Engine::Ref<Engine::GameObject> _mainMenuNotificationTrophyRoad;
     Engine::Ref<Engine::GameObject> _mainMenuNotificationUpgrade;
     Engine::Ref<Engine::GameObject> _mainMenu;

@@ -301,7 +301,7 @@ TEST_F(MainRoad, ANewPlayerGoesFromTheFirstCarThroughCampaignAndOnlineRacesAndFi
 
     // The result window offers the campaign's next race.
     EXPECT_EQ(Text("GameResultWindow/NextRaceButton/Title"), "Next Race");
-    EXPECT_NE(Text("GameResultWindow/NextRaceTitle").find("Harbor Run"), std::string::npos) << Text("GameResultWindow/NextRaceTitle");
+    EXPECT_NE(Text("GameResultWindow/NextRaceButton/NextRaceCard/RaceTitle").find("Harbor Run"), std::string::npos) << Text("GameResultWindow/NextRaceButton/NextRaceCard/RaceTitle");
     ASSERT_TRUE(again_ui.Click("GameResultWindow/NextRaceButton"));
     ASSERT_TRUE(again_ui.Until([] {
         auto session = App<Races::RaceSession>();
@@ -313,7 +313,7 @@ TEST_F(MainRoad, ANewPlayerGoesFromTheFirstCarThroughCampaignAndOnlineRacesAndFi
     EXPECT_TRUE(won) << times;
     EXPECT_EQ(Counter(77), 2.0f);
     EXPECT_EQ(Text("GameResultWindow/NextRaceButton/Title"), "Next Race");
-    EXPECT_NE(Text("GameResultWindow/NextRaceTitle").find("Dust Devil"), std::string::npos) << Text("GameResultWindow/NextRaceTitle");
+    EXPECT_NE(Text("GameResultWindow/NextRaceButton/NextRaceCard/RaceTitle").find("Dust Devil"), std::string::npos) << Text("GameResultWindow/NextRaceButton/NextRaceCard/RaceTitle");
     BackToMenu();
 
     // An online race paid with a ticket: a duel win's ticket, put in the inventory here.

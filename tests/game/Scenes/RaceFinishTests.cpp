@@ -168,7 +168,7 @@ TEST_F(RaceFinish, ALossInFirstGearPaysFiveHundredCoinsAndOffersTheRematch)
     EXPECT_FALSE(Result()->GetGameObject()->Find("PlayerResult/Winner")->ActiveSelf());
     EXPECT_TRUE(Result()->GetGameObject()->Find("OpponentResult/Winner")->ActiveSelf());
     EXPECT_EQ(Text("NextRaceButton/Title"), "Rematch");
-    EXPECT_EQ(Text("NextRaceTitle"), session->RaceData->Title);
+    EXPECT_EQ(Text("NextRaceButton/NextRaceCard/RaceTitle"), session->RaceData->Title);
     EXPECT_EQ(Result()->GetGameObject()->GetComponent<UI::GameResultView>()->RewardTexts(), std::vector<std::string>{"+500 Coins"});
     EXPECT_EQ(Text("Rewards/Reward/Amount"), "+500");
     EXPECT_EQ(Text("Rewards/Reward/Item"), "Coins");
@@ -199,7 +199,7 @@ TEST_F(RaceFinish, AWinMovesTheCounterGrantsTheRaceRewardsAndTheNextRaceReplaces
         if (reward->ItemEntity()->ID() == 1) paid += reward->Amount();
     EXPECT_EQ(Coins(), paid);
     EXPECT_EQ(Text("NextRaceButton/Title"), "Next Race");
-    EXPECT_EQ(Text("NextRaceTitle"), races->FindRace(2)->Title);
+    EXPECT_EQ(Text("NextRaceButton/NextRaceCard/RaceTitle"), races->FindRace(2)->Title);
     ASSERT_TRUE(frames.SaveScreenshot("race_result_won.png"));
 
     // Two presses before the scene change lands: one new session, and the old one lives on for
