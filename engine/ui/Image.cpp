@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -143,6 +144,7 @@ void Image::Populate(const UiDrawContext& context)
     case ImageType::Tiled: {
         const Rect fitted = FitAspect(rect, pivot);
         command.Bounds = fitted;
+        if (Type == ImageType::Simple && AddHoled(context.List, fitted, uv, tint)) break;
         context.List.AddRect(fitted, uv, tint);
         break;
     }
@@ -236,6 +238,49 @@ void Image::AddFilled(DrawList& list, const Rect& rect, const Rect& uv, Engine::
     }
 }
 
+// The rectangle around a round hole: four bands around the circle's square, then, in each
+// corner of the square, the part outside the arc as a fan of thin triangles from that corner.
+// Everything is kept inside the rectangle; a radius of 0 or less, or no centre, draws it whole.
+bool Image::AddHoled(DrawList& list, const Rect& rect, const Rect& uv, Engine::Color tint) const
+{
+    if (!Material) return false;
+    const auto radius = Material->Floats.find("_HoleRadius");
+    const auto centre = Material->Vectors.find("_HoleCenter");
+    if (radius == Material->Floats.end() || centre == Material->Vectors.end() || !(radius->second > 0)) return false;
+    const auto& screen = Screen::Current();
+    const Vector2 c{centre->second[0] * static_cast<float>(screen.Width), centre->second[1] * static_cast<float>(screen.Height)};
+    const float r = radius->second * static_cast<float>(screen.Height);
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(r)) return false;
+
+    const auto clampX = [&](float x) { return std::clamp(x, rect.xMin(), rect.xMax()); };
+    const auto clampY = [&](float y) { return std::clamp(y, rect.yMin(), rect.yMax()); };
+    const auto band = [&](float x0, float y0, float x1, float y1) {
+        if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
+        list.AddRect(Rect::MinMax(x0, y0, x1, y1), Rect::MinMax(uv.x + (x0 - rect.x) / rect.width * uv.width, uv.y + (y0 - rect.y) / rect.height * uv.height,
+                                                                uv.x + (x1 - rect.x) / rect.width * uv.width, uv.y + (y1 - rect.y) / rect.height * uv.height),
+                     tint);
+    };
+    const float left = clampX(c.x - r), right = clampX(c.x + r), bottom = clampY(c.y - r), top = clampY(c.y + r);
+    band(rect.xMin(), top, rect.xMax(), rect.yMax());
+    band(rect.xMin(), rect.yMin(), rect.xMax(), bottom);
+    band(rect.xMin(), bottom, left, top);
+    band(right, bottom, rect.xMax(), top);
+    // The square's corners outside the circle.
+    constexpr int Steps = 16;
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        const float sx = quadrant == 0 || quadrant == 3 ? 1.0f : -1.0f;
+        const float sy = quadrant < 2 ? 1.0f : -1.0f;
+        const Vector2 corner{clampX(c.x + sx * r), clampY(c.y + sy * r)};
+        for (int i = 0; i < Steps; ++i) {
+            const float a0 = Mathf::Pi / 2 * static_cast<float>(i) / Steps, a1 = Mathf::Pi / 2 * static_cast<float>(i + 1) / Steps;
+            const Vector2 p0{clampX(c.x + sx * std::cos(a0) * r), clampY(c.y + sy * std::sin(a0) * r)};
+            const Vector2 p1{clampX(c.x + sx * std::cos(a1) * r), clampY(c.y + sy * std::sin(a1) * r)};
+            list.AddTriangle(Vertex(corner, rect, uv, tint), Vertex(p0, rect, uv, tint), Vertex(p1, rect, uv, tint));
+        }
+    }
+    return true;
+}
+
 Component* Image::CloneTo(GameObject& clone) const
 {
     auto* copy = clone.AddComponent<Image>();
@@ -249,6 +294,7 @@ Component* Image::CloneTo(GameObject& clone) const
     copy->FillClockwise = FillClockwise;
     copy->FillCenter = FillCenter;
     copy->PreserveAspect = PreserveAspect;
+    copy->Material = Material;
     copy->_fillAmount = _fillAmount;
     return copy;
 }

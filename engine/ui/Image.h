@@ -4,6 +4,7 @@
 
 #include "engine/core/Rect.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
@@ -14,7 +15,10 @@ namespace Engine {
 // A UI image: a sprite, a raw texture (UvRect of it) or, with neither, a solid colour.
 // Simple stretches it over the rectangle (or fits it, keeping its aspect); sliced keeps the
 // sprite's borders at their size; a filled image shows only FillAmount of itself, swept the
-// FillMethod's way from FillOrigin, so rings and bars can show progress.
+// FillMethod's way from FillOrigin, so rings and bars can show progress. A simple image whose
+// material holds "_HoleRadius" above 0 leaves a round hole at "_HoleCenter" (both in parts of the
+// screen: the centre's x of its width and y of its height, the radius of its height), as a
+// tutorial overlay does around the control it points at.
 class Image final : public Graphic, public ILayoutElement {
 public:
     enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
@@ -35,6 +39,7 @@ public:
     bool FillClockwise = true;
     bool FillCenter = true;      // sliced: draw the middle
     bool PreserveAspect = false; // simple and filled: fit the sprite's aspect inside the rectangle
+    std::shared_ptr<const Engine::Material> Material; // none: drawn whole
 
     float FillAmount() const { return _fillAmount; }
     // Kept within 0..1; a NaN empties the image.
@@ -51,6 +56,8 @@ private:
     Rect FitAspect(const Rect& rect, Vector2 pivot) const;
     void AddSliced(DrawList& list, const Rect& rect, const Rect& uv, Engine::Color tint, Vector2 scale) const;
     void AddFilled(DrawList& list, const Rect& rect, const Rect& uv, Engine::Color tint) const;
+    // True when the material asks for a hole; then the rectangle is drawn around it.
+    bool AddHoled(DrawList& list, const Rect& rect, const Rect& uv, Engine::Color tint) const;
 
     float _fillAmount = 1;
 };

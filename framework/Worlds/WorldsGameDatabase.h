@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,11 +34,15 @@ public:
     // The first map with this id, or none.
     std::shared_ptr<MapEntity> FindMap(std::int32_t id) const;
 
+    // The game's own record of a map's "Metadata" object; it throws Core::ContentError on bad
+    // content. Without a reader a map's metadata is left out.
+    using MapMetadataReader = std::function<std::shared_ptr<BaseMapMetadata>(const nlohmann::json&)>;
+
     // The explicit loader. References are by ID; handler data names its kind in "Type" from
     // the fixed set this framework knows. Bad content is a Core::ContentError.
     static constexpr const char* ContentFile = "Worlds.json";
-    static std::shared_ptr<WorldsGameDatabase> Load(const nlohmann::json& json);
-    static std::shared_ptr<WorldsGameDatabase> LoadFromContent();
+    static std::shared_ptr<WorldsGameDatabase> Load(const nlohmann::json& json, const MapMetadataReader& readMetadata = {});
+    static std::shared_ptr<WorldsGameDatabase> LoadFromContent(const MapMetadataReader& readMetadata = {});
 };
 
 } // namespace Korrin::Worlds

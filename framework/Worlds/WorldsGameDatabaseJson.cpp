@@ -42,7 +42,7 @@ std::shared_ptr<BaseMapHandlerData> ReadHandlerData(const Json& json, const Worl
     throw ContentFiles::Error(database, where + " has handler data of unknown type '" + type + "'");
 }
 
-void Read(const Json& json, WorldsGameDatabase& db)
+void Read(const Json& json, WorldsGameDatabase& db, const WorldsGameDatabase::MapMetadataReader& readMetadata)
 {
     ContentFiles::ReadDatabaseHeader(json, db);
     db.Worlds = ContentFiles::ReadEntities<WorldEntity>(json, "Worlds", db);
@@ -72,8 +72,10 @@ void Read(const Json& json, WorldsGameDatabase& db)
         for (std::int32_t id : Ids(regionsJson.at(i), "Maps"))
             db.Regions[i]->Maps.push_back(ContentFiles::Resolve(db, maps, id, "Region " + db.Regions[i]->Name));
     const auto& mapsJson = json.value("Maps", Json::array());
-    for (std::size_t i = 0; i < db.Maps.size(); ++i)
+    for (std::size_t i = 0; i < db.Maps.size(); ++i) {
         db.Maps[i]->HandlerData = ReadHandlerData(mapsJson.at(i), db, "Map " + db.Maps[i]->Name);
+        if (readMetadata && mapsJson.at(i).contains("Metadata")) db.Maps[i]->Metadata = readMetadata(mapsJson.at(i).at("Metadata"));
+    }
     const auto& locationsJson = json.value("Locations", Json::array());
     for (std::size_t i = 0; i < db.Locations.size(); ++i)
         if (locationsJson.at(i).contains("Map"))
@@ -84,20 +86,20 @@ void Read(const Json& json, WorldsGameDatabase& db)
 
 } // namespace
 
-std::shared_ptr<WorldsGameDatabase> WorldsGameDatabase::Load(const Json& json)
+std::shared_ptr<WorldsGameDatabase> WorldsGameDatabase::Load(const Json& json, const MapMetadataReader& readMetadata)
 {
     auto database = std::make_shared<WorldsGameDatabase>();
     try {
-        Read(json, *database);
+        Read(json, *database, readMetadata);
     } catch (const nlohmann::json::exception& error) {
         throw ContentFiles::Error(*database, std::string("malformed entry: ") + error.what());
     }
     return database;
 }
 
-std::shared_ptr<WorldsGameDatabase> WorldsGameDatabase::LoadFromContent()
+std::shared_ptr<WorldsGameDatabase> WorldsGameDatabase::LoadFromContent(const MapMetadataReader& readMetadata)
 {
-    return Load(ContentFiles::ReadJson(ContentFile));
+    return Load(ContentFiles::ReadJson(ContentFile), readMetadata);
 }
 
 } // namespace Korrin::Worlds

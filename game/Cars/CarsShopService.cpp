@@ -26,8 +26,8 @@ using Korrin::RPG::Items::PaymentPriceType;
 using UI::Claim::ClaimPackPresenter;
 using UI::Claim::ClaimRewardsPresenter;
 
-const std::vector<std::int32_t> CarsShopService::START_CAR_IDS = {1, 3, 4};
-const std::vector<std::int32_t> CarsShopService::C_CLASS_CAR_IDS = {10, 11, 15};
+const std::vector<std::int32_t> CarsShopService::START_CAR_IDS = {1, 7};
+const std::vector<std::int32_t> CarsShopService::C_CLASS_CAR_IDS = {2, 8};
 
 namespace {
 

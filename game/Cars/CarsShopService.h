@@ -48,8 +48,10 @@ public:
     using ItemList = std::vector<Korrin::RPG::Items::ItemFactoryData>;
     using OfferList = std::vector<Services::CarShopOffer>;
 
-    static const std::vector<std::int32_t> START_CAR_IDS;   // 1, 3, 4
-    static const std::vector<std::int32_t> C_CLASS_CAR_IDS; // 10, 11, 15
+    // The shipped tier-D cars start the game (the onboarding's races ask for tier D); the
+    // shipped tier-C cars are the C-class prompt's.
+    static const std::vector<std::int32_t> START_CAR_IDS;   // 1, 7
+    static const std::vector<std::int32_t> C_CLASS_CAR_IDS; // 2, 8
     static constexpr const char* ControlSkinPreferenceKey = "controlls_skin_id";
 
     CarsShopService(std::shared_ptr<ZorvaneDatabase> database, std::shared_ptr<CarsService> carsService,

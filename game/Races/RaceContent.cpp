@@ -204,6 +204,7 @@ void ReadTierTable(const ContentReader& r, const Json& json, const RaceContent& 
 void ReadProviders(const ContentReader& file, const Json& json, RaceContent& content)
 {
     if (json.contains("Campaign")) content.Campaign = Collection(file.List("Providers.Campaign"), content, json.at("Campaign"));
+    if (json.contains("Regulation")) content.Regulation = Collection(file.List("Providers.Regulation"), content, json.at("Regulation"));
     ReadTierTable(file.List("Providers.Duel"), file.Optional(json, "Duel", Json::object()), content, content.Duels);
     ReadTierTable(file.List("Providers.Online"), file.Optional(json, "Online", Json::object()), content, content.Online);
     ReadTierTable(file.List("Providers.Tournament"), file.Optional(json, "Tournament", Json::object()), content, content.Tournaments);

@@ -42,6 +42,8 @@ public:
     CarTierRaceCollectionDataDictionary Online;
     CarTierRaceCollectionDataDictionary Tournaments;
     CarTierCarTournamentsDataDictionary CarTournaments;
+    // The quick races of the regulation list: no costs, no counter (may be absent).
+    std::shared_ptr<RaceCollectionData> Regulation;
     // The onboarding's scripted first race (in no collection) and its first tournament race.
     std::shared_ptr<RaceData> FirstRace;
     std::shared_ptr<RaceData> FirstTournamentRace;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Core/LoadScene.h"
 #include "game/Scenes/LayoutKit.h"
@@ -10,6 +12,8 @@
 #include "game/Scenes/SponsorPayoutsUi.h"
 #include "game/Scenes/Style.h"
 #include "game/UI/GameResult/CarGameResultView.h"
+#include "game/UI/Races/RacePresenter.h"
+#include "game/UI/Races/RaceView.h"
 #include "game/UI/GameResult/GameResultPresenter.h"
 #include "game/UI/GameResult/GameResultView.h"
 #include "game/UI/GameResult/OnlineGameResultWindowPresenter.h"
@@ -63,14 +67,39 @@ T* Common(GameObject*& panel, const char* name, GameObject& pool, UI::GameResult
     window->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(view->_carResults[0].Get()),
                                  Engine::Ref<Korrin::Architecture::MVP::Presenter>(view->_carResults[1].Get())};
     Layout::Label("RewardsTitle", panel, -600, -70, 300, 44, "Rewards", Style::HeadingSize, Style::DimText, Engine::TextAlignment::Left);
-    view->_rewardsList = Layout::Label("Rewards", panel, 150, -70, 1200, 44, "", Style::HeadingSize, Style::Currency, Engine::TextAlignment::Left);
+    auto* rewards = Layout::Box("Rewards", panel, 150, -70, 1200, 60);
+    auto* row = rewards->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->Spacing = Style::Gap;
+    row->ChildForceExpandWidth = false;
+    view->_rewardsList = rewards;
+    view->_makeReward = [](GameObject& parent, const std::string& amount, const std::string& item) {
+        constexpr float w = 360, h = 56;
+        auto* chip = Layout::Panel("Reward", &parent, 0, 0, w, h, Style::Raised);
+        auto* element = chip->AddComponent<Engine::LayoutElement>();
+        element->PreferredWidth = w;
+        element->PreferredHeight = h;
+        Layout::Number("Amount", chip, -115, 0, 110, h, amount, Style::HeadingSize, Style::Currency)->Style.Alignment =
+            Engine::TextAlignment::Right;
+        Layout::Label("Item", chip, 60, 0, 220, h, item, Style::SmallSize, Style::Text, Engine::TextAlignment::Left);
+    };
 
     // The next race: its button with title and count, and the race it leads to.
     auto* next = Layout::Button("NextRaceButton", panel, 500, -380, 420, 110, "", Layout::ButtonKind::Main);
     view->_nextRace = next;
     view->_nextRaceTitle = Layout::Number("Title", next->GetGameObject(), 0, 14, 400, 50, "Next Race", Style::HeadingSize);
     view->_nextRaceDescription = Layout::Label("Description", next->GetGameObject(), 0, -28, 400, 34, "", Style::SmallSize);
-    view->_racePresenter = Layout::Label("NextRaceTitle", panel, 500, -290, 600, 44, "", Style::BodySize, Style::DimText);
+    // The next race's card above its button, shown and hidden with it.
+    auto* card = Layout::Panel("NextRaceCard", next->GetGameObject(), -70, 150, 560, 130, Style::Raised);
+    auto* cardView = card->AddComponent<UI::RaceView>();
+    cardView->_title = Layout::Label("RaceTitle", card, -50, 28, 420, 50, "", Style::HeadingSize, Style::Text, Engine::TextAlignment::Left);
+    cardView->_title->Style.Bold = true;
+    cardView->_length = Layout::Label("Length", card, 180, 28, 160, 40, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Right);
+    cardView->_opponent = Layout::Label("Opponent", card, -50, -28, 420, 40, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Left);
+    cardView->_difficultyLabel =
+        Layout::Label("Difficulty", card, 180, -28, 160, 40, "", Style::SmallSize, Style::Currency, Engine::TextAlignment::Right);
+    auto* cardPresenter = card->AddComponent<UI::RacePresenter>();
+    window->_nestedPresenters.emplace_back(cardPresenter);
+    view->_racePresenter = cardPresenter;
     Layout::OnClick(next, window, &T::NextRace);
 
     auto* menu = Layout::Button("MainMenuButton", panel, 40, -380, 360, 110, "Main menu");

@@ -21,6 +21,7 @@
 #include "framework/Saves/SaveSystem.h"
 #include "framework/Tasks/SerialTasks.h"
 #include "framework/Tasks/SimpleTask.h"
+#include "game/Races/MapMetaData.h"
 #include "game/Races/RaceContent.h"
 #include "game/Scenes/MenuScene.h"
 #include "framework/VantorServices/InitializeVantorServices.h"
@@ -231,7 +232,8 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareRPGGameDatabase")->_gameDatabase =
         ReadContent(Korrin::RPG::RPGGameDatabase::ContentFile, [] { return Korrin::RPG::RPGGameDatabase::LoadFromContent(); });
     AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareWorldsGameDatabase")->_gameDatabase =
-        ReadContent(Korrin::Worlds::WorldsGameDatabase::ContentFile, [] { return Korrin::Worlds::WorldsGameDatabase::LoadFromContent(); });
+        ReadContent(Korrin::Worlds::WorldsGameDatabase::ContentFile,
+                    [] { return Korrin::Worlds::WorldsGameDatabase::LoadFromContent(Races::MapMetaData::Read); });
     std::shared_ptr<Cars::CarPackCollection> packs;
     auto cars = ReadCars(startUp, packs);
     AddTask<Korrin::Core::PrepareGameDatabase>(startUp, "PrepareZorvaneDatabase")->_gameDatabase = cars;

@@ -133,7 +133,11 @@ void BuildMenu(Engine::SceneInstance&)
 
     auto* startUp = GameObject::Create("StartUp", sceneObject);
     scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();
-    AddTask<Korrin::UI::InitializeWindowManager>(startUp, "InitializeWindowManager")->EntryWindow = hub->GetGameObject();
+    // The hub is the entry and the way out: a window closed onto an empty stack (the first-car
+    // prompt's "Later", which replaced the hub) brings the hub back.
+    auto* windowManager = AddTask<Korrin::UI::InitializeWindowManager>(startUp, "InitializeWindowManager");
+    windowManager->EntryWindow = hub->GetGameObject();
+    windowManager->ExitWindow = hub->GetGameObject();
     AddTask<Korrin::UI::InitializePresenters>(startUp, "InitializePresenters");
     AddTask<UI::RegisterIngoMessage>(startUp, "RegisterIngoMessage")->_infoMessagePresenter = Engine::Ref<UI::InfoMessagePresenter>(toast);
     AddTask<UI::InitializeMainMenu>(startUp, "InitializeMainMenu");

@@ -27,6 +27,8 @@
 #include "game/UI/Races/RaceSectionPresenter.h"
 #include "game/UI/Races/RaceSectionView.h"
 #include "game/UI/Races/RaceView.h"
+#include "game/UI/Races/RegulationRacePresenter.h"
+#include "game/UI/Races/RegulationRaceView.h"
 #include "game/UI/Races/SelectRacePresenter.h"
 #include "game/UI/Races/SelectRaceView.h"
 
@@ -59,7 +61,9 @@ UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
     view->_title = Label("RaceTitle", card, 0, top - 40, w - 40, 56, "", title);
     view->_title->Style.Bold = true;
     view->_opponent = Label("Opponent", card, 0, top - (large ? 110 : 90), w - 40, 44, "", text, Style::DimText);
-    view->_difficultyLabel = Label("Difficulty", card, 0, top - (large ? 160 : 130), w - 40, 40, "", text, Style::Currency);
+    // Difficulty and race length share a line.
+    view->_difficultyLabel = Label("Difficulty", card, -w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, "", text, Style::Currency);
+    view->_length = Label("Length", card, w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, "", text, Style::DimText);
     auto* fuel = Box("Fuel", card, -w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
     Label("Icon", fuel, -40, 0, 120, 44, "Fuel", text, Style::DimText, TextAlignment::Right);
     view->_fuelConsumptionParent = fuel;
@@ -111,9 +115,10 @@ UI::RacePresenter* RaceRow(GameObject& parent)
     element->PreferredHeight = h;
     row->AddComponent<Engine::Button>()->TargetGraphic = Layout::Rounded(row, Style::Raised);
     auto* view = row->AddComponent<UI::RaceView>();
-    view->_title = Label("RaceTitle", row, -110, 30, 380, 50, "", 36, Style::Text, TextAlignment::Left);
+    view->_title = Label("RaceTitle", row, -150, 30, 300, 50, "", 36, Style::Text, TextAlignment::Left);
     view->_title->Style.Bold = true;
     view->_opponent = Label("Opponent", row, -110, -25, 380, 40, "", 26, Style::DimText, TextAlignment::Left);
+    view->_length = Label("Length", row, 75, 30, 130, 40, "", 26, Style::DimText, TextAlignment::Left);
     view->_difficultyLabel = Label("Difficulty", row, 210, 30, 180, 40, "", 28, Style::Currency, TextAlignment::Right);
     auto* fuel = Box("Fuel", row, 210, -25, 180, 40);
     Label("Icon", fuel, -20, 0, 140, 40, "Fuel", 26, Style::DimText, TextAlignment::Right);
@@ -124,6 +129,41 @@ UI::RacePresenter* RaceRow(GameObject& parent)
     view->_onlineTicketConsumptionParent = tickets;
     view->_onlineTicketConsumptionValue = Label("Value", tickets, 70, 0, 60, 40, "", 26, Style::Currency, TextAlignment::Right);
     return row->AddComponent<UI::RacePresenter>();
+}
+
+// A quick race of the regulation strip: its title and length on one button.
+UI::RacePresenter* QuickRaceCard(GameObject& parent)
+{
+    constexpr float w = 400, h = 84;
+    auto* card = Box("QuickRace", &parent, 0, 0, w, h);
+    auto* element = card->AddComponent<Engine::LayoutElement>();
+    element->PreferredWidth = w;
+    element->PreferredHeight = h;
+    card->AddComponent<Engine::Button>()->TargetGraphic = Layout::Rounded(card, Style::Raised);
+    auto* view = card->AddComponent<UI::RaceView>();
+    view->_title = Label("RaceTitle", card, -50, 0, 260, 50, "", 32, Style::Text, TextAlignment::Left);
+    view->_title->Style.Bold = true;
+    view->_length = Label("Length", card, 130, 0, 120, 40, "", 26, Style::DimText, TextAlignment::Right);
+    return card->AddComponent<UI::RacePresenter>();
+}
+
+// The regulation races under the section cards: free races against a new opponent every visit.
+UI::RegulationRacePresenter* QuickRaces(GameObject* window, float w, float h, const std::shared_ptr<Races::RaceCollectionData>& data,
+                                        Korrin::Core::LoadScene* loadGameScene)
+{
+    auto* strip = Box("QuickRaces", window, 0, -h / 2 + 95, w - 80, 90);
+    Label("Title", strip, -(w - 80) / 2 + 130, 0, 240, 50, "Quick race", Style::HeadingSize, Style::DimText, TextAlignment::Left);
+    auto* list = Box("Races", strip, 130, 0, w - 80 - 260, 90);
+    auto* row = list->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->Spacing = 20;
+    row->ChildForceExpandWidth = false;
+    auto* view = strip->AddComponent<UI::RegulationRaceView>();
+    view->_racesList = list;
+    view->_makeRow = [](GameObject& parent) { return QuickRaceCard(parent); };
+    auto* presenter = strip->AddComponent<UI::RegulationRacePresenter>();
+    presenter->Data = data;
+    presenter->_loadGameScene = loadGameScene;
+    return presenter;
 }
 
 template <class Presenter, class View>
@@ -185,11 +225,24 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
     // The large card is shorter here: the leaderboard sits under it.
     auto* board = Box("Leaderboard", window, 380, -75, 900, 260);
     Layout::Rounded(board, Style::Sunken);
-    auto* rows = Box("Rows", board, 0, -25, 860, 190);
+    // Fifty rows scroll; the player's own is scrolled to.
+    auto* rowsArea = Box("RowsScroll", board, 0, -25, 860, 190);
+    auto* scroll = rowsArea->AddComponent<Engine::ScrollView>();
+    scroll->Horizontal = false;
+    scroll->Movement = Engine::ScrollView::MovementType::Clamped;
+    auto* rows = GameObject::Create("Rows", rowsArea);
+    auto* rowsRect = rows->AddComponent<Engine::RectTransform>();
+    rowsRect->AnchorMin = {0, 1};
+    rowsRect->AnchorMax = {1, 1};
+    rowsRect->Pivot = {0.5f, 1};
+    rowsRect->SizeDelta = {0, 0};
     auto* column = rows->AddComponent<Engine::VerticalLayoutGroup>();
     column->Spacing = 2;
     column->ChildForceExpandHeight = false;
+    rows->AddComponent<Engine::ContentSizeFitter>()->VerticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->Content = rowsRect;
     view->_leaderboardEntriesList = rows;
+    view->_leaderboardScroll = scroll;
     auto* current = Box("CurrentTab", board, -220, 100, 300, 50);
     auto* last = Box("LastTab", board, 120, 100, 300, 50);
     // The shown period's tab is lit.
@@ -227,7 +280,7 @@ RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shar
     constexpr float w = 1760, h = 880;
     auto* window = Layout::WindowPanel("SelectRaceWindow", pool, w, h, "Choose a race");
     auto* view = window->AddComponent<UI::SelectRaceView>();
-    auto* cards = Box("Sections", window, 0, -40, w - 80, 580);
+    auto* cards = Box("Sections", window, 0, 0, w - 80, 580);
     auto* row = cards->AddComponent<Engine::HorizontalLayoutGroup>();
     row->Spacing = 24;
     row->ChildForceExpandWidth = false;
@@ -251,6 +304,7 @@ RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shar
     presenter->_duelRaceProvider = duel;
     presenter->_onlineRaceProvider = online;
     presenter->_carTournamentRaceProvider = carTournament;
+    presenter->_nestedPresenters.emplace_back(QuickRaces(window, w, h, races ? races->Regulation : nullptr, loadGameScene));
     CloseButton(window, w, h);
     Layout::FinishWindow(window, presenter);
     windows.Selection = presenter;

@@ -251,7 +251,11 @@ Engine::Async<bool> OnlineUsersService::TryUpdateCustomDataAsync(std::stop_token
         co_return true;
     } catch (const Engine::OperationCanceled&) {
     } catch (const std::exception& error) {
-        Engine::Log::Warning("[OnlineUsersService] Failed to update player custom data. error=" + MessageOf(error));
+        // Offline play is expected: the upload waits for the next menu visit online.
+        if (_onlineService && _onlineService->Offline())
+            Engine::Log::Info("[OnlineUsersService] Playing offline: the player custom data was not sent.");
+        else
+            Engine::Log::Warning("[OnlineUsersService] Failed to update player custom data. error=" + MessageOf(error));
     }
     co_return false;
 }

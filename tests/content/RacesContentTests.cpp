@@ -11,6 +11,7 @@
 #include "framework/Architecture/AppServiceLocator.h"
 #include "game/Cars/CarsService.h"
 #include "game/Cars/CarsShopService.h"
+#include "game/Races/Onboarding.h"
 #include "game/Races/RaceContent.h"
 #include "game/Races/RaceSession.h"
 #include "tests/game/Game/RaceRun.h"
@@ -75,7 +76,11 @@ TEST_F(RacesContent, EveryRaceCanBeRun)
 TEST_F(RacesContent, EverySectionHasItsCollections)
 {
     ASSERT_TRUE(races->Campaign);
-    EXPECT_EQ(races->Campaign->Races.size(), 7u); // the onboarding counts the tier-D campaign as done at 7
+    // The onboarding counts the tier-D campaign as done at 7 races and the tournament at 25,
+    // and only then offers a C-class car.
+    EXPECT_EQ(races->Campaign->Races.size(), static_cast<size_t>(Onboarding::DCampaignRacesCount));
+    ASSERT_TRUE(races->Tournaments.count(Cars::CarTier::D));
+    EXPECT_EQ(races->Tournaments.at(Cars::CarTier::D)->Races.size(), static_cast<size_t>(Onboarding::DTournamentRacesCount));
     EXPECT_EQ(races->Campaign->Section, Races::RaceSectionType::Campaign);
     ASSERT_TRUE(races->Campaign->CounterRPGAttribute);
     EXPECT_FALSE(races->Duels.empty());

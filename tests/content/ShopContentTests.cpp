@@ -5,6 +5,7 @@
 
 #include "framework/RPG/ItemsGameDatabase.h"
 #include "framework/RPG/RPGGameDatabase.h"
+#include "game/Cars/CarsShopService.h"
 #include "game/Core/ZorvaneItemInfoMetaData.h"
 #include "game/Database/CarPacksJson.h"
 #include "game/RewardSystems/RewardSystemData.h"
@@ -68,6 +69,22 @@ TEST_F(ShopContent, EverySectionSellsPacksAndEveryCarHasAPartPackThatNeedsIt)
         for (const auto& part : car->CarPack->ExpansionPacks) {
             ASSERT_EQ(part->RequiredTags.size(), 1u);
             EXPECT_EQ(part->RequiredTags[0], car->CarPack->ID);
+        }
+    }
+}
+
+// A start car races the onboarding's tier-D races; the C-class prompt offers tier-C cars.
+TEST_F(ShopContent, TheStartCarsAreTierDAndTheCClassOfferIsTierC)
+{
+    for (const auto& [ids, tier] : {std::pair{Cars::CarsShopService::START_CAR_IDS, Cars::CarTier::D},
+                                    std::pair{Cars::CarsShopService::C_CLASS_CAR_IDS, Cars::CarTier::C}}) {
+        EXPECT_GE(ids.size(), 2u);
+        for (int id : ids) {
+            SCOPED_TRACE(id);
+            auto car = cars->GetCar(id);
+            ASSERT_TRUE(car && car->CarPack);
+            EXPECT_EQ(car->CarPack->CarTier, tier);
+            EXPECT_TRUE(car->CarPack->ShowParams) << "the prompts list packs that show their parameters";
         }
     }
 }

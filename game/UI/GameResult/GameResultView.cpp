@@ -13,16 +13,17 @@ void GameResultView::SetCarGameResult(const CarGameResult& result, int slot)
 
 void GameResultView::SetRewards(std::shared_ptr<Korrin::UI::ListDataModel<std::shared_ptr<Korrin::RPG::Items::Item>>> rewards)
 {
-    auto* label = _rewardsList.Get();
-    if (!label) return;
-    std::string text;
-    if (rewards && rewards->Values())
-        for (const auto& item : *rewards->Values()) {
-            if (!item || !item->ItemEntity()) continue;
-            if (!text.empty()) text += "   ";
-            text += Engine::Format("+{0:0} {1}", item->Amount(), item->ItemEntity()->Name);
-        }
-    label->Text = text;
+    _rewardTexts.clear();
+    auto* list = _rewardsList.Get();
+    if (list)
+        for (auto* chip : std::vector<Engine::GameObject*>(list->Children())) Engine::Object::DestroyImmediate(chip);
+    if (!rewards || !rewards->Values()) return;
+    for (const auto& item : *rewards->Values()) {
+        if (!item || !item->ItemEntity()) continue;
+        const std::string amount = Engine::Format("+{0:0}", item->Amount());
+        _rewardTexts.push_back(amount + " " + item->ItemEntity()->Title);
+        if (list && _makeReward) _makeReward(*list, amount, item->ItemEntity()->Title);
+    }
 }
 
 void GameResultView::SetNextRace(bool show, bool rematch, int raceNumber, int raceCount, const std::shared_ptr<Races::RaceData>& race)
@@ -34,7 +35,7 @@ void GameResultView::SetNextRace(bool show, bool rematch, int raceNumber, int ra
         description->SetEnabled(raceCount > 0);
     }
     if (race)
-        if (auto* card = _racePresenter.Get()) card->Text = race->Title;
+        if (auto* card = _racePresenter.Get()) card->SetData(race);
 }
 
 void GameResultView::ShowMainMenuNotifications(bool trophy, bool upgrade)

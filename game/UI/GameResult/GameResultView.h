@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -8,6 +10,7 @@
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/GameResult/CarGameResultPresenter.h"
 #include "game/UI/GameResult/IGameResultView.h"
+#include "game/UI/Races/RacePresenter.h"
 
 namespace DragRacing::UI {
 
@@ -25,13 +28,20 @@ public:
     void SetEnd(Engine::DateTime end) override;
     void ScrollTo(const LeaderboardRow& row) override;
 
+    // "+500 Coins" per reward shown, in order.
+    const std::vector<std::string>& RewardTexts() const { return _rewardTexts; }
+
     // Set by the scene builder.
     std::vector<Engine::Ref<CarGameResultPresenter>> _carResults;
-    Engine::Ref<Engine::TextLabel> _rewardsList;  // one line per reward: amount and item
+    // One chip per reward under _rewardsList, made by the scene's layout with the amount
+    // ("+500") and the item's title.
+    using RewardFactory = std::function<void(Engine::GameObject& parent, const std::string& amount, const std::string& item)>;
+    Engine::Ref<Engine::GameObject> _rewardsList;
+    RewardFactory _makeReward;
     Engine::Ref<Engine::Button> _nextRace;
     Engine::Ref<Engine::TextLabel> _nextRaceTitle;
     Engine::Ref<Engine::TextLabel> _nextRaceDescription;
-    Engine::Ref<Engine::TextLabel> _racePresenter;  // the next race's title, until race cards exist
+    Engine::Ref<RacePresenter> _racePresenter;  // the next race's card
     Engine::Ref<Engine::GameObject> _mainMenuNotificationTrophyRoad;
     Engine::Ref<Engine::GameObject> _mainMenuNotificationUpgrade;
     Engine::Ref<Engine::GameObject> _mainMenu;
@@ -43,6 +53,7 @@ private:
     void ShowRows(size_t first);
 
     std::shared_ptr<Korrin::UI::ListDataModel<LeaderboardRow>> _rows;
+    std::vector<std::string> _rewardTexts;
     Engine::DateTime _end;
 };
 

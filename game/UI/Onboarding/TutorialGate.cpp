@@ -13,6 +13,7 @@ void TutorialGate::OnWake()
     Disable();
     // A copy of its own: moving the hole never touches the shared material.
     if (_overlayMaterial) _overlayMaterial = std::make_shared<Engine::Material>(*_overlayMaterial);
+    if (auto* graphic = _overlayGraphic.Get()) graphic->Material = _overlayMaterial;
 }
 
 void TutorialGate::ShowOverlay()

@@ -8,10 +8,11 @@
 #include "framework/RPG/Item.h"
 #include "game/Cars/CarData.h"
 #include "game/Races/OpponentAIData.h"
+#include "game/Users/RaceLength.h"
 
 namespace DragRacing::UI {
 
-// A race card: title, costs, opponent with its difficulty, rewards.
+// A race card: title, costs, race length, opponent with its difficulty, rewards.
 class IRaceView {
 public:
     virtual ~IRaceView() = default;
@@ -20,6 +21,7 @@ public:
     virtual void SetFuelConsumption(std::int32_t fuel) = 0;
     virtual void SetOnlineTicketConsumption(std::int32_t tickets) = 0;
     virtual void SetRewards(const std::vector<std::shared_ptr<Korrin::RPG::Items::Item>>& rewards) = 0;
+    virtual void SetLength(Users::RaceLength length) = 0;
     virtual void SetShowDifficulty(bool show) = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -16,8 +17,14 @@ void OnlineView::SetLeaderboardLoading(bool loading)
 
 void OnlineView::SetLeaderboard(const std::shared_ptr<LeaderboardList>& rows)
 {
+    _rows = rows;
     _rowTexts.clear();
     auto* list = _leaderboardEntriesList.Get();
+    // A new list starts at its top row.
+    if (auto* scroll = _leaderboardScroll.Get()) {
+        scroll->StopMovement();
+        if (auto* content = scroll->Content.Get()) content->AnchoredPosition = {content->AnchoredPosition.x, 0};
+    }
     if (list)
         for (auto* child : std::vector<Engine::GameObject*>(list->Children())) Engine::Object::DestroyImmediate(child);
     if (!rows) return;
@@ -50,7 +57,20 @@ void OnlineView::SetEnd(Engine::DateTime end)
     if (auto* countdown = _countdown.Get()) countdown->GetGameObject()->SetActive(end != Engine::DateTime::MinValue());
 }
 
-void OnlineView::ScrollTo(const LeaderboardScore&) {}
+// The row's share of the list as the scroll position: row i of n sits fully in view at
+// 1 - i / (n - 1), the top row at 1 and the last at 0.
+void OnlineView::ScrollTo(const LeaderboardScore& row)
+{
+    auto* scroll = _leaderboardScroll.Get();
+    if (!scroll || !_rows) return;
+    const auto& items = _rows->Items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i]->Data.playerId != row.playerId) continue;
+        Engine::Canvas::ForceUpdateCanvases(); // the rows just given are laid out before the list moves
+        scroll->SetVerticalNormalizedPosition(items.size() > 1 ? 1.0f - static_cast<float>(i) / static_cast<float>(items.size() - 1) : 1.0f);
+        return;
+    }
+}
 
 void OnlineView::OnUpdate()
 {

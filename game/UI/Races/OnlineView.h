@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "game/UI/Races/IOnlineView.h"
 #include "game/UI/Races/RaceCategoryView.h"
@@ -29,11 +30,13 @@ public:
     Engine::Ref<Engine::TextLabel> _countdown;
     std::vector<Engine::Ref<Engine::Image>> _leaderboardButtons;
     Engine::Ref<Engine::GameObject> _leaderboardLoading;
+    Engine::Ref<Engine::ScrollView> _leaderboardScroll;
 
 protected:
     void OnUpdate() override;
 
 private:
+    std::shared_ptr<LeaderboardList> _rows;
     std::vector<std::string> _rowTexts;
     Engine::DateTime _end;
 };

@@ -24,32 +24,10 @@ void RaceCategoryView::SetRace(const std::shared_ptr<Races::RaceData>& race)
 
 void RaceCategoryView::SetRaces(const std::shared_ptr<RaceList>& races)
 {
-    _clicks.clear();
     _selection.Reset();
-    for (auto& row : _rows)
-        if (auto* presenter = row.Get()) Engine::Object::DestroyImmediate(presenter->GetGameObject());
-    _rows.clear();
     _races = races;
-    auto* parent = _racesList.Get();
-    if (!races || !parent || !_makeRow) return;
-    std::weak_ptr<RaceList> model = races;
-    for (const auto& item : races->Items) {
-        RacePresenter* row = _makeRow(*parent);
-        if (!row) continue;
-        auto* locator = ServiceLocator();
-        row->InvokeInitialization(locator ? *locator : Korrin::Architecture::AppServiceLocator::Instance());
-        row->SetData(item->Data);
-        _rows.emplace_back(row);
-        const std::int32_t index = item->Index;
-        if (auto* button = row->GetGameObject()->GetComponent<Engine::Button>())
-            _clicks.push_back(button->OnClick.SubscribeScoped([model, index] {
-                auto list = model.lock();
-                if (!list || list->IsSelected(index)) return;
-                // One race at a time: the previous one is deselected first.
-                for (std::int32_t selected : std::vector<std::int32_t>(list->SelectedIndices)) list->SetSelectedState(selected, false);
-                list->SetSelectedState(index, true);
-            }));
-    }
+    _rows.Build(_racesList.Get(), _makeRow, races, ServiceLocator());
+    if (!races || !_racesList.Get() || !_makeRow) return;
     _selection = races->OnItemSelectedStateChanged.SubscribeScoped([this](std::int32_t, const std::shared_ptr<Races::RaceData>&, bool) { MarkSelected(); });
     MarkSelected();
 }
@@ -57,8 +35,9 @@ void RaceCategoryView::SetRaces(const std::shared_ptr<RaceList>& races)
 void RaceCategoryView::MarkSelected()
 {
     if (!_races) return;
-    for (std::size_t i = 0; i < _rows.size() && i < _races->Items.size(); ++i)
-        if (auto* row = _rows[i].Get())
+    const auto& rows = _rows.Rows();
+    for (std::size_t i = 0; i < rows.size() && i < _races->Items.size(); ++i)
+        if (auto* row = rows[i].Get())
             if (auto* image = row->GetGameObject()->GetComponent<Engine::Image>())
                 image->Color.a = _races->IsSelected(static_cast<std::int32_t>(i)) ? 1.0f : 0.55f;
 }

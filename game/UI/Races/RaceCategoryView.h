@@ -11,6 +11,7 @@
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/Races/IRaceCategoryView.h"
 #include "game/UI/Races/RacePresenter.h"
+#include "game/UI/Races/RaceRows.h"
 
 namespace DragRacing::UI {
 
@@ -18,7 +19,7 @@ namespace DragRacing::UI {
 // layout, one race selected at a time), the large card, the requirement panels and text.
 class RaceCategoryView : public Korrin::Architecture::MVP::View, public virtual IRaceCategoryView {
 public:
-    using RowFactory = std::function<RacePresenter*(Engine::GameObject& parent)>;
+    using RowFactory = RaceRows::RowFactory;
 
     void SetRace(const std::shared_ptr<Races::RaceData>& race) override;
     void SetRaces(const std::shared_ptr<RaceList>& races) override;
@@ -26,7 +27,7 @@ public:
     void SetPanelState(int state) override;
     void SetRequirements(Cars::CarTier tier, const std::shared_ptr<CarEntity>& car) override;
 
-    const std::vector<Engine::Ref<RacePresenter>>& Rows() const { return _rows; }
+    const std::vector<Engine::Ref<RacePresenter>>& Rows() const { return _rows.Rows(); }
 
     // Set by the scene builder; each may be missing.
     Engine::Ref<Engine::TextLabel> _title;
@@ -41,8 +42,7 @@ private:
     void MarkSelected();
 
     std::shared_ptr<RaceList> _races;
-    std::vector<Engine::Ref<RacePresenter>> _rows;
-    std::vector<Engine::ScopedSubscription> _clicks;
+    RaceRows _rows;
     Engine::ScopedSubscription _selection;
 };
 

@@ -1,6 +1,7 @@
 #include "game/UI/Races/RacePresenter.h"
 
 #include "framework/Architecture/AppServiceLocator.h"
+#include "game/Races/MapMetaData.h"
 #include "game/Races/RaceSession.h"
 
 namespace DragRacing::UI {
@@ -26,6 +27,9 @@ void RacePresenter::SetData(const std::shared_ptr<Races::RaceData>& race)
     view->SetFuelConsumption(race->Fuel);
     view->SetOnlineTicketConsumption(race->OnlineTickets);
     view->SetShowDifficulty(race->LeaderboardID.empty());
+    // The first map's length, as the personal best counts it; a map of another kind leaves it.
+    if (!race->Maps.empty() && race->Maps.front())
+        if (auto meta = std::dynamic_pointer_cast<Races::MapMetaData>(race->Maps.front()->Metadata)) view->SetLength(meta->Length);
     // The session's opponent for the same seed, so the card shows the car that will race.
     Races::RaceSession session(race, nullptr, Races::RaceSession::GetSeed(*race), 0, nullptr);
     view->SetOpponent(session.AICar, &race->OpponentAI);

@@ -55,6 +55,8 @@ void RaceView::SetRewards(const std::vector<std::shared_ptr<Korrin::RPG::Items::
     SetText(_rewards, text);
 }
 
+void RaceView::SetLength(Users::RaceLength length) { SetText(_length, RaceCardText::Length(length)); }
+
 void RaceView::SetShowDifficulty(bool show)
 {
     _showDifficulty = show;

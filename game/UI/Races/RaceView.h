@@ -16,6 +16,7 @@ public:
     void SetFuelConsumption(std::int32_t fuel) override;
     void SetOnlineTicketConsumption(std::int32_t tickets) override;
     void SetRewards(const std::vector<std::shared_ptr<Korrin::RPG::Items::Item>>& rewards) override;
+    void SetLength(Users::RaceLength length) override;
     void SetShowDifficulty(bool show) override;
 
     int Difficulty() const { return _difficulty; }
@@ -30,6 +31,7 @@ public:
     Engine::Ref<Engine::GameObject> _onlineTicketConsumptionParent;
     Engine::Ref<Engine::TextLabel> _onlineTicketConsumptionValue;
     Engine::Ref<Engine::TextLabel> _rewards;
+    Engine::Ref<Engine::TextLabel> _length;
 
 protected:
     void Showed() override;

@@ -111,6 +111,38 @@ TEST_F(UiDrawList, ImageFillCoversItsShareOfTheRectangle)
     EXPECT_NEAR(CoveredArea(again, *again.FindBySource(ring)), 1250, 1);
 }
 
+// A tutorial overlay's material cuts a round hole; where the circle reaches past the overlay's
+// edge nothing is drawn outside it, and a centre off the overlay draws it whole.
+TEST_F(UiDrawList, AnOverlayWithAHoleMaterialLeavesTheHoleUncovered)
+{
+    auto* shade = Make<Image>("Shade", nullptr, 0, 0, 1280, 720);
+    auto material = std::make_shared<Material>();
+    shade->Material = material;
+    const auto area = [&] {
+        const DrawList& drawn = Draw();
+        const DrawCommand* command = drawn.FindBySource(shade);
+        return command ? CoveredArea(drawn, *command) : -1.0f;
+    };
+    EXPECT_NEAR(area(), 1280.0f * 720, 1) << "a material without a hole";
+
+    material->SetVector("_HoleCenter", {0.5f, 0.5f, 0, 0});
+    material->SetFloat("_HoleRadius", 100.0f / 720);
+    const float circle = 3.14159265f * 100 * 100;
+    EXPECT_NEAR(area(), 1280.0f * 720 - circle, circle * 0.01f);
+    EXPECT_EQ(VertexBounds(list, *list.FindBySource(shade)), Rect(0, 0, 1280, 720));
+
+    // The hole at the left edge: half of it lies off the overlay.
+    material->SetVector("_HoleCenter", {1.0f / 1280, 0.5f, 0, 0});
+    EXPECT_NEAR(area(), 1280.0f * 720 - circle / 2, circle * 0.01f);
+    EXPECT_EQ(VertexBounds(list, *list.FindBySource(shade)), Rect(0, 0, 1280, 720));
+
+    material->SetVector("_HoleCenter", {1.5f, 0.5f, 0, 0});
+    EXPECT_NEAR(area(), 1280.0f * 720, 1) << "a centre off the overlay";
+    material->SetVector("_HoleCenter", {0.5f, 0.5f, 0, 0});
+    material->SetFloat("_HoleRadius", 0);
+    EXPECT_NEAR(area(), 1280.0f * 720, 1) << "a radius of 0";
+}
+
 TEST_F(UiDrawList, LaterSiblingsAndHigherCanvasesDrawOnTop)
 {
     auto* back = Make<Image>("Back", nullptr, 0, 0, 100, 100);

@@ -163,3 +163,31 @@ TEST(WorldsGameDatabase, LoadsMapsWithTheirSceneAndRefusesWhatItCannotLoad)
         EXPECT_THROW(Worlds::WorldsGameDatabase::Load(json), Core::ContentError) << spoiled[i].first;
     }
 }
+
+// A map's metadata is the game's own record: read by the reader the game hands in, left out
+// without one.
+TEST(WorldsGameDatabase, AMapsMetadataComesFromTheGamesReader)
+{
+    struct Length final : Worlds::BaseMapMetadata {
+        int meters = 0;
+    };
+    const auto json = nlohmann::json::parse(R"({
+        "Maps": [{"ID": 3, "Name": "M", "Metadata": {"Meters": 402}}, {"ID": 4, "Name": "N"}]
+    })");
+    const Worlds::WorldsGameDatabase::MapMetadataReader reader = [](const nlohmann::json& data) {
+        if (!data.contains("Meters")) throw Core::ContentError("no meters");
+        auto length = std::make_shared<Length>();
+        length->meters = data.at("Meters").get<int>();
+        return length;
+    };
+    auto database = Worlds::WorldsGameDatabase::Load(json, reader);
+    auto length = std::dynamic_pointer_cast<Length>(database->FindMap(3)->Metadata);
+    ASSERT_TRUE(length);
+    EXPECT_EQ(length->meters, 402);
+    EXPECT_FALSE(database->FindMap(4)->Metadata);
+    EXPECT_FALSE(Worlds::WorldsGameDatabase::Load(json)->FindMap(3)->Metadata);
+
+    auto spoiled = json;
+    spoiled["Maps"][0]["Metadata"] = nlohmann::json::object();
+    EXPECT_THROW(Worlds::WorldsGameDatabase::Load(spoiled, reader), Core::ContentError);
+}

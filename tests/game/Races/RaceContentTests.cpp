@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/Core/ContentError.h"
+#include "game/Races/MapMetaData.h"
 #include "game/Races/RaceContent.h"
 #include "tests/game/Races/RaceTestWorld.h"
 
@@ -74,4 +75,19 @@ TEST_F(RaceContentLoading, RefusesRacesThatCannotBeRun)
         c.spoil(json);
         EXPECT_THROW(DragRacing::Races::RaceContent::Load(json, Databases()), Korrin::Core::ContentError) << c.name;
     }
+}
+
+// A map's metadata names its length; anything but an object with a known length is refused.
+TEST(MapMetaData, ReadsTheLengthAndRefusesWhatItCannotRead)
+{
+    using DragRacing::Users::RaceLength;
+    const auto length = [](const char* text) {
+        auto metadata = std::dynamic_pointer_cast<DragRacing::Races::MapMetaData>(DragRacing::Races::MapMetaData::Read(Json::parse(text)));
+        return metadata ? metadata->Length : static_cast<RaceLength>(-1);
+    };
+    EXPECT_EQ(length(R"({"Length": "Mile"})"), RaceLength::Mile);
+    EXPECT_EQ(length(R"({"Length": "HalfMile"})"), RaceLength::HalfMile);
+    EXPECT_EQ(length(R"({})"), RaceLength::QuarterMile);
+    for (const char* bad : {R"("Mile")", R"(["Mile"])", R"({"Length": "Lap"})", R"({"Length": 2})"})
+        EXPECT_THROW(DragRacing::Races::MapMetaData::Read(Json::parse(bad)), Korrin::Core::ContentError) << bad;
 }

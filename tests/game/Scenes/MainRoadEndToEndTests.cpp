@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -11,25 +14,36 @@
 #include "engine/core/TestDriver.h"
 #include "engine/input/InputActions.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/RPG/AccountActor.h"
 #include "framework/RPG/InventoryComponent.h"
 #include "framework/RPG/ItemsGameDatabase.h"
+#include "framework/RPG/RPGAttributesComponent.h"
 #include "framework/UI/WindowManager.h"
 #include "game/Cars/GarageService.h"
 #include "game/Game/CarSimulation.h"
 #include "game/Races/DragRaceGameSession.h"
 #include "game/Races/DragRaceGameState.h"
 #include "game/Races/Onboarding.h"
+#include "game/Races/RaceSession.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/FirstCar/BuyFirstCarPresenter.h"
+#include "game/RewardSystems/TrophyRoad.h"
+#include "game/Services/FuelService.h"
+#include "game/Services/OnlineTicketService.h"
 #include "game/UI/GameResult/GameResultPresenter.h"
+#include "game/UI/GameResult/GameResultView.h"
+#include "game/UI/GameResult/OnlineGameResultWindowPresenter.h"
 #include "game/UI/Gameplay/GameplayScreenPresenter.h"
 #include "game/UI/MainMenu/MainMenuScreenPresenter.h"
+#include "game/UI/Races/OnlineWindowPresenter.h"
+#include "game/UI/Races/RaceCategoryPresenter.h"
 #include "game/UI/Races/SelectRacePresenter.h"
 #include "tests/support/UiDriver.h"
+#include "tools/fake-backend/FakeBackend.h"
 
 namespace {
 
@@ -39,10 +53,10 @@ using Korrin::Architecture::ServiceLocatorScope;
 
 // One run of the game on a data folder, from the Loader on.
 struct GameRun {
-    explicit GameRun(const std::filesystem::path& data) : driver(runtime)
+    GameRun(const std::filesystem::path& data, const std::string& serverUrl) : driver(runtime)
     {
         runtime.PersistentDataPath = data.string();
-        Scenes::RegisterGameScenes(runtime);
+        Scenes::RegisterGameScenes(runtime, serverUrl);
         runtime.LoadScene(Scenes::LoaderScene);
     }
     ~GameRun() { Engine::MainLoop::Shutdown(runtime); }
@@ -59,9 +73,12 @@ protected:
     {
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
+        started = backend.Start();
+        run = std::make_unique<GameRun>(data, backend.ServerUrl());
     }
     ~MainRoad() override
     {
+        Settle();
         run.reset();
         std::filesystem::remove_all(data);
     }
@@ -97,7 +114,7 @@ protected:
     static float ShiftAt() { return 0.97f; }
     // From the countdown to the finish: the gas held by one finger, "+" tapped by another near
     // the redline.
-    void Race()
+    void Race(bool online = false)
     {
         auto& ui = run->ui;
         ASSERT_TRUE(ui.Until([] {
@@ -125,7 +142,11 @@ protected:
             return game->GameState->RaceState == RaceState::Finished;
         }, 60 * 90));
         ui.ReleaseOn(gas, 0);
-        ASSERT_TRUE(ui.Until([&] { return Shown<UI::GameResultPresenter>(); }, 600));
+        if (online) {
+            ASSERT_TRUE(ui.Until([&] { return Shown<UI::OnlineGameResultWindowPresenter>(); }, 600));
+        } else {
+            ASSERT_TRUE(ui.Until([&] { return Shown<UI::GameResultPresenter>(); }, 600));
+        }
         times = std::to_string(player->RaceTime()) + " vs " + std::to_string(game->CarSimulations[1].Get()->RaceTime());
         ui.Seconds(0.5);
     }
@@ -137,8 +158,61 @@ protected:
         ui.Seconds(0.5);
     }
 
+    // Runs frames until the backend has had nothing new for a while: a request still on its way
+    // when the game ends would keep its coroutine, and what it holds, alive past the test.
+    void Settle()
+    {
+        if (!run) return;
+        using Clock = std::chrono::steady_clock;
+        auto count = backend.RequestCount();
+        auto quietSince = Clock::now();
+        for (const auto start = Clock::now(); Clock::now() - start < std::chrono::seconds(5);) {
+            run->driver.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (backend.RequestCount() != count) {
+                count = backend.RequestCount();
+                quietSince = Clock::now();
+            } else if (Clock::now() - quietSince > std::chrono::milliseconds(300)) {
+                return;
+            }
+        }
+    }
+    void Restart()
+    {
+        Settle();
+        run.reset();
+        run = std::make_unique<GameRun>(data, backend.ServerUrl());
+        ASSERT_TRUE(run->ui.Until([&] { return Shown<UI::MainMenuScreenPresenter>(); }, 900));
+        run->ui.Seconds(0.5); // the fade from the Loader
+    }
+    // The selection window's card of the section with that title.
+    static Engine::GameObject* SectionCard(const char* title)
+    {
+        for (auto* o = Testing::UiDriver::FindByLabel(title); o; o = o->Parent())
+            if (o->Name() == "SectionCard") return o;
+        return nullptr;
+    }
+    static std::string Text(const char* path)
+    {
+        auto* o = Testing::UiDriver::Find(path);
+        auto* label = o ? o->GetComponent<Engine::TextLabel>() : nullptr;
+        return label ? label->Text : "(none)";
+    }
+    UI::GameResultView* ResultView() const
+    {
+        auto* window = run->runtime.FindObjectOfType<UI::GameResultPresenter>(true);
+        return window ? window->GetGameObject()->GetComponent<UI::GameResultView>() : nullptr;
+    }
+    static float Counter(std::int32_t attribute)
+    {
+        auto account = App<Korrin::RPG::AccountActor>();
+        return account->GetComponentFromLocator<Korrin::RPG::RPGAttributesComponent>()->GetCurrentValue(attribute);
+    }
+
+    Tools::FakeBackend backend;
+    bool started = false;
     std::filesystem::path data;
-    std::unique_ptr<GameRun> run = std::make_unique<GameRun>(data);
+    std::unique_ptr<GameRun> run;
     bool won = false;
     std::string times;
     Engine::ScopedSubscription finished = UI::GameplayScreenPresenterEvents::OnRaceFinished().SubscribeScoped(
@@ -147,7 +221,7 @@ protected:
 
 } // namespace
 
-TEST_F(MainRoad, ANewPlayerTakesAStartCarRacesTwiceAndFindsItAllAfterARestart)
+TEST_F(MainRoad, ANewPlayerGoesFromTheFirstCarThroughCampaignAndOnlineRacesAndFindsItAllAfterRestarts)
 {
     auto& ui = run->ui;
     // A new player meets the first-car window and takes a start car without paying.
@@ -189,9 +263,7 @@ TEST_F(MainRoad, ANewPlayerTakesAStartCarRacesTwiceAndFindsItAllAfterARestart)
     const auto carId = firstCar->CarEntity->ID();
 
     // The application ends and starts again on the same data folder.
-    run.reset();
-    run = std::make_unique<GameRun>(data);
-    ASSERT_TRUE(run->ui.Until([&] { return Shown<UI::MainMenuScreenPresenter>(); }, 900));
+    Restart();
     EXPECT_FALSE(Shown<UI::BuyFirstCarPresenter>());
     auto again = App<Services::GarageService>();
     ASSERT_EQ(again->Cars().size(), 1u);
@@ -199,4 +271,99 @@ TEST_F(MainRoad, ANewPlayerTakesAStartCarRacesTwiceAndFindsItAllAfterARestart)
     EXPECT_EQ(again->SelectedCar()->CarEntity->ID(), carId);
     EXPECT_TRUE(Onboarding::Instance()->IsFirstRaceDone());
     EXPECT_EQ(Coins(), coins);
+
+    // The campaign's first race, picked in race selection and won.
+    auto& again_ui = run->ui;
+    ASSERT_TRUE(again_ui.Click("RaceButton"));
+    ASSERT_TRUE(again_ui.Until([&] { return Shown<UI::SelectRacePresenter>(); }, 120));
+    again_ui.Seconds(0.3);
+    ASSERT_TRUE(again_ui.Click(SectionCard("Campaign"))) << ::testing::PrintToString(Testing::UiDriver::Labels());
+    ASSERT_TRUE(again_ui.Until([&] { return Shown<UI::CampaignPresenter>(); }, 120));
+    EXPECT_EQ(Text("CampaignWindow/RaceCard/RaceTitle"), "First Light");
+    auto fuel = App<Services::FuelService>();
+    ASSERT_TRUE(fuel);
+    const auto fuelBefore = fuel->Current();
+    const float coinsBeforeCampaign = Coins();
+    ASSERT_TRUE(again_ui.Click("CampaignWindow/Ready/RaceButton"));
+    ASSERT_TRUE(again_ui.Until([] { return Scenes::RaceSceneLoaded(); }, 900));
+    won = false;
+    Race();
+    EXPECT_TRUE(won) << times;
+    EXPECT_EQ(Counter(77), 1.0f);
+    // The rewards are granted and shown.
+    EXPECT_EQ(Coins(), coinsBeforeCampaign + 100);
+    const auto shown = ResultView()->RewardTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "+100 Coins"), shown.end()) << ::testing::PrintToString(shown);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "+5 Trophy-road point"), shown.end()) << ::testing::PrintToString(shown);
+    // Unlimited fuel takes nothing; a limited tank would have paid the race.
+    if (fuel->Unlimited()) EXPECT_EQ(fuel->Current(), fuelBefore);
+    else EXPECT_EQ(fuel->Current(), fuelBefore - 1);
+
+    // The result window offers the campaign's next race.
+    EXPECT_EQ(Text("GameResultWindow/NextRaceButton/Title"), "Next Race");
+    EXPECT_NE(Text("GameResultWindow/NextRaceButton/NextRaceCard/RaceTitle").find("Harbor Run"), std::string::npos) << Text("GameResultWindow/NextRaceButton/NextRaceCard/RaceTitle");
+    ASSERT_TRUE(again_ui.Click("GameResultWindow/NextRaceButton"));
+    ASSERT_TRUE(again_ui.Until([] {
+        auto session = App<Races::RaceSession>();
+        return Scenes::RaceSceneLoaded() && Game() && session && session->RaceData && session->RaceData->Name == "Race_Campaign_D_2";
+    }, 900));
+    won = false;
+    Race();
+    // The next race won too: the result offers the one after it, and the trophy road has climbed.
+    EXPECT_TRUE(won) << times;
+    EXPECT_EQ(Counter(77), 2.0f);
+    EXPECT_EQ(Text("GameResultWindow/NextRaceButton/Title"), "Next Race");
+    EXPECT_NE(Text("GameResultWindow/NextRaceButton/NextRaceCard/RaceTitle").find("Dust Devil"), std::string::npos) << Text("GameResultWindow/NextRaceButton/NextRaceCard/RaceTitle");
+    BackToMenu();
+
+    // An online race paid with a ticket: a duel win's ticket, put in the inventory here.
+    auto tickets = App<Services::OnlineTicketService>();
+    ASSERT_TRUE(tickets);
+    auto account = App<Korrin::RPG::AccountActor>();
+    auto* inventory = account->GetComponentFromLocator<Korrin::RPG::Items::InventoryComponent>();
+    inventory->Put(tickets->CreateTicketItem(1));
+    auto road = App<RewardSystems::TrophyRoad>();
+    ASSERT_TRUE(road && road->TierInProgress());
+    ASSERT_GE(road->TierInProgress()->TierNumber(), 6) << "the online section opens at trophy-road tier 6";
+    const auto ticketsBefore = tickets->Current();
+    ASSERT_GE(ticketsBefore, 1);
+    ASSERT_TRUE(again_ui.Click("RaceButton"));
+    ASSERT_TRUE(again_ui.Until([&] { return Shown<UI::SelectRacePresenter>(); }, 120));
+    again_ui.Seconds(0.3);
+    ASSERT_TRUE(again_ui.Click(SectionCard("Online D"))) << ::testing::PrintToString(Testing::UiDriver::Labels());
+    ASSERT_TRUE(again_ui.Until([&] { return Shown<UI::OnlineWindowPresenter>(); }, 120));
+    ASSERT_TRUE(again_ui.Click("OnlineWindow/Ready/RaceButton"));
+    ASSERT_TRUE(again_ui.Until([] { return Scenes::RaceSceneLoaded() && Game(); }, 900));
+    EXPECT_EQ(tickets->Current(), ticketsBefore - 1);
+    Race(true);
+    // The time is reported, then the leaderboard shows the player.
+    ASSERT_TRUE(again_ui.Until([&] { return Text("OnlineGameResultWindow/Leaderboard/Row0").find("Racer1") != std::string::npos; }, 600))
+        << Text("OnlineGameResultWindow/Leaderboard/Row0");
+    EXPECT_EQ(Text("OnlineGameResultWindow/Leaderboard/Row0").rfind("1.", 0), 0u);
+    ASSERT_TRUE(again_ui.Click("OnlineGameResultWindow/MainMenuButton"));
+    ASSERT_TRUE(again_ui.Until([&] { return Shown<UI::MainMenuScreenPresenter>(); }, 900));
+    const float coinsAtTheEnd = Coins();
+    const float campaign = Counter(77);
+
+    // After a restart the spent ticket stays spent and the campaign and coins are as they were.
+    Restart();
+    EXPECT_EQ(App<Services::OnlineTicketService>()->Current(), ticketsBefore - 1);
+    EXPECT_EQ(Counter(77), campaign);
+    EXPECT_EQ(Coins(), coinsAtTheEnd);
+    // The tank is unlimited at every start, so no fuel is owed across the restart.
+    EXPECT_TRUE(App<Services::FuelService>()->Unlimited());
+}
+
+// "Later" on the first-car prompt, which took the hub's place, brings the hub back.
+TEST_F(MainRoad, ANewPlayerWhoPutsTheFirstCarOffFindsTheHub)
+{
+    auto& ui = run->ui;
+    ASSERT_TRUE(ui.Until([&] { return Shown<UI::BuyFirstCarPresenter>(); }, 900));
+    ui.Seconds(0.5);
+    ASSERT_TRUE(ui.Click("Later"));
+    ASSERT_TRUE(ui.Until([&] { return Shown<UI::MainMenuScreenPresenter>(); }, 120));
+    auto* manager = Korrin::UI::WindowManager::Existing();
+    ASSERT_TRUE(manager);
+    EXPECT_TRUE(dynamic_cast<UI::MainMenuScreenPresenter*>(manager->FocusedWindow()));
+    EXPECT_TRUE(Testing::UiDriver::IsUnderPointer(*Testing::UiDriver::Find("SettingsButton")));
 }

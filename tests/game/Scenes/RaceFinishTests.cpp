@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/GameResult/GameResultPresenter.h"
 #include "game/UI/GameResult/GameResultView.h"
+#include "game/UI/GameResult/OnlineGameResultWindowPresenter.h"
+#include "game/Services/Online/OnlineService.h"
+#include "tools/fake-backend/FakeBackend.h"
 #include "game/UI/Gameplay/GameplayScreenPresenter.h"
 #include "tests/game/Races/RaceTestWorld.h"
 #include "tests/support/UiDriver.h"
@@ -63,12 +67,12 @@ protected:
     static float ShiftAt() { return 0.9f; }
     void TearDown() override { Engine::MainLoop::Shutdown(Runtime()); }
 
-    void Start(std::int32_t raceId, float counter)
+    void Start(std::int32_t raceId, float counter, std::shared_ptr<Races::RaceCollectionData> collection = nullptr)
     {
         SetCounter(attributes, *races->Campaign->CounterRPGAttribute, counter);
         auto race = races->FindRace(raceId);
         session = std::make_shared<Races::RaceSession>(race, Cars::CarsService(cars).CreareCarData(1), Races::RaceSession::GetSeed(*race),
-                                                       raceId, races->Campaign);
+                                                       raceId, collection ? collection : races->Campaign);
         // The computer drives the same race every time (every shift early, no nitro): the
         // outcome turns on the player's driving, not on where the shared stream stands after
         // the scene's own draws (the cars' random looks).
@@ -164,8 +168,10 @@ TEST_F(RaceFinish, ALossInFirstGearPaysFiveHundredCoinsAndOffersTheRematch)
     EXPECT_FALSE(Result()->GetGameObject()->Find("PlayerResult/Winner")->ActiveSelf());
     EXPECT_TRUE(Result()->GetGameObject()->Find("OpponentResult/Winner")->ActiveSelf());
     EXPECT_EQ(Text("NextRaceButton/Title"), "Rematch");
-    EXPECT_EQ(Text("NextRaceTitle"), session->RaceData->Title);
-    EXPECT_EQ(Text("Rewards"), "+500 Coins");
+    EXPECT_EQ(Text("NextRaceButton/NextRaceCard/RaceTitle"), session->RaceData->Title);
+    EXPECT_EQ(Result()->GetGameObject()->GetComponent<UI::GameResultView>()->RewardTexts(), std::vector<std::string>{"+500 Coins"});
+    EXPECT_EQ(Text("Rewards/Reward/Amount"), "+500");
+    EXPECT_EQ(Text("Rewards/Reward/Item"), "Coins");
     EXPECT_FALSE(Result()->_upgradesButton->GetGameObject()->ActiveSelf());  // not the onboarding's first race
     ASSERT_TRUE(frames.SaveScreenshot("race_result_window.png"));
 
@@ -193,7 +199,7 @@ TEST_F(RaceFinish, AWinMovesTheCounterGrantsTheRaceRewardsAndTheNextRaceReplaces
         if (reward->ItemEntity()->ID() == 1) paid += reward->Amount();
     EXPECT_EQ(Coins(), paid);
     EXPECT_EQ(Text("NextRaceButton/Title"), "Next Race");
-    EXPECT_EQ(Text("NextRaceTitle"), races->FindRace(2)->Title);
+    EXPECT_EQ(Text("NextRaceButton/NextRaceCard/RaceTitle"), races->FindRace(2)->Title);
     ASSERT_TRUE(frames.SaveScreenshot("race_result_won.png"));
 
     // Two presses before the scene change lands: one new session, and the old one lives on for
@@ -214,6 +220,51 @@ TEST_F(RaceFinish, AWinMovesTheCounterGrantsTheRaceRewardsAndTheNextRaceReplaces
 }
 
 // The menu's quick race: two cars and nothing else. Its finish reads no race, map or collection.
+// An online race against the fake backend: the time is reported and only then the top of the
+// leaderboard is shown, the player in it; a report the backend refuses loads no leaderboard.
+TEST_F(RaceFinish, TheOnlineResultReportsTheTimeBeforeItShowsTheLeaderboard)
+{
+    Tools::FakeBackend backend;
+    ASSERT_TRUE(backend.Start());
+    auto online = Services::Online::OnlineService::Create(backend.ServerUrl(), "zorvane", std::nullopt);
+    auto login = online->WaitForLogin();
+    ASSERT_TRUE(ui.Until([&] { return login.IsDone(); }, 600));
+    AppServiceLocator::Instance().Register(online, ServiceLocatorScope::Application);
+    const auto onlineD = races->Online.at(Cars::CarTier::D);
+    const auto window = [this] { return Runtime().FindObjectOfType<UI::OnlineGameResultWindowPresenter>(true); };
+    const auto row = [&](int i) {
+        auto* object = window()->GetGameObject()->Find("Leaderboard/Row" + std::to_string(i));
+        return object && object->ActiveSelf() ? object->GetComponent<Engine::TextLabel>()->Text : std::string();
+    };
+    const auto asked = [&](const std::string& action) {
+        const auto requests = backend.Requests();
+        return std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.path.find(action) != std::string::npos; });
+    };
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the report refused" : "the report taken");
+        Start(onlineD->Races[0]->ID, 0, onlineD);
+        if (refused) backend.SetMode(Tools::FakeBackend::Mode::ServerError, 1);
+        const auto reports = asked("reportScore");
+        const auto tops = asked("getTop");
+        Race(false);
+        ASSERT_TRUE(ui.Until([&] { return window() && window()->IsShowed(); }, 600));
+        ASSERT_TRUE(ui.Until([&] { return asked("reportScore") > reports; }, 600));
+        if (!refused) {
+            ASSERT_TRUE(ui.Until([&] { return row(0).find("Racer1") != std::string::npos; }, 600)) << row(0);
+            EXPECT_EQ(row(0).rfind("1.", 0), 0u) << row(0);
+            EXPECT_EQ(row(1), "");
+            EXPECT_EQ(asked("getTop"), tops + 1);
+        } else {
+            ui.Frames(60);
+            EXPECT_EQ(row(0), "");
+            EXPECT_FALSE(window()->GetGameObject()->Find("Leaderboard/Loading")->ActiveSelf());
+            EXPECT_EQ(asked("getTop"), tops) << "no leaderboard after a refused report";
+        }
+        ASSERT_TRUE(ui.Click("MainMenuButton"));
+        ui.Frames(5);
+    }
+}
+
 TEST_F(RaceFinish, AQuickRaceWithoutRaceDataFinishesIntoTheResultWindow)
 {
     auto quick = std::make_shared<Races::RaceSession>();

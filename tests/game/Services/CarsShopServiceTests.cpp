@@ -82,10 +82,13 @@ TEST_F(ShopTest, OffersListTheSectionsPacksInCollectionOrder)
     }
     EXPECT_EQ(paint[0].Pack->ID->ID(), 57);
     EXPECT_TRUE(shop->GetOffers(ShopSections::Featured).empty());
-    // Cars 1, 3 and 4 start the game.
+    // Cars 1 and 7 start the game; 2 and 8 are the C-class prompt's.
     auto start = shop->GetStartCarsOffer();
-    ASSERT_EQ(start.size(), 3u);
-    EXPECT_EQ(start[1].Pack->CarEntity.lock()->ID(), 3);
+    ASSERT_EQ(start.size(), 2u);
+    EXPECT_EQ(start[1].Pack->CarEntity.lock()->ID(), 7);
+    auto cClass = shop->GetCClassCarsOffer();
+    ASSERT_EQ(cClass.size(), 2u);
+    EXPECT_EQ(cClass[0].Pack->CarEntity.lock()->ID(), 2);
     ASSERT_EQ(shop->GetExpansionOffers(Pico().get()).size(), 1u);
     EXPECT_EQ(shop->GetExpansionOffers(Pico().get())[0].Pack->ID->ID(), 22);
     EXPECT_EQ(shop->GetPack(999), nullptr);

@@ -118,7 +118,8 @@ TEST_F(UsersService, AFreshProcessShowsThePlaceholderThenTheBackendProfileWithTh
     EXPECT_TRUE(Driver().StepUntil([&] { return backend.FindPlayer(1)->level == 0; }, 600));
 }
 
-// Without a server the refresh can't run, by choice: one info line. A server that fails is a fault.
+// Without a server the refresh and the upload can't run, by choice: info lines. A server that
+// fails is a fault.
 TEST_F(UsersService, OfflineTheRefreshLogsOneInfoLineAndAFailingServerAWarning)
 {
     for (bool offline : {true, false}) {
@@ -134,6 +135,13 @@ TEST_F(UsersService, OfflineTheRefreshLogsOneInfoLineAndAFailingServerAWarning)
         EXPECT_EQ(Logs().Contains(Engine::LogLevel::Info, "[OnlineUsersService] Playing offline"), offline);
         EXPECT_EQ(Logs().Contains(Engine::LogLevel::Warning, "[OnlineUsersService] Failed to refresh local profile"), !offline);
         EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning), offline ? 0u : 1u);
+        // The menu's custom-data upload: offline one more info line, a failing server a warning.
+        auto update = service->TryUpdateCustomDataAsync(std::stop_token());
+        ASSERT_TRUE(Finish(update));
+        EXPECT_FALSE(update.Result());
+        EXPECT_EQ(Logs().Contains(Engine::LogLevel::Info, "[OnlineUsersService] Playing offline: the player custom data was not sent."), offline);
+        EXPECT_EQ(Logs().Contains(Engine::LogLevel::Warning, "[OnlineUsersService] Failed to update player custom data. error="), !offline);
+        EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning), offline ? 0u : 2u);
     }
 }
 

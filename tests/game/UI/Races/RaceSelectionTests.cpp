@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/FrameRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "framework/Core/LoadScene.h"
 #include "framework/Worlds/WorldsGameDatabase.h"
 #include "game/Races/IGarageCarTiers.h"
+#include "game/Races/MapMetaData.h"
 #include "game/Races/RaceContent.h"
 #include "game/Races/RaceSession.h"
 #include "game/Scenes/RaceSelectionUi.h"
@@ -17,7 +19,9 @@
 #include "game/UI/Races/RaceCardText.h"
 #include "game/UI/Races/RaceCategoryPresenter.h"
 #include "game/UI/Races/RaceCategoryView.h"
+#include "game/UI/Races/RacePresenter.h"
 #include "game/UI/Races/RaceView.h"
+#include "game/UI/Races/RegulationRaceView.h"
 #include "game/UI/Races/SelectRacePresenter.h"
 #include "game/UI/Races/SelectRaceView.h"
 #include "tests/game/Services/EconomyWorld.h"
@@ -52,7 +56,7 @@ protected:
     RaceSelection()
     {
         auto& locator = AppServiceLocator::Instance();
-        worlds = Korrin::Worlds::WorldsGameDatabase::LoadFromContent();
+        worlds = Korrin::Worlds::WorldsGameDatabase::LoadFromContent(Races::MapMetaData::Read);
         worlds->InitializeCache();
         races = Races::RaceContent::LoadFromContent({cars.get(), worlds.get(), items.get(), rpg.get()});
         locator.Register<Korrin::UI::WindowManager>(manager, ServiceLocatorScope::Scene);
@@ -304,6 +308,20 @@ TEST_F(RaceSelection, ARaceCardShowsTheOpponentTheSessionBuilds)
     ASSERT_TRUE(campaign->Session()->AICar);
     EXPECT_NE(card->_opponent->Text.find(std::to_string(campaign->Session()->AICar->PowerIndex())), std::string::npos);
     EXPECT_TRUE(card->_difficultyLabel->GetGameObject()->ActiveSelf());
+    // The length is the first map's; a map whose record is of another kind leaves the text.
+    EXPECT_EQ(card->_length->Text, "1/4 Mile");
+    auto* cardPresenter = campaign->GetGameObject()->Find("RaceCard")->GetComponent<UI::RacePresenter>();
+    ASSERT_TRUE(cardPresenter);
+    auto& map = race->Maps.front();
+    auto half = std::make_shared<Races::MapMetaData>();
+    half->Length = Users::RaceLength::HalfMile;
+    map->Metadata = half;
+    cardPresenter->SetData(race);
+    EXPECT_EQ(card->_length->Text, "1/2 Mile");
+    struct Other final : Korrin::Worlds::BaseMapMetadata {};
+    map->Metadata = std::make_shared<Other>();
+    cardPresenter->SetData(race);
+    EXPECT_EQ(card->_length->Text, "1/2 Mile");
 
     // An online race has a leaderboard: no difficulty badge, also after the card shows again.
     auto* online = Open<UI::OnlineWindowPresenter>();
@@ -362,4 +380,75 @@ TEST_F(OnlineLeaderboard, ThePeriodShownFillsTheListAndAGoneWindowGetsNothing)
     window->SetCurrent(true);
     Engine::Object::DestroyImmediate(window->GetGameObject());
     Step(60);
+}
+
+// Fifty rows do not fit the board: the list scrolls to the row asked for, right after the rows
+// are given, and a new list starts at the top.
+TEST_F(RaceSelection, TheLeaderboardScrollsToThePlayersRow)
+{
+    Engine::FrameRenderer frames(Runtime());
+    auto* window = Open<UI::OnlineWindowPresenter>();
+    window->SetData(Section(races->Online.at(Cars::CarTier::D)));
+    auto* view = window->GetGameObject()->GetComponent<UI::OnlineView>();
+    ASSERT_TRUE(view->_leaderboardScroll);
+    auto* scroll = view->_leaderboardScroll.Get();
+    std::vector<UI::LeaderboardScore> scores(50);
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        scores[i].rank = i + 1;
+        scores[i].playerId = 100 + i;
+        scores[i].bestScore = 10'000 + i;
+    }
+    auto rows = std::make_shared<UI::LeaderboardList>(scores, std::vector<UI::LeaderboardScore>{});
+    struct Case {
+        std::size_t row;
+        float position;
+    };
+    for (const Case& c : {Case{49, 0.0f}, Case{0, 1.0f}, Case{49, 0.0f}, Case{10, 1.0f - 10.0f / 49.0f}}) {
+        view->SetLeaderboard(rows);
+        view->ScrollTo(scores[c.row]);
+        EXPECT_NEAR(scroll->VerticalNormalizedPosition(), c.position, 1e-3f) << c.row;
+        // The row is inside the board.
+        Engine::Canvas::ForceUpdateCanvases();
+        const auto board = scroll->GetGameObject()->GetComponent<Engine::RectTransform>()->WorldRect();
+        const auto shown = view->_leaderboardEntriesList->Children()[c.row]->GetComponent<Engine::RectTransform>()->WorldRect();
+        EXPECT_GE(shown.yMin() + 0.5f, board.yMin()) << c.row;
+        EXPECT_LE(shown.yMax() - 0.5f, board.yMax()) << c.row;
+    }
+    Step();
+    ASSERT_TRUE(frames.SaveScreenshot("online_window.png"));
+    // A row that is not listed leaves the list where it is; a new list starts at the top.
+    UI::LeaderboardScore stranger;
+    stranger.playerId = 7;
+    view->ScrollTo(stranger);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f - 10.0f / 49.0f, 1e-3f);
+    view->SetLeaderboard(rows);
+    Engine::Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-3f);
+}
+
+// The quick races under the section cards start on the first tap, free and unchecked, with the
+// menu visit's seed and no counter.
+TEST_F(RaceSelection, AQuickRaceStartsOnTheFirstTapWithoutCosts)
+{
+    ASSERT_TRUE(races->Regulation);
+    SetFuel(0);
+    Open<UI::SelectRacePresenter>();
+    auto* view = windows.Selection->GetGameObject()->GetComponentInChildren<UI::RegulationRaceView>();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->Rows().size(), races->Regulation->Races.size());
+    auto* second = view->Rows()[1].Get();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetGameObject()->GetComponent<UI::RaceView>()->_title->Text, races->Regulation->Races[1]->Title);
+    EXPECT_EQ(second->GetGameObject()->GetComponent<UI::RaceView>()->_length->Text, "1/4 Mile");
+    EXPECT_EQ(races->Regulation->Races[1]->Seed, Races::SeedType::RegulationRaceSeed);
+    ClickOn(second->GetGameObject());
+    ClickOn(second->GetGameObject()); // a second tap before the scene changes
+    Step(5);
+    EXPECT_EQ(loader->loads, 1);
+    auto session = Registered();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->RaceData, races->Regulation->Races[1]);
+    EXPECT_EQ(session->RaceCollection, races->Regulation);
+    EXPECT_EQ(session->WinCounterValue, 0);
+    EXPECT_FLOAT_EQ(Held(fuel), 0);
 }
