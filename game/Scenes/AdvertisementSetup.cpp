@@ -4,6 +4,10 @@
 #include <optional>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/LocalAdNetwork.h"
+#include "engine/platform/LocalConsentSdk.h"
+#include "engine/platform/PlatformServices.h"
+#include "framework/UI/WindowManager.h"
 #include "framework/Advertisement/AdsManager.h"
 #include "framework/Advertisement/InitializeAdsManager.h"
 #include "game/Core/AdMobAdsController.h"
@@ -11,6 +15,8 @@
 #include "game/Core/InvokeATT.h"
 #include "game/Core/InvokeUMPConsent.h"
 #include "game/Core/UMPConsentHandler.h"
+#include "game/UI/ConsentPresenter.h"
+#include "game/UI/HouseAdPresenter.h"
 
 namespace DragRacing::Scenes {
 
@@ -50,12 +56,36 @@ void CreateAdsManager()
     Engine::Runtime::Current().DontDestroyOnLoad(object);
 }
 
+// The platform's stand-ins show the house advertisement and the consent form in the window of
+// whichever scene is up.
+void ConnectScreens()
+{
+    auto& platform = Engine::PlatformServices::Current();
+    if (auto network = std::dynamic_pointer_cast<Engine::LocalAdNetwork>(platform.AdNetwork()))
+        network->ScreenDisplay = [](Engine::AdFormat format, Engine::LocalAdNetwork::DisplayCallbacks callbacks) {
+            auto* windows = Korrin::UI::WindowManager::Existing();
+            auto* window = windows ? windows->Open<UI::HouseAdPresenter>(true) : nullptr;
+            if (!window) return false;
+            window->Play(format == Engine::AdFormat::Rewarded, {callbacks.Opened, callbacks.RewardEarned, callbacks.Closed});
+            return true;
+        };
+    if (auto consent = std::dynamic_pointer_cast<Engine::LocalConsentSdk>(platform.ConsentSdk()))
+        consent->Form = [](bool privacyOptions, std::function<void(Engine::ConsentChoice)> answer) {
+            auto* windows = Korrin::UI::WindowManager::Existing();
+            auto* window = windows ? windows->Open<UI::ConsentPresenter>(true) : nullptr;
+            if (!window) return false;
+            window->Ask(privacyOptions, std::move(answer));
+            return true;
+        };
+}
+
 } // namespace
 
 void AddAdvertisementStartUp(GameObject& startUp)
 {
     CreateConsentHandler();
     CreateAdsManager();
+    ConnectScreens();
     AddTask<Korrin::Advertisement::AdMob::InvokeATT>(startUp, "InvokeATT");
     AddTask<Korrin::Advertisement::AdMob::InitializeFacebook>(startUp, "InitializeFacebook");
     AddTask<Korrin::Advertisement::AdMob::InvokeUMPConsent>(startUp, "InvokeUMPConsent");
