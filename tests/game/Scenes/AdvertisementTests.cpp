@@ -166,10 +166,13 @@ TEST_F(FuelAdRefill, AWatchedHouseAdGrantsFuelOnceItCloses)
     Start();
     RefillWithAd();
     ASSERT_TRUE(ui.Until([&] { return Ad() != nullptr; }, 60));
-    ui.Seconds(1);
+    ui.Seconds(1.5);
     ASSERT_TRUE(frames.SaveScreenshot("house_ad_window.png"));
+    EXPECT_TRUE(Testing::UiDriver::FindByLabel("Reward in 4 s"));
     EXPECT_DOUBLE_EQ(Engine::Time::TimeScale(), 0); // the game stands still under the ad
-    ui.Seconds(5);
+    ui.Seconds(2);
+    EXPECT_FALSE(Testing::UiDriver::FindByLabel("Reward earned"));
+    ui.Seconds(2);
     EXPECT_TRUE(Testing::UiDriver::FindByLabel("Reward earned"));
     EXPECT_EQ(fuel->Current(), before); // nothing before the close
     ASSERT_TRUE(ui.Click("CloseButton"));
