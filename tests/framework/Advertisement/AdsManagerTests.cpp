@@ -332,3 +332,31 @@ TEST_F(AdsManagerTest, TheManagerOutlivesASceneLoad)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdsManagerTest, AControllerStartsNotReadyAndTellsEachRealChange)
+{
+    std::vector<bool> interstitial, rewarded, banner, display;
+    controller->OnIntersticialAdsReadyStateChanged.Subscribe([&](bool v) { interstitial.push_back(v); });
+    controller->OnRewardedAdsReadyStateChanged.Subscribe([&](bool v) { rewarded.push_back(v); });
+    controller->OnBannerAdsReadyStateChanged.Subscribe([&](bool v) { banner.push_back(v); });
+    controller->OnBannerDisplayStateChanged.Subscribe([&](bool v) { display.push_back(v); });
+    EXPECT_FALSE(controller->IsIntersticialAdsReady() || controller->IsRewardedAdsReady() || controller->IsBannerAdsReady() ||
+                 controller->IsBannerDisplayed());
+    for (bool value : {false, true, true, false}) {
+        controller->SetIsIntersticialAdsReady(value);
+        controller->SetIsRewardedAdsReady(value);
+        controller->SetIsBannerAdsReady(value);
+        controller->SetIsBannerDisplayed(value);
+    }
+    const std::vector<bool> changes{true, false};
+    EXPECT_EQ(interstitial, changes);
+    EXPECT_EQ(rewarded, changes);
+    EXPECT_EQ(banner, changes);
+    EXPECT_EQ(display, changes);
+    controller->NotifyRewardedAdsReadyStateChanged(false); // told whatever the flag holds
+    EXPECT_EQ(rewarded, (std::vector<bool>{true, false, false}));
+}
+
+} // namespace
