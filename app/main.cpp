@@ -95,6 +95,9 @@ int main(int argc, char** argv)
         Engine::Log::Info(options->headless ? "Running headless." : "No display available: running headless.");
     }
 
+    // A player in front of the window is asked for consent at the first start; a headless run has
+    // nobody to answer.
+    Engine::PlatformServices::Of(runtime).AskForConsent = window != nullptr;
     runtime.LoadScene(DragRacing::Scenes::LoaderScene);
     Engine::MainLoop::Run(runtime, {!window, options->frames});
     // Closing the window, Ctrl+C and SIGTERM all end here: focus loss and pause save the game.

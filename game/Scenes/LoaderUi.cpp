@@ -24,6 +24,7 @@
 #include "game/Scenes/ProfileUi.h"
 #include "game/Scenes/RedeemCodeWindowLayout.h"
 #include "game/Scenes/SettingsWindowLayout.h"
+#include "game/Scenes/AdWindowsLayout.h"
 #include "game/UI/AdaptiveCanvasScaler.h"
 
 namespace DragRacing::Scenes {
@@ -93,6 +94,8 @@ GameObject* BuildSceneCanvas(const Korrin::RPG::RPGGameDatabase* tags, bool menu
     BuildSettingsWindow(*pool);
     BuildControlsWindow(*pool);
     BuildRedeemCodeWindow(*pool);
+    BuildConsentWindow(*pool);
+    BuildHouseAdWindow(*pool);
     auto* windows = GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
     windows->_windowStackParent = stack;
     windows->_windowPoolParent = pool;

@@ -13,6 +13,7 @@
 #include "framework/UI/TogglePresenter.h"
 #include "framework/UI/ToggleView.h"
 #include "framework/UI/WindowManager.h"
+#include "game/Core/UMPConsentHandler.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Settings/SettingsWindowPresenter.h"
 #include "game/Settings/SettingsWindowView.h"
@@ -72,6 +73,10 @@ GameObject* BuildSettingsWindow(GameObject& windowPool)
     };
     presenter->_openRedeemCode = [] {
         if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<UI::RedeemCodePresenter>(true);
+    };
+    presenter->_showPrivacy = [] {
+        using Korrin::Advertisement::AdMob::UMPConsentHandler;
+        if (UMPConsentHandler::IsCreated()) UMPConsentHandler::Instance()->ShowPrivacy();
     };
     auto* group = window->AddComponent<Korrin::UI::InteractableGroup>();
     group->GetComponentsInChildren();

@@ -221,10 +221,12 @@ TEST_F(SettingsWindowTest, EachToggleTapSavesOnceShowingSavesNothingAndTheButton
         EXPECT_FALSE(button->GetComponent<Engine::Button>()->IsInteractable());
         run.Click(button);
     }
-    // No consent handler: the privacy button does nothing. The links open in the browser.
+    // Where no consent is asked, the privacy button opens the privacy policy. The links open in
+    // the browser too.
     for (const char* name : {"PrivacyButton", "DiscordButton", "FennimarButton"})
         run.Click(run.window->GetGameObject()->Find(std::string("Buttons/") + name));
-    EXPECT_EQ(browser->Opened(), (std::vector<std::string>{"https://example.com/zorvane/chat", "https://example.com/fennimar"}));
+    EXPECT_EQ(browser->Opened(), (std::vector<std::string>{"https://example.com/zorvane/privacy", "https://example.com/zorvane/chat",
+                                                           "https://example.com/fennimar"}));
     EXPECT_TRUE(run.Windows()->IsFocused(run.window));
     EXPECT_EQ(counting.saves, 6);
 
