@@ -19,6 +19,7 @@
 #include "framework/UI/InitializeWindowManager.h"
 #include "framework/UI/ScreenFader.h"
 #include "framework/UI/WindowManager.h"
+#include "game/Scenes/CloudSaveWindowsUi.h"
 #include "game/Scenes/ControlsWindowLayout.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/ProfileUi.h"
@@ -93,6 +94,7 @@ GameObject* BuildSceneCanvas(const Korrin::RPG::RPGGameDatabase* tags, bool menu
     BuildSettingsWindow(*pool);
     BuildControlsWindow(*pool);
     BuildRedeemCodeWindow(*pool);
+    BuildCloudSaveSettingsWindow(*pool);
     auto* windows = GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
     windows->_windowStackParent = stack;
     windows->_windowPoolParent = pool;
@@ -115,6 +117,7 @@ T* AddTask(GameObject& group, const char* name)
 void BuildLoaderUi(GameObject& startUp)
 {
     CreateScreenFader();
+    CreateCloudSaveConflictWindow();
     BuildSceneCanvas(RpgDatabase(startUp), false);
     AddTask<Korrin::UI::InitializePresenters>(startUp, "InitializePresenters");
     AddTask<Korrin::UI::InitializeWindowManager>(startUp, "InitializeWindowManager");
