@@ -12,6 +12,7 @@
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/TogglePresenter.h"
 #include "game/Scenes/LayoutKit.h"
+#include "game/UI/AdaptiveCanvasScaler.h"
 #include "game/UI/CloudSave/CloudSaveConflictPresenter.h"
 #include "game/UI/CloudSave/CloudSaveConflictView.h"
 #include "game/UI/CloudSave/CloudSavePreviewView.h"
@@ -68,6 +69,7 @@ void CreateCloudSaveConflictWindow()
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SortingOrder = 900; // over every screen and the tutorial overlay, under the screen fader
     root->AddComponent<Engine::CanvasScaler>()->ReferenceResolution = {1920, 1080};
+    root->AddComponent<AdaptiveCanvasScaler>();
     Engine::Runtime::Current().DontDestroyOnLoad(root);
 
     // The shade keeps every touch off the screens below while the choice waits.

@@ -70,10 +70,12 @@ UI::CurrentSeasonPresenter* Header(GameObject* panel)
     auto* themeView = theme->AddComponent<UI::SeasonThemeView>();
     auto* background = Layout::Filled("Background", theme)->AddComponent<Engine::Image>();
     background->RaycastTarget = false;
+    background->SetEnabled(false); // until the season gives its art
     themeView->background = background;
     auto* logo = Box("Logo", theme, -560, 0, 220, 140)->AddComponent<Engine::Image>();
     logo->RaycastTarget = false;
     logo->PreserveAspect = true;
+    logo->SetEnabled(false);
     themeView->logo = logo;
     auto* themePresenter = theme->AddComponent<UI::SeasonThemePresenter>();
     auto* countdown = Countdown(header, "Ends", -140, 20, 500, "Season ends in ", Engine::TextAlignment::Left);
@@ -100,13 +102,13 @@ UI::CurrentSeasonPresenter* Header(GameObject* panel)
 // A reward widget of a quest row: what it gives, nothing more.
 UI::RewardSlotDataPresenter* QuestReward(GameObject* row, const char* name, float x, const std::string& caption)
 {
-    auto* slot = Layout::Panel(name, row, x, 0, 260, 96, Style::Sunken);
+    auto* slot = Layout::Panel(name, row, x, 0, 230, 96, Style::Sunken);
     auto* view = slot->AddComponent<UI::RewardSlotDataView>();
-    Label("Caption", slot, 0, 32, 240, 26, caption, Style::SmallSize * 0.75f, Style::DimText);
-    auto* pack = Box("Pack", slot, 0, -10, 240, 56);
+    Label("Caption", slot, 0, 32, 210, 26, caption, Style::SmallSize * 0.75f, Style::DimText);
+    auto* pack = Box("Pack", slot, 0, -10, 210, 56);
     view->_carPackParent = pack;
-    view->_carPackPresenter = Label("PackTitle", pack, 0, 0, 240, 50, "", Style::SmallSize);
-    auto* items = Label("Items", slot, 0, -10, 240, 60, "", Style::SmallSize);
+    view->_carPackPresenter = Label("PackTitle", pack, 0, 0, 210, 50, "", Style::SmallSize);
+    auto* items = Label("Items", slot, 0, -10, 210, 60, "", Style::SmallSize);
     items->Style.Wrap = true;
     view->_itemListPresenter = items;
     return slot->AddComponent<UI::RewardSlotDataPresenter>();
@@ -122,10 +124,10 @@ UI::SeasonQuestListItemPresenter* QuestRow(GameObject* parent)
     view->title = Label("Title", questObject, -420, 30, 560, 40, "", Style::BodySize, Style::Text, Engine::TextAlignment::Left);
     view->title->Style.Bold = true;
     view->description = Label("Description", questObject, -420, -8, 560, 34, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Left);
-    view->progress = Layout::ProgressBar("QuestProgress", questObject, -420, -40, 560, 14, Style::Currency);
-    view->countdown = Countdown(questObject, "Ends", -20, 30, 220, "", Engine::TextAlignment::Right);
-    auto* free = QuestReward(questObject, "FreeReward", 120, "FREE");
-    auto* bonus = QuestReward(questObject, "BonusReward", 400, "BONUS");
+    view->progress = Layout::ProgressBar("QuestProgress", questObject, -440, -40, 520, 14, Style::Currency);
+    view->countdown = Countdown(questObject, "Ends", -40, -40, 150, "", Engine::TextAlignment::Left);
+    auto* free = QuestReward(questObject, "FreeReward", 170, "FREE");
+    auto* bonus = QuestReward(questObject, "BonusReward", 420, "BONUS");
     view->freeRewards = {Engine::Ref<UI::RewardSlotDataPresenter>(free)};
     view->bonusRewards = bonus;
 
@@ -160,7 +162,7 @@ UI::SeasonQuestListItemPresenter* QuestRow(GameObject* parent)
 
 UI::SeasonQuestsPresenter* Quests(GameObject* panel)
 {
-    auto* root = Box("QuestList", panel, 0, -250, QuestWidth + 40, 400);
+    auto* root = Box("QuestList", panel, 0, -280, QuestWidth + 40, 260);
     Layout::Rounded(root, Style::Sunken);
     root->AddComponent<Engine::RectMask>();
     auto* scroll = root->AddComponent<Engine::ScrollView>();
@@ -171,7 +173,7 @@ UI::SeasonQuestsPresenter* Quests(GameObject* panel)
     contentRect->AnchorMin = {0, 1};
     contentRect->AnchorMax = {1, 1};
     contentRect->Pivot = {0.5f, 1};
-    contentRect->SizeDelta = {0, 400};
+    contentRect->SizeDelta = {0, 260};
     auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
     layout->Spacing = 12;
     layout->Padding = {20, 20, 14, 14};
@@ -210,20 +212,19 @@ void BuildSeasonWindow(GameObject& pool)
     // The season's track: its bar, the tier in progress and the tier rows.
     auto* track = Box("SeasonTrack", panel, 0, 0, WindowWidth, 560);
     auto* trackView = track->AddComponent<UI::SeasonRewardsView>();
-    auto* list = BuildTierList(track, 0, -40, 1480, 300, {});
+    auto* list = BuildTierList(track, 0, -10, 1480, 220, {});
     auto* progression = BuildTierProgression(track, 0, 160);
     BindTrackView(*trackView, track, 210, list, progression);
     auto* rewards = track->AddComponent<UI::SeasonRewardsPresenter>();
     rewards->_nestedPresenters = Presenters{Engine::Ref<Korrin::Architecture::MVP::Presenter>(list),
                                             Engine::Ref<Korrin::Architecture::MVP::Presenter>(progression)};
-    auto* noSeason = Label("NoSeason", panel, 0, 60, 1200, 60, "No season is running. Check back soon!", Style::HeadingSize, Style::DimText);
-    (void)noSeason;
+    auto* noSeason = Label("NoSeason", panel, 0, 200, 1200, 60, "No season is running. Check back soon!", Style::HeadingSize, Style::DimText);
     auto* quests = Quests(panel);
 
     view->seasonParts = {Engine::Ref<GameObject>(header->GetGameObject()), Engine::Ref<GameObject>(track)};
-    view->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(header->GetGameObject()->GetComponent<UI::CurrentSeasonView>()),
-                          Engine::Ref<Korrin::Architecture::MVP::View>(trackView),
-                          Engine::Ref<Korrin::Architecture::MVP::View>(quests->GetGameObject()->GetComponent<UI::SeasonQuestsView>())};
+    view->noSeasonParts = {Engine::Ref<GameObject>(noSeason->GetGameObject())};
+    // The header and the track are shown by their presenters, and only with a season.
+    view->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(quests->GetGameObject()->GetComponent<UI::SeasonQuestsView>())};
     window->_nestedPresenters = Presenters{Engine::Ref<Korrin::Architecture::MVP::Presenter>(header),
                                            Engine::Ref<Korrin::Architecture::MVP::Presenter>(rewards),
                                            Engine::Ref<Korrin::Architecture::MVP::Presenter>(quests)};

@@ -29,10 +29,11 @@ void SeasonWindowPresenter::Deinitialize()
 void SeasonWindowPresenter::ViewShowed()
 {
     WindowPresenter::ViewShowed();
-    if (auto* view = View()) view->SetSeasonShowState(_season != nullptr);
-    // The header and the track react to being shown (the claim marker, the scroll).
+    // The header and the track react to being shown (the claim marker, the scroll); then only
+    // what the season allows stays shown.
     for (auto& nested : _nestedPresenters)
         if (auto* part = nested.Get()) part->ShowView();
+    if (auto* view = View()) view->SetSeasonShowState(_season != nullptr);
 }
 
 void SeasonWindowPresenter::Bind(std::shared_ptr<RewardSystems::Season> season)

@@ -16,10 +16,13 @@ public:
     {
         for (auto& part : seasonParts)
             if (auto* object = part.Get()) object->SetActive(show);
+        for (auto& part : noSeasonParts)
+            if (auto* object = part.Get()) object->SetActive(!show);
     }
 
-    // Set by the scene builder.
+    // Set by the scene builder; the second list is shown only while no season runs.
     std::vector<Engine::Ref<Engine::GameObject>> seasonParts;
+    std::vector<Engine::Ref<Engine::GameObject>> noSeasonParts;
 };
 
 } // namespace DragRacing::UI
