@@ -17,6 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/AppServiceLocator.h"
+#include "framework/RPG/AccountActor.h"
+#include "framework/RPG/InventoryComponent.h"
+#include "framework/RPG/ItemsGameDatabase.h"
+#include "framework/Saves/SaveSystem.h"
 #include "game/Saves/SlotSharedSaveData.h"
 #include "game/Scenes/CloudSaveWindowsUi.h"
 #include "game/Scenes/GameScenes.h"
@@ -25,6 +29,7 @@
 #include "game/UI/CloudSave/CloudSaveConflictPresenter.h"
 #include "game/UI/CloudSave/CloudSavePreviewPresenter.h"
 #include "game/UI/CloudSave/CloudSaveSettingsPresenter.h"
+#include "game/UI/FirstCar/BuyFirstCarPresenter.h"
 #include "game/UI/MainMenu/MainMenuScreenPresenter.h"
 #include "tests/game/Scenes/MenuStart.h"
 #include "tests/support/EngineFixture.h"
@@ -122,6 +127,38 @@ public:
         return 0;
     }
 
+    // Coins earned in play, saved and sent to the cloud.
+    void Play(float coins)
+    {
+        auto actor = Korrin::Architecture::AppServiceLocator::Instance().Get<Korrin::RPG::AccountActor>(
+            Korrin::Architecture::ServiceLocatorScope::Application);
+        auto items = Korrin::Architecture::AppServiceLocator::Instance().Get<Korrin::RPG::Items::ItemsGameDatabase>(
+            Korrin::Architecture::ServiceLocatorScope::Application);
+        ASSERT_TRUE(actor && items);
+        actor->GetComponentFromLocator<Korrin::RPG::Items::InventoryComponent>()->Put({items->GetItemByEntityID(Coins), nullptr, 0, coins},
+                                                                                       nullptr);
+        Korrin::Saves::SaveSystem::Save(true);
+        Korrin::Saves::SaveSystem::WaitForWrites();
+        _driver.StepSeconds(3);
+    }
+    // Starts up to the menu; a conflict, when the rows ask for one, is answered with the cloud's.
+    bool StartTakingTheCloud(bool& asked)
+    {
+        asked = false;
+        const bool hub = _driver.StepUntil([this] {
+            auto* hub = _runtime.FindObjectOfType<UI::MainMenuScreenPresenter>(true);
+            auto* firstCar = _runtime.FindObjectOfType<UI::BuyFirstCarPresenter>(true);
+            return (Conflict() && Conflict()->IsShowed()) || (hub && hub->IsShowed()) || (firstCar && firstCar->IsShowed());
+        }, 1500);
+        if (!hub) return false;
+        if (Conflict()->IsShowed()) {
+            asked = true;
+            _driver.StepSeconds(1);
+            Tap(Conflict()->GetGameObject()->Find("Panel/CloudSave/ChoiceButton"));
+        }
+        return UntilMenu();
+    }
+
     Engine::TestDriver& Driver() { return _driver; }
     Engine::FrameRenderer& Frames() { return _frames; }
     int loaderStarts = 0;
@@ -192,6 +229,25 @@ TEST_F(CloudSaveConflict, KeepingThisDevicesSaveUploadsItForTheOtherDevices)
     ASSERT_TRUE(b.UntilMenu());
     EXPECT_FALSE(b.Conflict()->IsShowed());
     EXPECT_EQ(b.Held(Coins), 777);
+}
+
+// Turns between two devices, A B A B, playing on each: every start ends on the progress of the
+// turn before (asked first when the rows say so), and nothing earned is lost on the way.
+TEST_F(CloudSaveConflict, TurnsBetweenTwoDevicesKeepEveryTurnsProgress)
+{
+    const fs::path a = root / "a2", b = root / "b2", cloud = root / "cloud2";
+    Device::Seed(a, 100);
+    float expected = 100;
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        Device device(turn % 2 == 0 ? a : b, cloud);
+        bool asked = false;
+        ASSERT_TRUE(device.StartTakingTheCloud(asked));
+        EXPECT_EQ(device.Held(Coins), expected) << (asked ? "asked" : "not asked");
+        device.Play(10);
+        expected += 10;
+        EXPECT_EQ(device.Held(Coins), expected);
+    }
 }
 
 namespace {
