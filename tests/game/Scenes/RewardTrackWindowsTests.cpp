@@ -63,6 +63,7 @@ TEST_F(RewardTrackWindows, ATrophyRoadTierIsClaimedOnceFromItsWindow)
     EXPECT_EQ(Named("TierProgression", panel)->Find("Current")->GetComponent<Engine::TextLabel>()->Text, "1");
     EXPECT_EQ(Named("TierProgression", panel)->Find("Max")->GetComponent<Engine::TextLabel>()->Text, "2");
 
+    EXPECT_FALSE(Named("AnyClaim", panel)->ActiveInHierarchy()) << "the window's rows show what can be claimed";
     auto* row = Row(panel, 1);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->Find("Tier/Badge/TierNumber")->GetComponent<Engine::TextLabel>()->Text, "1");
