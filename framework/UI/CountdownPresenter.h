@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "framework/Architecture/MVP/PresenterOf.h"
 #include "framework/Core/ITimeService.h"
@@ -26,6 +27,14 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
+    // List rows carry countdowns too.
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override
+    {
+        auto* copy = clone.AddComponent<CountdownPresenter>();
+        CopyPresenterTo(*copy);
+        copy->CountdownEndCommand = CountdownEndCommand;
+        return copy;
+    }
 
 private:
     Engine::Routine CountdownRoutine();

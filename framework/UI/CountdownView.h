@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/ui/LocalizedText.h"
@@ -23,6 +24,23 @@ public:
     Engine::Ref<Engine::LocalizedText> _countdown;
     std::string _countdownParameterName = "countdown";
     TimeSpanFormat _timeFormat = static_cast<TimeSpanFormat>(15);
+
+protected:
+    // List rows carry countdowns too.
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override
+    {
+        auto* copy = clone.AddComponent<CountdownView>();
+        CopyViewTo(*copy);
+        copy->_countdown = _countdown;
+        copy->_countdownParameterName = _countdownParameterName;
+        copy->_timeFormat = _timeFormat;
+        return copy;
+    }
+    void RemapAfterClone(const Engine::CloneMap& map) override
+    {
+        View::RemapAfterClone(map);
+        _countdown = map.Map(_countdown);
+    }
 };
 
 } // namespace Korrin::UI

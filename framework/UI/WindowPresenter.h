@@ -12,7 +12,7 @@ namespace Korrin::UI {
 // A presenter opened and closed as a unit over the other screens. It takes the focus when it
 // shows and, losing it while it is the focused window, closes itself (the back action).
 template <class T>
-class WindowPresenter : public Architecture::MVP::PresenterOf<T>, public IWindowPresenter {
+class WindowPresenter : public Architecture::MVP::PresenterOf<T>, public virtual IWindowPresenter {
     using Base = Architecture::MVP::PresenterOf<T>;
 
 public:

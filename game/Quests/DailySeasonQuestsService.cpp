@@ -1,5 +1,6 @@
 #include "game/Quests/DailySeasonQuestsService.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TimeSpan.h"
 #include "framework/RPG/RPGAttribute.h"
 #include "framework/Saves/SaveSystem.h"
@@ -50,8 +51,15 @@ std::int32_t DailySeasonQuestsService::GetUsedAdRefillCount() const
     return attributes ? static_cast<std::int32_t>(attributes->GetCurrentValue(CounterAdSeasonBoosterRefill)) : 0;
 }
 
-void DailySeasonQuestsService::AddSeasonBoosters(std::int32_t amount, bool consumeCurrency, bool increaseAdCounter)
+bool DailySeasonQuestsService::AddSeasonBoosters(std::int32_t amount, bool consumeCurrency, bool increaseAdCounter)
 {
+    using UI::Claim::ClaimRewardsPresenter;
+    // One purchase at a time: while a purchase's window is open (or none can open) nothing is
+    // counted or taken.
+    if (amount > 0 && (!_pendingBoosters.empty() || !UI::Claim::ClaimWindowAvailable<ClaimRewardsPresenter>())) {
+        Engine::Log::Warning("[DailySeasonQuestsService] No claim window can open now; the booster purchase was refused.");
+        return false;
+    }
     if (increaseAdCounter)
         if (auto* attributes = _attributes.Get())
             if (auto* counter = attributes->GetAttributeByEntityID(CounterAdSeasonBoosterRefill)) {
@@ -60,9 +68,11 @@ void DailySeasonQuestsService::AddSeasonBoosters(std::int32_t amount, bool consu
             }
     if (consumeCurrency)
         if (auto* inventory = _inventory.Get()) inventory->Take(_refillCurrency, GetRefillCurrency(amount).Amount, nullptr, nullptr);
-    if (amount <= 0) return;
+    if (amount <= 0) return true;
+    // Paid for: every save holds these as given until the window is confirmed, so a restart
+    // before that finds them in the inventory.
     _pendingBoosters = {{_seasonBooster, _rarity, 0, static_cast<float>(amount)}};
-    auto* window = UI::Claim::OpenClaimWindow<UI::Claim::ClaimRewardsPresenter>();
+    auto* window = UI::Claim::OpenClaimWindow<ClaimRewardsPresenter>();
     std::weak_ptr<DailySeasonQuestsService*> lifetime = _lifetime;
     auto grant = [lifetime](bool close) {
         auto alive = lifetime.lock();
@@ -76,12 +86,14 @@ void DailySeasonQuestsService::AddSeasonBoosters(std::int32_t amount, bool consu
             for (const auto& item : boosters) inventory->Put(item, nullptr);
         Korrin::Saves::SaveSystem::Save(false);
     };
-    // Paid for already: without a window the boosters are given at once.
+    // Available a moment ago; should it still fail, the boosters are given at once.
     if (!window) {
         grant(false);
-        return;
+        return true;
     }
     window->SetData(&_pendingBoosters, [grant] { grant(true); });
+    Korrin::Saves::SaveSystem::Save(false);
+    return true;
 }
 
 DailySeasonQuestsServiceSaveData DailySeasonQuestsService::GetServiceSaveData() const

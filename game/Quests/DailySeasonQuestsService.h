@@ -37,7 +37,11 @@ public:
     std::int32_t GetUsedAdRefillCount() const;
     std::int32_t GetAdRefillMaxCount() const { return AdRefillsPerDay; }
     bool CanUseAdRefill() const { return GetUsedAdRefillCount() < AdRefillsPerDay; }
-    void AddSeasonBoosters(std::int32_t amount, bool consumeCurrency, bool increaseAdCounter);
+    // False, with nothing counted or taken, while another purchase waits for its confirmation
+    // or when no claim window can open.
+    bool AddSeasonBoosters(std::int32_t amount, bool consumeCurrency, bool increaseAdCounter);
+    // Boosters paid for whose claim window is still open.
+    const std::vector<Korrin::RPG::Items::ItemFactoryData>& GetPendingBoosters() const { return _pendingBoosters; }
 
     DailySeasonQuestsServiceSaveData GetServiceSaveData() const;
 

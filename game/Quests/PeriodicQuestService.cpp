@@ -181,6 +181,7 @@ void PeriodicQuestService::TryHandlePeriodChange()
     if (start == _periodStartUtc && end == _periodEndUtc) return;
     RebuildState(nullptr);
     Korrin::Saves::SaveSystem::Save(false);
+    OnPeriodChanged.Raise();
 }
 
 void PeriodicQuestService::FillSaveData(PeriodicQuestsServiceSaveData& data) const

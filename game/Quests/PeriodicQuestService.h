@@ -28,6 +28,8 @@ public:
     ~PeriodicQuestService() override;
 
     Engine::Event<> OnAnyClaimChanged;
+    // A new period's slots have replaced the old ones (which are gone).
+    Engine::Event<> OnPeriodChanged;
 
     const std::vector<std::unique_ptr<SeasonQuestSlot>>& Slots() const { return _slots; }
     Engine::DateTime PeriodStartUtc() const { return _periodStartUtc; }

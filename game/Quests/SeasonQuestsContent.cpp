@@ -84,6 +84,8 @@ std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> SeasonQuestsContent::Lo
             quest->_id = entry.at("ID").get<std::int32_t>();
             if (quest->_id <= 0) throw std::invalid_argument("ID must be positive");
             quest->Name = entry.at("Name").get<std::string>();
+            quest->Title = entry.value("Title", std::string());
+            quest->Description = entry.value("Description", std::string());
             for (const auto& objective : entry.at("Objectives")) {
                 auto aggregated = std::make_shared<Korrin::RPG::Quests::QuestObjectiveAggregatedConditionsDefinition>();
                 aggregated->AggregationFunction = objective.value("Aggregation", std::string("All")) == "Any"

@@ -18,6 +18,7 @@ public:
 
     Engine::Event<> OnRewardStateChanged; // every write of either state, changed or not
 
+    BaseRewardsSystem& Track() const { return *_track; }
     const RewardSystemTierData& Data() const { return *_data; }
     std::int32_t TierNumber() const { return _data->Tier; }
     const TierRewards& Rewards() const { return _data->Rewards; }

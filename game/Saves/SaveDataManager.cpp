@@ -241,13 +241,15 @@ void SaveDataManager::FillServiceSections(SharedRecord& record) const
     if (auto redeem = locator.Get<Services::RedeemCodeService>(ServiceLocatorScope::Application)) record.RedeemCode = redeem->GetSaveData();
 
     // A claim window still open holds something paid for: the save records the shop's payment
-    // as still in the wallet and a ticket refill's tickets as granted, so a restart finds the
-    // money or the goods, never neither. Only over a wallet read from the live account.
+    // as still in the wallet and a ticket or booster refill's goods as granted, so a restart
+    // finds the money or the goods, never neither. Only over a wallet read from the live account.
     if (!locator.Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application)) return;
     std::vector<Korrin::RPG::Items::ItemFactoryData> pending;
     if (auto shop = locator.Get<Cars::CarsShopService>(ServiceLocatorScope::Application)) pending = shop->GetPendingPayments();
     if (tickets)
         for (const auto& item : tickets->GetPendingTickets()) pending.push_back(item);
+    if (auto daily = locator.Get<Quests::DailySeasonQuestsService>(ServiceLocatorScope::Application))
+        for (const auto& item : daily->GetPendingBoosters()) pending.push_back(item);
     for (const auto& item : pending) {
         if (!item.ItemEntity || !(item.Amount > 0)) continue;
         auto held = std::find_if(record.AccountInventory.begin(), record.AccountInventory.end(),

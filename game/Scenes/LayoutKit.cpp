@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/TogglePresenter.h"
 #include "framework/UI/ToggleView.h"
@@ -190,6 +191,14 @@ void Lock(Engine::Button* button)
         if (auto* text = label->GetComponent<Engine::TextLabel>()) text->Color = Style::LockedText;
 }
 
+void Unlock(Engine::Button* button, ButtonKind kind)
+{
+    button->SetInteractable(true);
+    if (auto* image = button->GetGameObject()->GetComponent<Engine::Image>()) image->Color = ButtonColor(kind);
+    if (auto* label = button->GetGameObject()->Find("Label"))
+        if (auto* text = label->GetComponent<Engine::TextLabel>()) text->Color = kind == ButtonKind::Currency ? Style::FieldText : Style::Text;
+}
+
 Engine::Button* IconButton(const char* name, GameObject* parent, float x, float y, float size, const std::string& iconKey,
                            const std::string& glyph, ButtonKind kind)
 {
@@ -284,6 +293,32 @@ Engine::InputField* InputField(const char* name, GameObject* parent, float x, fl
     field->TextComponent = Label("Text", object, 0, 0, textW, textH, "", size, Style::FieldText, Engine::TextAlignment::Left);
     field->Placeholder = Label("Placeholder", object, 0, 0, textW, textH, placeholder, size, Style::Placeholder, Engine::TextAlignment::Left);
     return field;
+}
+
+Engine::Slider* ProgressBar(const char* name, GameObject* parent, float x, float y, float w, float h, Color fill)
+{
+    auto* bar = Box(name, parent, x, y, w, h);
+    Rounded(bar, Style::Sunken)->RaycastTarget = false;
+    auto* fillObject = Filled("Fill", bar);
+    Rounded(fillObject, fill)->RaycastTarget = false;
+    auto* slider = bar->AddComponent<Engine::Slider>();
+    slider->FillRect = fillObject->GetComponent<Engine::RectTransform>();
+    slider->SetInteractable(false);
+    slider->TransitionMode = Engine::Selectable::Transition::None;
+    slider->SetValueWithoutNotify(0);
+    return slider;
+}
+
+Engine::Image* Art(GameObject* object, const std::string& key)
+{
+    auto* rect = object->GetComponent<Engine::RectTransform>();
+    const int height = rect ? static_cast<int>(rect->SizeDelta.y) : 0;
+    auto sprite = Engine::Assets::Current().LoadSprite(key, height > 0 ? height : 0);
+    if (!sprite) return nullptr;
+    auto* image = object->AddComponent<Engine::Image>();
+    image->Sprite = sprite;
+    image->RaycastTarget = false;
+    return image;
 }
 
 } // namespace DragRacing::Scenes::Layout

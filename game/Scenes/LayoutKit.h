@@ -14,6 +14,7 @@
 namespace Engine {
 class Image;
 class InputField;
+class Slider;
 }
 
 namespace Korrin::UI {
@@ -67,6 +68,8 @@ Engine::Button* Button(const char* name, Engine::GameObject* parent, float x, fl
 Engine::Button* MakeButton(Engine::GameObject* object, const std::string& text, ButtonKind kind = ButtonKind::Secondary);
 // A button for a window that can't open yet: grey and not interactable.
 void Lock(Engine::Button* button);
+// A locked button made pressable again, in the colour of its kind.
+void Unlock(Engine::Button* button, ButtonKind kind = ButtonKind::Secondary);
 // A square button showing an icon from the art (a glyph label when the art is missing).
 Engine::Button* IconButton(const char* name, Engine::GameObject* parent, float x, float y, float size, const std::string& iconKey,
                            const std::string& glyph, ButtonKind kind = ButtonKind::Secondary);
@@ -84,6 +87,13 @@ Engine::TextLabel* PriceTag(const char* name, Engine::GameObject* parent, float 
 // A one-line text field with its placeholder.
 Engine::InputField* InputField(const char* name, Engine::GameObject* parent, float x, float y, float w, float h,
                                const std::string& placeholder, float size = Style::HeadingSize);
+
+// A bar showing a value from 0 to 1 (a slider that takes no touches); the fill is the bar's "Fill".
+Engine::Slider* ProgressBar(const char* name, Engine::GameObject* parent, float x, float y, float w, float h,
+                            Engine::Color fill = Style::Claimable);
+// A picture from the art (a flat SVG under content/art), stretched over the object; it takes no
+// clicks. None when the art is missing.
+Engine::Image* Art(Engine::GameObject* object, const std::string& key);
 
 // The same with the window's presenter added to the panel.
 template <class Window>

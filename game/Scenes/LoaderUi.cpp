@@ -19,6 +19,7 @@
 #include "framework/UI/InitializeWindowManager.h"
 #include "framework/UI/ScreenFader.h"
 #include "framework/UI/WindowManager.h"
+#include "game/Scenes/CloudSaveWindowsUi.h"
 #include "game/Scenes/ControlsWindowLayout.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/ProfileUi.h"
@@ -96,6 +97,7 @@ GameObject* BuildSceneCanvas(const Korrin::RPG::RPGGameDatabase* tags, bool menu
     BuildRedeemCodeWindow(*pool);
     BuildConsentWindow(*pool);
     BuildHouseAdWindow(*pool);
+    BuildCloudSaveSettingsWindow(*pool);
     auto* windows = GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
     windows->_windowStackParent = stack;
     windows->_windowPoolParent = pool;
@@ -118,6 +120,7 @@ T* AddTask(GameObject& group, const char* name)
 void BuildLoaderUi(GameObject& startUp)
 {
     CreateScreenFader();
+    CreateCloudSaveConflictWindow();
     BuildSceneCanvas(RpgDatabase(startUp), false);
     AddTask<Korrin::UI::InitializePresenters>(startUp, "InitializePresenters");
     AddTask<Korrin::UI::InitializeWindowManager>(startUp, "InitializeWindowManager");

@@ -10,6 +10,7 @@
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/UI/InteractableGroup.h"
 #include "game/Scenes/LayoutKit.h"
+#include "game/Scenes/RewardTrackButtons.h"
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
 #include "game/UI/MainMenu/MainMenuScreenPresenter.h"
@@ -102,6 +103,7 @@ UI::MainMenuScreenPresenter* BuildMainMenuWindow(GameObject& pool, Korrin::Core:
         const float y = i < 4 ? -230 : -360;
         Layout::Lock(Layout::Button((std::string(names[i]) + "Button").c_str(), window, x, y, 430, 100, names[i]));
     }
+    HookRewardTrackButtons(*window);
 
     Layout::FinishWindow(window, presenter);
     return presenter;

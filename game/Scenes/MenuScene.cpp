@@ -21,6 +21,8 @@
 #include "game/Scenes/OnboardingSetup.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/RaceSelectionUi.h"
+#include "game/Scenes/RewardTrackWindowsUi.h"
+#include "game/Scenes/SeasonWindowUi.h"
 #include "game/Scenes/SceneNames.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
@@ -112,6 +114,8 @@ void BuildMenu(Engine::SceneInstance&)
     auto* canvas = BuildSceneCanvas(rpg.get(), true);
     auto* pool = canvas->Find("WindowPool");
     BuildClaimWindows(*pool);
+    BuildRewardTrackWindows(*pool);
+    BuildSeasonWindow(*pool);
     BuildFirstCarWindows(*pool, rpg.get());
     if (auto* firstCar = pool->GetComponentInChildren<UI::BuyFirstCarPresenter>(true))
         firstCar->_startFirstRace = [] {

@@ -17,6 +17,7 @@
 #include "game/Scenes/LayoutKit.h"
 #include "game/Settings/SettingsWindowPresenter.h"
 #include "game/Settings/SettingsWindowView.h"
+#include "game/UI/CloudSave/CloudSaveSettingsPresenter.h"
 #include "game/UI/Controls/ControllsPresenter.h"
 #include "game/UI/MainMenu/OpenSettingsWindow.h"
 #include "game/UI/RedeemCodePresenter.h"
@@ -60,8 +61,9 @@ GameObject* BuildSettingsWindow(GameObject& windowPool)
     };
     view->_controlsButton = add("ControlsButton", "Controls");
     view->_redeemCodeButton = add("RedeemCodeButton", "Redeem code");
-    // The cloud-save window doesn't exist in the game yet.
-    Layout::Lock(add("CloudSaveButton", "Cloud save"));
+    add("CloudSaveButton", "Cloud save")->OnClick.Subscribe([] {
+        if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<UI::CloudSaveSettingsPresenter>(true);
+    });
     view->_privacyButton = add("PrivacyButton", "Privacy options");
     view->_discordButton = add("DiscordButton", "Players' chat");
     view->_fennimarButton = add("FennimarButton", "Fennimar");

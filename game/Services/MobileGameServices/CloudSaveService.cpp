@@ -105,6 +105,13 @@ bool& CloudSaveService::DEBUG() { return State().debug; }
 
 std::string CloudSaveService::UserID() const { return _store && _store->IsAvailable() ? _store->ActiveUserId() : std::string(); }
 
+bool CloudSaveService::BelongsToActiveUser() const
+{
+    const std::string owner = _userIDFromPP.value_or(std::string());
+    const std::string active = UserID();
+    return owner.empty() || active.empty() || owner == active;
+}
+
 void CloudSaveService::SetSyncAutomatically(bool value)
 {
     _autoSync = value;
@@ -158,6 +165,10 @@ void CloudSaveService::SetDataToCloudSave(bool sync, bool ignoreUser)
     }
     if (!(State().canSynchronize && _store && _store->IsAvailable() && (ValidUser() || ignoreUser) && !_waitForResolveConflict))
         return;
+    if (ignoreUser && !BelongsToActiveUser()) {
+        Engine::Log::Warning("[CloudSaveService] This save belongs to another cloud account; it is not synchronised with this one.");
+        return;
+    }
     try {
         if (!sync && Engine::Time::UtcNow() - State().lastSync <= _saveInterval) return;
         auto [uploaded, snapshotId] = ApplyLocalDataToCloud();

@@ -76,7 +76,11 @@ public:
     {
         HandleUpdatedCloudData = std::move(handler);
     }
+    // ignoreUser (a synchronisation by hand) lifts the valid-user check only: a save already
+    // synchronised under one cloud account never goes up under another.
     void SetDataToCloudSave(bool sync, bool ignoreUser) override;
+    // No cloud account has been synchronised with yet, none is signed in, or it is that one.
+    bool BelongsToActiveUser() const;
     void ClearCloudData();
     MetaData CreateLocalSaveMetaData(const Saves::SlotSharedSaveData* saveData,
                                      std::optional<Engine::DateTime> time) const;

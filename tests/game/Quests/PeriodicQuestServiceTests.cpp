@@ -367,3 +367,25 @@ TEST_F(PeriodicQuestServiceTest, BoostersAreSoldForCurrencyOrForAnAdvertisementT
 }
 
 } // namespace
+
+TEST_F(PeriodicQuestServiceTest, OneBoosterPurchaseAtATimeAndItsBoostersWaitInEverySave)
+{
+    auto service = Daily();
+    const auto booster = items->GetItemByEntityID(6);
+    Give(gems, 5000);
+    ASSERT_TRUE(service->AddSeasonBoosters(350, true, false));
+    EXPECT_EQ(Held(gems), 2500);
+    ASSERT_EQ(service->GetPendingBoosters().size(), 1u);
+    EXPECT_EQ(service->GetPendingBoosters().front().Amount, 350.0f);
+
+    // A second purchase while the first one's window is open is refused before anything is taken.
+    EXPECT_FALSE(service->AddSeasonBoosters(100, true, true));
+    EXPECT_EQ(Held(gems), 2500);
+    EXPECT_EQ(service->GetUsedAdRefillCount(), 0);
+    EXPECT_EQ(service->GetPendingBoosters().front().Amount, 350.0f);
+
+    Confirm(rewardsWindow);
+    EXPECT_FALSE(IsOpen(rewardsWindow)) << "the first window's confirm closes it";
+    EXPECT_EQ(Held(booster), 350);
+    EXPECT_TRUE(service->GetPendingBoosters().empty());
+}

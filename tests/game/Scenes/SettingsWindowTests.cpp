@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/UI/CloudSave/CloudSaveSettingsPresenter.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -214,12 +216,14 @@ TEST_F(SettingsWindowTest, EachToggleTapSavesOnceShowingSavesNothingAndTheButton
         EXPECT_TRUE(taps[i].changed());
     }
 
-    // The window that doesn't exist yet: its button is disabled and does nothing.
-    for (const char* name : {"CloudSaveButton"}) {
-        auto* button = run.window->GetGameObject()->Find(std::string("Buttons/") + name);
+    // The cloud save button opens the cloud save settings over this window; back returns here.
+    {
+        auto* button = run.window->GetGameObject()->Find("Buttons/CloudSaveButton");
         ASSERT_NE(button, nullptr);
-        EXPECT_FALSE(button->GetComponent<Engine::Button>()->IsInteractable());
         run.Click(button);
+        EXPECT_TRUE(dynamic_cast<DragRacing::UI::CloudSaveSettingsPresenter*>(run.Windows()->FocusedWindow()));
+        run.PressBack();
+        EXPECT_TRUE(run.Windows()->IsFocused(run.window));
     }
     // Where no consent is asked, the privacy button opens the privacy policy. The links open in
     // the browser too.

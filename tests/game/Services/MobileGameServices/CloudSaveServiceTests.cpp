@@ -220,3 +220,27 @@ TEST_F(CloudSaveServiceTest, CloudDataArrivingDuringARaceIsTakenOnceTheRaceScene
     Step(2);
     EXPECT_EQ(restarts, 1);
 }
+
+TEST_F(CloudSaveServiceTest, ASynchronisationByHandNeverCrossesCloudAccounts)
+{
+    Start(std::make_shared<Store::Remote>(), "alice");
+    manager->Save(true);
+    Settle();
+    ASSERT_TRUE(store->RemoteSide()->values.count("Data"));
+    const auto alices = store->RemoteSide()->values["Data"].Data;
+
+    // Another account signs in on this device: the save, alice's, goes to nobody else.
+    store->UserId = "bob";
+    const int requests = store->SyncRequests();
+    cloud->SetDataToCloudSave(true, true);
+    Settle();
+    EXPECT_EQ(store->SyncRequests(), requests);
+    EXPECT_EQ(store->RemoteSide()->values["Data"].Data, alices);
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "belongs to another cloud account"));
+
+    // Back on alice's account the same request goes through, even without a valid user.
+    store->UserId = "alice";
+    store->AccountAvailable = false;
+    cloud->SetDataToCloudSave(true, true);
+    EXPECT_EQ(store->SyncRequests(), requests + 1);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/ScopedSubscription.h"
+#include "framework/Architecture/MVP/PresenterOf.h"
+#include "game/RewardSystems/RewardSystemTier.h"
+#include "game/UI/RewardTracks/IRewardSystemTierView.h"
+#include "game/UI/RewardTracks/RewardSlotDataPresenter.h"
+
+namespace DragRacing::UI {
+
+// A tier row of a track screen. Its nested presenters are the free slot widget (first: an
+// onboarding step points at its buttons) and the bonus slot widget, whose claim controls call
+// the two claims.
+class RewardSystemTierPresenter : public Korrin::Architecture::MVP::PresenterOf<IRewardSystemTierView> {
+public:
+    // Shows one rewarded advertisement and reports whether it was watched to the end.
+    using ShowRewardedAds = std::function<void(std::function<void(bool)> watched)>;
+
+    void SetData(RewardSystems::RewardSystemTier* tier);
+    RewardSystems::RewardSystemTier* Tier() const { return _tier; }
+    void TryClaimFreeReward();
+    // An ad-locked slot on a track with its locks kept asks for an advertisement first; with no
+    // advertisement component it can't be claimed, and an empty one asks for nothing.
+    void TryClaimBonusReward();
+    RewardSlotDataPresenter* FreeRewardSlot() const;
+    RewardSlotDataPresenter* BonusRewardSlot() const;
+
+    // Set by the scene builder; the advertisement component may be absent.
+    ShowRewardedAds _showRewardedAds;
+    std::string _adsNotReadyText = "The advertisement isn't ready. Try again later.";
+
+protected:
+    void Initialize() override;
+    void Deinitialize() override;
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+
+private:
+    void UpdateSlotStates();
+    void UpdateBorder();
+
+    RewardSystems::RewardSystemTier* _tier = nullptr;
+    Engine::ScopedSubscription _rewardStateChanged;
+    Engine::ScopedSubscription _pointsChanged;
+    Engine::SubscriptionSet _claims;
+};
+
+} // namespace DragRacing::UI

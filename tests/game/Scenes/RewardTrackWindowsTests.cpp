@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "game/RewardSystems/DailyLogin.h"
+#include "game/RewardSystems/TrophyRoad.h"
+#include "game/UI/Claim/ClaimRewardsPresenter.h"
+#include "game/UI/RewardTracks/DailyLoginWindowPresenter.h"
+#include "game/UI/RewardTracks/RewardSystemTierListView.h"
+#include "game/UI/RewardTracks/TrophyRoadWindowPresenter.h"
+#include "tests/game/Scenes/MenuWorld.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using namespace DragRacing;
+using RewardSystems::RewardState;
+
+constexpr std::int32_t Coins = 1, TrophyRoadPoint = 8;
+
+class RewardTrackWindows : public Testing::MenuWorld {
+protected:
+    RewardTrackWindows() : MenuWorld("tracks") {}
+
+    // The row showing the tier, in the open window's list.
+    Engine::GameObject* Row(Engine::GameObject* window, std::int32_t tierNumber) const
+    {
+        auto* list = Named("TierList", window)->GetComponent<UI::RewardSystemTierListView>();
+        for (size_t i = 0; i < list->RowCount(); ++i)
+            if (auto* row = list->RowAt(i); row && row->DataModel() && row->DataModel()->Data->TierNumber() == tierNumber)
+                return row->GetGameObject();
+        return nullptr;
+    }
+    static Engine::GameObject* SlotPart(Engine::GameObject* row, const char* slot, const char* part)
+    {
+        return row ? row->Find(std::string("Tier/") + slot + "/" + part) : nullptr;
+    }
+    bool ConfirmClaim()
+    {
+        auto* claim = Focused<UI::Claim::ClaimRewardsPresenter>();
+        return claim && Click(Named("ConfirmButton", claim->GetGameObject()));
+    }
+};
+
+} // namespace
+
+TEST_F(RewardTrackWindows, ATrophyRoadTierIsClaimedOnceFromItsWindow)
+{
+    ASSERT_TRUE(StartMenu());
+    Veteran();
+    Give(TrophyRoadPoint, 3); // tier 1 (2 points) done, tier 2 half way
+    ASSERT_TRUE(Click(Named("Trophy roadButton")));
+    auto* window = Focused<UI::TrophyRoadWindowPresenter>();
+    ASSERT_TRUE(window);
+    auto* panel = window->GetGameObject();
+    ASSERT_TRUE(frames.SaveScreenshot("trophy_road_window.png"));
+
+    // The bar: tier 2 in progress at 1 of 2 points reads 1.5 of one step per tier.
+    auto* bar = Named("Progress", panel)->GetComponent<Engine::Slider>();
+    EXPECT_FLOAT_EQ(bar->MaxValue, static_cast<float>(window->Track()->Tiers().size()));
+    EXPECT_FLOAT_EQ(bar->Value(), 1.5f);
+    EXPECT_EQ(Named("TierProgression", panel)->Find("TierNumber")->GetComponent<Engine::TextLabel>()->Text, "2");
+    EXPECT_EQ(Named("TierProgression", panel)->Find("Current")->GetComponent<Engine::TextLabel>()->Text, "1");
+    EXPECT_EQ(Named("TierProgression", panel)->Find("Max")->GetComponent<Engine::TextLabel>()->Text, "2");
+
+    EXPECT_FALSE(Named("AnyClaim", panel)->ActiveInHierarchy()) << "the window's rows show what can be claimed";
+    auto* row = Row(panel, 1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Find("Tier/Badge/TierNumber")->GetComponent<Engine::TextLabel>()->Text, "1");
+    EXPECT_TRUE(row->Find("Tier/Current")->ActiveInHierarchy()) << "the tier below the one in progress";
+    EXPECT_TRUE(SlotPart(Row(panel, 2), "FreeSlot", "Locked")->ActiveInHierarchy());
+    const float coins = Held(Coins);
+    ASSERT_TRUE(Click(SlotPart(row, "FreeSlot", "Unlocked/ClaimButton")));
+    ASSERT_TRUE(ConfirmClaim());
+    EXPECT_EQ(Held(Coins), coins + 500);
+    EXPECT_EQ(window->Track()->Tiers()[0]->FreeRewardState(), RewardState::Claimed);
+    EXPECT_TRUE(SlotPart(row, "FreeSlot", "Claimed")->ActiveInHierarchy());
+    EXPECT_FALSE(SlotPart(row, "FreeSlot", "Unlocked")->ActiveInHierarchy());
+    EXPECT_TRUE(Focused<UI::TrophyRoadWindowPresenter>());
+
+    // A second tap finds no claim control; a claim asked for again opens nothing.
+    EXPECT_FALSE(Click(SlotPart(row, "FreeSlot", "Unlocked/ClaimButton")));
+    window->Track()->Tiers()[0]->TryClaimFreeReward();
+    driver.StepSeconds(0.3);
+    EXPECT_FALSE(Focused<UI::Claim::ClaimRewardsPresenter>());
+    EXPECT_EQ(Held(Coins), coins + 500);
+
+    // The trophy road waives its locks: the bonus is claimed at once, no advertisement.
+    EXPECT_TRUE(Click(SlotPart(row, "BonusSlot", "Unlocked/ClaimButton")));
+    EXPECT_TRUE(ConfirmClaim());
+    EXPECT_EQ(window->Track()->Tiers()[0]->BonusRewardState(), RewardState::Claimed);
+
+    ASSERT_TRUE(Click(Named("CloseButton", panel)));
+    EXPECT_FALSE(window->IsShowed());
+}
+
+TEST_F(RewardTrackWindows, OpeningScrollsToTheFirstClaimableTierElseToTheTierInProgress)
+{
+    ASSERT_TRUE(StartMenu());
+    Veteran();
+    auto road = Service<RewardSystems::TrophyRoad>();
+    Give(TrophyRoadPoint, 11); // tiers 1 to 5 done
+    for (int i = 0; i < 4; ++i) {
+        road->Tiers()[static_cast<size_t>(i)]->SetFreeRewardState(RewardState::Claimed);
+        road->Tiers()[static_cast<size_t>(i)]->SetBonusRewardState(RewardState::Claimed);
+    }
+    road->ValidateTiers();
+    ASSERT_TRUE(Click(Named("Trophy roadButton")));
+    auto* window = Focused<UI::TrophyRoadWindowPresenter>();
+    ASSERT_TRUE(window);
+    auto* content = Named("TierList", window->GetGameObject())->Find("Content")->GetComponent<Engine::RectTransform>();
+    const float atTier5 = content->AnchoredPosition.y;
+    EXPECT_GT(atTier5, 0) << "tier 5 is below the first rows";
+
+    Korrin::UI::WindowManager::Existing()->CloseFocusedWindow({}, true);
+    driver.StepSeconds(0.3);
+    road->Tiers()[4]->SetFreeRewardState(RewardState::Claimed);
+    road->Tiers()[4]->SetBonusRewardState(RewardState::Claimed);
+    road->ValidateTiers();
+    ASSERT_FALSE(road->AnyClaim());
+    content->AnchoredPosition = {0, 0};
+    ASSERT_TRUE(Click(Named("Trophy roadButton")));
+    EXPECT_GT(content->AnchoredPosition.y, atTier5) << "tier 6, in progress, lies further down";
+}
+
+TEST_F(RewardTrackWindows, TheDailyLoginClaimsTodayAndCountsDownToTheNextDay)
+{
+    ASSERT_TRUE(StartMenu());
+    auto login = Service<RewardSystems::DailyLogin>();
+    ASSERT_TRUE(login->AnyClaim()) << "the first start counted day 1";
+    auto* widget = Named("ClaimOrCountdown");
+    ASSERT_TRUE(widget);
+    // Before the first campaign race the hub keeps counting down.
+    EXPECT_TRUE(widget->Find("Countdown")->ActiveInHierarchy());
+    EXPECT_FALSE(widget->Find("Claim")->ActiveInHierarchy());
+
+    Veteran();
+    ASSERT_TRUE(Click(Named("Daily loginButton")));
+    auto* window = Focused<UI::DailyLoginWindowPresenter>();
+    ASSERT_TRUE(window);
+    auto* panel = window->GetGameObject();
+    ASSERT_TRUE(frames.SaveScreenshot("daily_login_window.png"));
+    auto* day1 = Row(panel, 1);
+    ASSERT_TRUE(day1);
+    // The bonus slot is ad-locked on this track: its advertisement control shows and, while the
+    // game has no advertisements, can't be pressed.
+    auto* bonus = login->Tiers()[0].get();
+    EXPECT_EQ(bonus->BonusRewardState(), RewardState::Unlocked);
+    EXPECT_FALSE(SlotPart(day1, "BonusSlot", "Unlocked/ClaimButton")->ActiveInHierarchy());
+    EXPECT_TRUE(SlotPart(day1, "BonusSlot", "Unlocked/ClaimAdButton")->ActiveInHierarchy());
+    Click(SlotPart(day1, "BonusSlot", "Unlocked/ClaimAdButton"));
+    EXPECT_FALSE(Focused<UI::Claim::ClaimRewardsPresenter>());
+    EXPECT_EQ(bonus->BonusRewardState(), RewardState::Unlocked);
+
+    const float coins = Held(Coins);
+    ASSERT_TRUE(Click(SlotPart(day1, "FreeSlot", "Unlocked/ClaimButton")));
+    ASSERT_TRUE(ConfirmClaim());
+    EXPECT_EQ(Held(Coins), coins + 250);
+    EXPECT_TRUE(SlotPart(day1, "FreeSlot", "Claimed")->ActiveInHierarchy());
+    ASSERT_TRUE(Click(Named("CloseButton", panel)));
+
+    // Nothing left today but the advertisement's bonus: the hub counts down to the reset.
+    EXPECT_FALSE(login->AnyClaim() && login->Tiers()[0]->FreeRewardState() == RewardState::Unlocked);
+    const auto reset = login->DayResetTime();
+    EXPECT_GT(reset, Start());
+
+    // The next game day unlocks day 2 and the hub offers the claim.
+    driver.SetUtcNow(reset + Engine::TimeSpan::FromMinutes(1));
+    driver.StepSeconds(2);
+    EXPECT_EQ(login->Tiers()[1]->FreeRewardState(), RewardState::Unlocked);
+    EXPECT_TRUE(widget->Find("Claim")->ActiveInHierarchy());
+    EXPECT_FALSE(widget->Find("Countdown")->ActiveInHierarchy());
+    ASSERT_TRUE(Click(Named("Daily loginButton")));
+    auto* day2 = Row(Focused<UI::DailyLoginWindowPresenter>()->GetGameObject(), 2);
+    ASSERT_TRUE(Click(SlotPart(day2, "FreeSlot", "Unlocked/ClaimButton")));
+    ASSERT_TRUE(ConfirmClaim());
+    EXPECT_EQ(Held(Coins), coins + 250 + 500);
+    // The back key closes the window.
+    Testing::UiDriver(driver).Back();
+    driver.StepSeconds(0.3);
+    EXPECT_FALSE(Focused<UI::DailyLoginWindowPresenter>());
+}
