@@ -10,7 +10,14 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/LocalizedText.h"
+#include "framework/RPG/UI/ItemEntityPresenter.h"
+#include "framework/RPG/UI/ItemEntityView.h"
+#include "framework/RPG/UI/ItemPresenter.h"
+#include "framework/RPG/UI/ItemView.h"
 #include "framework/UI/ListItemView.h"
+#include "game/UI/Shop/PricePresenter.h"
+#include "game/UI/Shop/PriceView.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
@@ -180,6 +187,32 @@ GameObject* ScrollColumn(GameObject* area, float spacing, bool horizontal)
     }
     scroll->Content = rect;
     return content;
+}
+
+UI::Shop::PricePresenter* PriceButton(GameObject* object)
+{
+    Layout::MakeButton(object, "", Layout::ButtonKind::Currency);
+    auto* label = object->Find("Label")->GetComponent<Engine::TextLabel>();
+    label->Color = Style::FieldText;
+    const float w = object->GetComponent<Engine::RectTransform>()->SizeDelta.x;
+    label->GetGameObject()->GetComponent<Engine::RectTransform>()->AnchoredPosition = {-w / 5, 0};
+    auto* currency = Label("Currency", object, w / 4, 0, w / 2, 44, "", Style::SmallSize, Style::FieldText, Engine::TextAlignment::Left);
+    auto* entityView = currency->GetGameObject()->AddComponent<Korrin::RPG::UI::ItemEntityView>();
+    entityView->_title = currency->GetGameObject()->AddComponent<Engine::LocalizedText>();
+    auto* entity = currency->GetGameObject()->AddComponent<Korrin::RPG::UI::ItemEntityPresenter>();
+    auto* view = object->AddComponent<UI::Shop::PriceView>();
+    auto* item = object->AddComponent<Korrin::RPG::UI::ItemPresenter>();
+    auto* itemView = object->AddComponent<Korrin::RPG::UI::ItemView>();
+    itemView->_amount = label;
+    itemView->_itemEntityPresenter = entity;
+    item->_nestedPresenters = {Engine::Ref<MvpPresenter>(entity)};
+    view->_itemPresenter = item;
+    view->_amountStateColorFill = object->GetComponent<Engine::Image>();
+    view->_normal = Style::Currency;
+    view->_missing = Style::Locked;
+    auto* price = object->AddComponent<UI::Shop::PricePresenter>();
+    price->_nestedPresenters = {Engine::Ref<MvpPresenter>(item)};
+    return price;
 }
 
 UI::CarParameterListPresenter* ParameterList(GameObject* parent, float x, float y, float w)

@@ -8,6 +8,10 @@ namespace Korrin::UI {
 class ListItemView;
 }
 
+namespace DragRacing::UI::Shop {
+class PricePresenter;
+}
+
 namespace DragRacing::UI {
 class CarDataPresenter;
 class CarDesignPresenter;
@@ -35,6 +39,9 @@ Card* CarCard(Engine::GameObject* object, float w, float h, int pictureSize);
 Korrin::UI::ListItemView* ListRow(Engine::GameObject* row, float w, float h);
 // A scroll area whose content column grows with its rows; returns the content.
 Engine::GameObject* ScrollColumn(Engine::GameObject* area, float spacing, bool horizontal = false);
+// A price on a button (the amount and the currency's name) in the currency colour, grey while
+// the wallet holds less; the button's click is the caller's.
+UI::Shop::PricePresenter* PriceButton(Engine::GameObject* object);
 // The four parameter bars (power, drag, shift time, weight) with their names beside them.
 UI::CarParameterListPresenter* ParameterList(Engine::GameObject* parent, float x, float y, float w);
 

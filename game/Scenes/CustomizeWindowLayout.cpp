@@ -155,18 +155,7 @@ GameObject* PackPanel(GameObject* window, UI::CustomizeView* view)
     Label("Hint", panel, -140, 30, 500, 40, "Part of a pack you don't own yet", Style::SmallSize, Style::DimText, Engine::TextAlignment::Left);
     view->_packTitle = Label("PackTitle", panel, -140, -20, 500, 50, "", Style::BodySize, Style::Text, Engine::TextAlignment::Left);
     auto* buy = Box("BuyPackButton", panel, RightWidth / 2 - 180, 0, 300, 84);
-    Layout::MakeButton(buy, "", Layout::ButtonKind::Currency);
-    auto* label = buy->Find("Label")->GetComponent<Engine::TextLabel>();
-    label->Color = Style::FieldText;
-    auto* priceView = buy->AddComponent<UI::Shop::PriceView>();
-    auto* item = buy->AddComponent<Korrin::RPG::UI::ItemPresenter>();
-    buy->AddComponent<Korrin::RPG::UI::ItemView>()->_amount = label;
-    priceView->_itemPresenter = item;
-    priceView->_amountStateColorFill = buy->GetComponent<Engine::Image>();
-    priceView->_normal = Style::Currency;
-    priceView->_missing = Style::Locked;
-    auto* price = buy->AddComponent<UI::Shop::PricePresenter>();
-    price->_nestedPresenters = {Engine::Ref<MvpPresenter>(item)};
+    auto* price = CarWidgets::PriceButton(buy);
     view->_packPrice = price;
     Engine::Ref<UI::CustomizeView> ref(view);
     buy->GetComponent<Engine::Button>()->OnClick.Subscribe([ref] {

@@ -156,9 +156,9 @@ UI::GaragePresenter* BuildGarageWindow(GameObject& pool)
     view->_params = params;
     auto* designs = DesignSelector(panel, rightX - rightWidth / 2 + 280, -300);
 
-    auto* upgrades = Layout::Button("ToUpgradesButton", panel, rightX + 120, -300, 300, Style::ButtonHeight, "Upgrades", Layout::ButtonKind::Main);
+    auto* upgrades = Layout::Button("ToUpgradesButton", panel, rightX + 165, -300, 220, Style::ButtonHeight, "Upgrades", Layout::ButtonKind::Main);
     OpenOver<UI::UpgradesPresenter>(upgrades);
-    auto* customise = Layout::Button("ToCustomiseButton", panel, rightX + 440, -300, 300, Style::ButtonHeight, "Customise");
+    auto* customise = Layout::Button("ToCustomiseButton", panel, rightX + 400, -300, 220, Style::ButtonHeight, "Customise");
     OpenOver<UI::CustomizePresenter>(customise);
     Korrin::UI::CloseAction* close = nullptr;
     Layout::CloseButton(panel, W / 2 - 130, H / 2 - 60, close);

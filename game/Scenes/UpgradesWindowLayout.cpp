@@ -107,24 +107,12 @@ UI::CategoryUpgradesListPresenter* SectionList(GameObject* window)
     return list;
 }
 
-// A price button: the price (coin or gem and amount) on a button that buys the step with it.
+// A price button: the price on a button that buys the step with it.
 Engine::Button* PriceButton(GameObject* parent, int index, float x, float y, UI::Shop::PricePresenter*& price)
 {
     auto* object = Box(("PriceButton" + std::to_string(index + 1)).c_str(), parent, x, y, 300, 84);
-    auto* button = Layout::MakeButton(object, "", Layout::ButtonKind::Currency);
-    auto* label = object->Find("Label")->GetComponent<Engine::TextLabel>();
-    label->Color = Style::FieldText;
-    auto* view = object->AddComponent<UI::Shop::PriceView>();
-    auto* item = object->AddComponent<Korrin::RPG::UI::ItemPresenter>();
-    auto* itemView = object->AddComponent<Korrin::RPG::UI::ItemView>();
-    itemView->_amount = label;
-    view->_itemPresenter = item;
-    view->_amountStateColorFill = object->GetComponent<Engine::Image>();
-    view->_normal = Style::Currency;
-    view->_missing = Style::Locked;
-    price = object->AddComponent<UI::Shop::PricePresenter>();
-    price->_nestedPresenters = {Engine::Ref<MvpPresenter>(item)};
-    return button;
+    price = CarWidgets::PriceButton(object);
+    return object->GetComponent<Engine::Button>();
 }
 
 UI::CategoryUpgradeDetailPresenter* Detail(GameObject* window, float x, float y, float w)
