@@ -4,6 +4,7 @@
 #include "framework/UI/ListItemView.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Cars/CarUpgradesData.h"
+#include "game/Database/ZorvaneDatabase.h"
 #include "game/UI/Garage/CarDataListView.h"
 #include "game/UI/Garage/CarDesignSelectorPresenter.h"
 #include "game/UI/Garage/CategoryUpgradeDetailPresenter.h"
@@ -220,6 +221,30 @@ TEST_F(GarageScreens, TheTopLevelShowsNoPriceButton)
     EXPECT_TRUE(marks->_levels[4]->IsOn());
     EXPECT_FALSE(marks->_levels[5]->IsOn());
     steps.resize(5);
+}
+
+// A car arriving while a card's selection is being handled rebuilds the list once the
+// selection has returned: the new list holds every car with the tapped one selected.
+TEST_F(GarageScreens, ACarAddedDuringASelectionRebuildsTheListAfterIt)
+{
+    ASSERT_TRUE(started);
+    Veteran({1, 3});
+    ASSERT_TRUE(Click("GarageButton"));
+    auto* window = GarageWindow();
+    const auto rows = Rows();
+    const auto other = rows[0] == Garage()->SelectedCar() ? rows[1] : rows[0];
+    auto shop = App<Cars::CarsShopService>();
+    auto pack = App<ZorvaneDatabase>()->GetCar(2)->CarPack;
+    auto added = Garage()->OnSelectedCarChanged.SubscribeScoped([&](const Services::GarageService::CarPtr&) {
+        if (shop->IsLocked(pack.get())) shop->UnlockPack(pack);
+    });
+    const auto before = window->CarsModel();
+    auto* list = Testing::UiDriver::Find("CarList")->GetComponent<UI::CarDataListView>();
+    ASSERT_TRUE(Click(list->RowAt(rows[0] == other ? 0 : 1)->GetGameObject()));
+    EXPECT_NE(window->CarsModel(), before);
+    EXPECT_EQ(Rows().size(), 3u);
+    EXPECT_EQ(Garage()->SelectedCar(), other);
+    EXPECT_EQ(window->CarsModel()->SelectedItems, std::vector<std::shared_ptr<Cars::CarData>>{other});
 }
 
 } // namespace
