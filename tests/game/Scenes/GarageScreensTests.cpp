@@ -164,6 +164,9 @@ TEST_F(GarageScreens, BuyingAStepTakesItsPriceOnceAndTheWindowFollows)
     EXPECT_TRUE(Active("PowerIndexGain") && Text("PowerIndexGain").starts_with("+"));
     auto* engineRow = Testing::UiDriver::Find("Sections")->GetComponent<UI::CategoryUpgradesListView>()->RowAt(0)->GetGameObject();
     EXPECT_TRUE(engineRow->Find("UpgradeBadge")->ActiveInHierarchy());
+    auto* menuBadge = Testing::FindNamed(runtime.FindObjectOfType<UI::MainMenuScreenPresenter>(true)->GetGameObject(), "UpgradesBadge");
+    ASSERT_TRUE(menuBadge);
+    EXPECT_TRUE(menuBadge->ActiveSelf());
 
     ASSERT_TRUE(Click("PriceButton1"));
     EXPECT_EQ(Amount(1), 10);
@@ -175,6 +178,7 @@ TEST_F(GarageScreens, BuyingAStepTakesItsPriceOnceAndTheWindowFollows)
     EXPECT_FALSE(marks->_levels[1]->IsOn());
     // Ten coins buy nothing more: the badges go.
     EXPECT_FALSE(engineRow->Find("UpgradeBadge")->ActiveInHierarchy());
+    EXPECT_FALSE(menuBadge->ActiveSelf());
 
     // Without enough coins the step is refused and nothing is taken.
     ASSERT_TRUE(Click("PriceButton1"));
