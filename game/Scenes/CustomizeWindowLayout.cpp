@@ -210,6 +210,7 @@ UI::CustomizePresenter* BuildCustomizeWindow(GameObject& pool, const ZorvaneData
         const float y = 170 - static_cast<float>(i / 4) * 110;
         if (i < std::size(LayerButtons)) {
             auto* button = Layout::Button((std::string(LayerButtons[i].Name) + "Button").c_str(), layers, x, y, 220, 90, LayerButtons[i].Name);
+            button->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Style.FontSize = Style::SmallSize;
             auto* category = button->GetGameObject()->AddComponent<UI::CustomizeCategoryButton>();
             category->_layerID = LayerButtons[i].Layer;
             category->_presenter = window;

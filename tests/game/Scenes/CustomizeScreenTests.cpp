@@ -139,6 +139,9 @@ TEST_F(CustomizeScreen, TheBackKeyWalksBackThroughThePanels)
         {"UnderglowButton", false, CustomizePanelState::Neons, CustomizePanelState::Layers},
         {"Ride heightButton", false, CustomizePanelState::Suspensions, CustomizePanelState::Layers},
     };
+    ASSERT_TRUE(PicturesDone(window->GetGameObject()));
+    ASSERT_TRUE(frames.SaveScreenshot("customize_layers.png"));
+    EXPECT_TRUE(PictureDrawn(Testing::UiDriver::Find("PreviewCar/CarPicture")));
     for (const auto& c : cases) {
         ASSERT_TRUE(Click(std::string(c.button) == "Ride heightButton" ? "RideHeightButton" : c.button)) << c.button;
         if (c.openColors) window->OpenColorsPanel();
