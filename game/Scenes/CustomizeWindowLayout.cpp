@@ -205,20 +205,24 @@ UI::CustomizePresenter* BuildCustomizeWindow(GameObject& pool, const ZorvaneData
 
     // Layers: one button per layer, and the decals and ride height.
     auto* layers = StatePanel("LayersPanel", panel, "Choose what to change");
+    auto small = [](Engine::Button* button) {
+        button->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Style.FontSize = Style::SmallSize;
+        return button;
+    };
     for (std::size_t i = 0; i < std::size(LayerButtons) + 2; ++i) {
         const float x = -RightWidth / 2 + 130 + static_cast<float>(i % 4) * 240;
         const float y = 170 - static_cast<float>(i / 4) * 110;
         if (i < std::size(LayerButtons)) {
             auto* button = Layout::Button((std::string(LayerButtons[i].Name) + "Button").c_str(), layers, x, y, 220, 90, LayerButtons[i].Name);
-            button->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Style.FontSize = Style::SmallSize;
+            small(button);
             auto* category = button->GetGameObject()->AddComponent<UI::CustomizeCategoryButton>();
             category->_layerID = LayerButtons[i].Layer;
             category->_presenter = window;
             Layout::OnClick(button, category, &UI::CustomizeCategoryButton::Click);
         } else if (i == std::size(LayerButtons)) {
-            Layout::OnClick(Layout::Button("DecalsButton", layers, x, y, 220, 90, "Decals"), window, &UI::CustomizePresenter::OpenDecalsPanel);
+            Layout::OnClick(small(Layout::Button("DecalsButton", layers, x, y, 220, 90, "Decals")), window, &UI::CustomizePresenter::OpenDecalsPanel);
         } else {
-            Layout::OnClick(Layout::Button("RideHeightButton", layers, x, y, 220, 90, "Ride height"), window,
+            Layout::OnClick(small(Layout::Button("RideHeightButton", layers, x, y, 220, 90, "Ride height")), window,
                             &UI::CustomizePresenter::OpenSuspensionsPanel);
         }
     }
