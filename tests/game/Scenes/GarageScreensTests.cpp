@@ -57,6 +57,9 @@ TEST_F(GarageScreens, TheSortButtonCyclesTheOrdersAndResortsTheList)
 {
     ASSERT_TRUE(started);
     Veteran({1, 3, 7, 2}); // Pico (D), Strada (B), Bolt City (D), Vento GTR (C)
+    // Closed, the window waits switched off in the pool, its controls grouped for the window stack.
+    ASSERT_FALSE(GarageWindow()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(GarageWindow()->_interactableGroup.Get());
     ASSERT_TRUE(Click("GarageButton"));
     ASSERT_TRUE(Focused<UI::GaragePresenter>());
     ASSERT_EQ(Garage()->Filter(), GarageFilter::PowerIndex);
