@@ -23,6 +23,10 @@ public:
     Engine::Ref<Engine::GameObject> _newParent;
     Engine::Ref<Engine::GameObject> _upgradeParent;
     Engine::Ref<Engine::GameObject> _craftParent;
+
+protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
 };
 
 } // namespace Korrin::UI

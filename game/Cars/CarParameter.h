@@ -18,6 +18,8 @@ public:
     float Value;
     float MaxValue;
     float Delta = 0;
+
+    bool operator==(const CarParameter&) const = default;
 };
 
 } // namespace DragRacing::Cars

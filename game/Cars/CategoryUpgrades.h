@@ -11,6 +11,9 @@ namespace DragRacing::Cars {
 struct CategoryUpgrades {
     UpgradeCategory Category = UpgradeCategory::Engine;
     std::vector<UpgradeData> Upgrades;
+
+    // A car lists each category once, so the category names the section.
+    bool operator==(const CategoryUpgrades& other) const { return Category == other.Category; }
 };
 
 } // namespace DragRacing::Cars

@@ -9,6 +9,8 @@ public:
     static constexpr float DEFAULT = 0.75f;
 
     float HeightRatio = DEFAULT;
+
+    bool operator==(const SuspensionHeight&) const = default;
 };
 
 } // namespace DragRacing

@@ -8,6 +8,8 @@ namespace DragRacing {
 class WindowTransparency {
 public:
     std::int32_t ID = 0;
+
+    bool operator==(const WindowTransparency&) const = default;
 };
 
 } // namespace DragRacing

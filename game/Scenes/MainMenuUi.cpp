@@ -8,11 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/AppServiceLocator.h"
+#include "framework/UI/BadgeView.h"
 #include "framework/UI/InteractableGroup.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/RewardTrackButtons.h"
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
+#include "game/UI/Garage/CarUpgradesBadgePresenter.h"
 #include "game/UI/MainMenu/MainMenuScreenPresenter.h"
 #include "game/UI/MainMenu/MainMenuScreenView.h"
 #include "game/UI/MainMenu/OpenFuelWindow.h"
@@ -98,12 +100,23 @@ UI::MainMenuScreenPresenter* BuildMainMenuWindow(GameObject& pool, Korrin::Core:
 
     // The other menu windows: pressable once the window is there.
     const char* names[] = {"Garage", "Upgrades", "Customise", "Shop", "Collection", "Trophy road", "Daily login", "Season"};
+    using Hub = UI::MainMenuScreenPresenter;
+    void (Hub::*opens[])() = {&Hub::OpenGarage, &Hub::OpenUpdgrades, &Hub::OpenCustomization};
     for (int i = 0; i < 8; ++i) {
         const float x = -705 + static_cast<float>(i % 4) * 470;
         const float y = i < 4 ? -230 : -360;
-        Layout::Lock(Layout::Button((std::string(names[i]) + "Button").c_str(), window, x, y, 430, 100, names[i]));
+        auto* button = Layout::Button((std::string(names[i]) + "Button").c_str(), window, x, y, 430, 100, names[i]);
+        if (i < 3) Layout::OnClick(button, presenter, opens[i]);
+        else Layout::Lock(button);
     }
     HookRewardTrackButtons(*window);
+    // A dot on the upgrades button while a step of the selected car can be bought.
+    auto* badge = Box("UpgradesBadge", window->Find("UpgradesButton"), 190, 30, 36, 36);
+    Layout::Rounded(badge, Style::Claimable)->RaycastTarget = false;
+    Label("Mark", badge, 0, 0, 36, 36, "!", Style::SmallSize)->Style.Bold = true;
+    badge->AddComponent<Korrin::UI::BadgeView>();
+    badge->AddComponent<UI::CarUpgradesBadgePresenter>();
+    badge->SetActive(false);
 
     Layout::FinishWindow(window, presenter);
     return presenter;

@@ -18,6 +18,11 @@
 #include "game/Scenes/LoaderUi.h"
 #include "game/Scenes/MainMenuUi.h"
 #include "game/Scenes/FirstCarWindowsUi.h"
+#include "game/Scenes/CustomizeWindowLayout.h"
+#include "game/Scenes/GarageWindowLayout.h"
+#include "game/Scenes/UpgradesWindowLayout.h"
+#include "game/Database/ZorvaneDatabase.h"
+#include "game/Cars/CarCaptureRig.h"
 #include "game/Scenes/OnboardingSetup.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/RaceSelectionUi.h"
@@ -127,6 +132,12 @@ void BuildMenu(Engine::SceneInstance&)
     if (races && races->FirstTournamentRace)
         for (const auto& collection : races->Collections)
             if (!collection->Races.empty() && collection->Races.front() == races->FirstTournamentRace) tournament = collection;
+    // The car pictures of the menu's windows are rendered off screen by this scene's rig.
+    auto cars = locator.Get<ZorvaneDatabase>(ServiceLocatorScope::Application);
+    if (cars) Cars::CarCaptureRig::Create(cars->Art);
+    BuildGarageWindow(*pool);
+    BuildUpgradesWindow(*pool);
+    BuildCustomizeWindow(*pool, cars.get());
     auto* hub = BuildMainMenuWindow(*pool, loadGameScene, selection.Tournament, tournament);
     // The badge and the settings button belong to the hub: other windows cover them.
     for (const char* name : {"ProfileBadge", "SettingsButton"})

@@ -49,6 +49,8 @@ Engine::Component* CarDataView::CloneTo(Engine::GameObject& clone) const
     copy->_title = _title;
     copy->_tier = _tier;
     copy->_powerIndex = _powerIndex;
+    copy->_carDesign = _carDesign;
+    copy->_carTier = _carTier;
     return copy;
 }
 
@@ -58,6 +60,8 @@ void CarDataView::RemapAfterClone(const Engine::CloneMap& map)
     _title = map.Map(_title);
     _tier = map.Map(_tier);
     _powerIndex = map.Map(_powerIndex);
+    _carDesign = map.Map(_carDesign);
+    _carTier = map.Map(_carTier);
 }
 
 } // namespace DragRacing::UI

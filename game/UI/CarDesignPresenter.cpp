@@ -1,6 +1,7 @@
 #include "game/UI/CarDesignPresenter.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/UI/IWindowPresenter.h"
 #include "game/Cars/SimpleCaptureService.h"
 
 namespace DragRacing::UI {
@@ -84,9 +85,21 @@ void CarDesignPresenter::OnDisable()
     if (ICarDesignView* view = View()) view->SetLoadingState(false);
 }
 
+Engine::Component* CarDesignPresenter::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<CarDesignPresenter>();
+    CopyPresenterTo(*copy);
+    copy->pictureSize = pictureSize;
+    copy->ShowLoading = ShowLoading;
+    return copy;
+}
+
 const void* CarDesignPresenter::Owner() const
 {
+    // The window the widget sits on, else the top of its hierarchy.
     const Engine::GameObject* root = GetGameObject();
+    for (const Engine::GameObject* at = root; at; at = at->Parent())
+        if (at->GetComponent<Korrin::UI::IWindowPresenter>()) return at;
     while (root->Parent()) root = root->Parent();
     return root;
 }

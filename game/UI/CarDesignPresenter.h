@@ -26,6 +26,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
 
 private:
     void Capture();

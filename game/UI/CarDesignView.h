@@ -21,6 +21,8 @@ public:
 
 protected:
     void Deinitialize() override;
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
 
 private:
     std::shared_ptr<Engine::Texture> _shown;

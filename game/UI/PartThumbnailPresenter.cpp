@@ -134,4 +134,13 @@ Engine::Routine PartThumbnailPresenter::LoadSprite(std::string key, int index, s
     if (IPartThumbnailView* view = ThumbnailView()) view->SetGraphics(*result, index == 0 ? 0 : 1);
 }
 
+Engine::Component* PartThumbnailPresenter::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<PartThumbnailPresenter>();
+    CopyPresenterTo(*copy);
+    copy->_colorPalette = _colorPalette;
+    copy->_neonColorPalette = _neonColorPalette;
+    return copy;
+}
+
 } // namespace DragRacing::UI

@@ -33,6 +33,7 @@ protected:
     void Deinitialize() override;
     void OnEnable() override;
     void OnDisable() override;
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
 
 private:
     void LoadGraphics();

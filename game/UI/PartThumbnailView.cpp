@@ -25,4 +25,24 @@ void PartThumbnailView::SetLockShowState(bool show)
     if (auto* lock = _lock.Get()) lock->SetActive(show);
 }
 
+Engine::Component* PartThumbnailView::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<PartThumbnailView>();
+    CopyViewTo(*copy);
+    copy->_graphicsColor = _graphicsColor;
+    copy->_graphicsOutline = _graphicsOutline;
+    copy->_lock = _lock;
+    copy->_selectedImage = _selectedImage;
+    return copy;
+}
+
+void PartThumbnailView::RemapAfterClone(const Engine::CloneMap& map)
+{
+    View::RemapAfterClone(map);
+    _graphicsColor = map.Map(_graphicsColor);
+    _graphicsOutline = map.Map(_graphicsOutline);
+    _lock = map.Map(_lock);
+    _selectedImage = map.Map(_selectedImage);
+}
+
 } // namespace DragRacing::UI

@@ -20,6 +20,10 @@ public:
     Engine::Ref<Engine::Image> _graphicsOutline;
     Engine::Ref<Engine::GameObject> _lock;
     Engine::Ref<Engine::Image> _selectedImage;
+
+protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
 };
 
 } // namespace DragRacing::UI

@@ -6,6 +6,9 @@
 #include "game/Races/Onboarding.h"
 #include "game/Races/RaceSession.h"
 #include "game/Settings/SettingsWindowPresenter.h"
+#include "game/UI/Garage/CustomizePresenter.h"
+#include "game/UI/Garage/GaragePresenter.h"
+#include "game/UI/Garage/UpgradesPresenter.h"
 #include "game/UI/Races/SelectRacePresenter.h"
 
 namespace DragRacing::UI {
@@ -51,6 +54,22 @@ void MainMenuScreenPresenter::Initialize()
 void MainMenuScreenPresenter::OpenSettings()
 {
     if (auto* manager = _windowManager.Get()) manager->Open<Settings::SettingsWindowPresenter>(true);
+}
+
+void MainMenuScreenPresenter::OpenGarage()
+{
+    if (auto* manager = _windowManager.Get()) manager->Open<GaragePresenter>(true);
+}
+
+void MainMenuScreenPresenter::OpenUpdgrades()
+{
+    if (auto* manager = _windowManager.Get()) manager->Open<UpgradesPresenter>(true);
+}
+
+void MainMenuScreenPresenter::OpenCustomization()
+{
+    if (auto* manager = _windowManager.Get())
+        if (auto* window = manager->Open<CustomizePresenter>(true)) window->SetState(CustomizePanelState::Layers);
 }
 
 void MainMenuScreenPresenter::OpenRace()

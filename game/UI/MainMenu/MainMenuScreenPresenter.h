@@ -21,6 +21,10 @@ public:
     void OpenRace();
     // A quick race with the selected car against a copy of it, without costs.
     void Play();
+    void OpenGarage();
+    void OpenUpdgrades();
+    // Opens on the layer buttons.
+    void OpenCustomization();
 
     // Set by the scene builder.
     Engine::Ref<Korrin::Core::LoadScene> _loadGameScene;
