@@ -265,6 +265,7 @@ TEST_F(TrackTest, RewardNumbersThatDontFitAreContentErrorsNamingTheFileAndField)
          [&] { RewardSystems::SeasonRewardStorage::Load(nlohmann::json::parse(R"({"Entries": [{"Id": 1e104}]})"), databases, "Seasons.json"); },
          "Content file Seasons.json, Entries [0]: Id is out of range."},
         {"a quest id of 1e104", quests(R"({"Quests": [{"ID": 1e104}]})"), "Content file Quests.json, Quests [0]: ID is out of range."},
+        {"a quest id of 0", quests(R"({"Quests": [{"ID": 0}]})"), "Content file Quests.json, Quests [0]: ID must be positive."},
         {"a race type of 1e30",
          quests(R"({"Quests": [{"ID": 4, "Name": "Q", "Objectives": [{"Conditions": [{"Kind": "WinRace", "RaceType": 1e30}]}]}]})"),
          "Content file Quests.json, Quests, id 4: RaceType is out of range."},
