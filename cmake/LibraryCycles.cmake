@@ -96,8 +96,7 @@ set(ZORVANE_INCLUDE_RULE_KNOWN
     korrin_rpg>korrin_rpg_classes korrin_rpg>korrin_rpg_projectiles korrin_rpg>korrin_rpg_races
     korrin_applications>korrin_saves
     # The cars shop opens claim windows and asks the season and the control skins.
-    dragracing_cars>dragracing_ui_claim dragracing_cars>dragracing_rewardsystems dragracing_cars>dragracing_controlskin
-    dragracing_cars>dragracing_database)
+    dragracing_cars>dragracing_ui_claim dragracing_cars>dragracing_rewardsystems dragracing_cars>dragracing_controlskin)
 
 # Writes each library's folder and the folders of every library it reaches through its links,
 # runs the include rule once, and adds it to every build.
