@@ -50,6 +50,20 @@ TEST(ContentLoaders, RefuseMalformedOrUnresolvableContent)
                  Korrin::Core::ContentError);
 }
 
+// A collection without recipes keeps none; one with recipes reads each.
+TEST(ContentLoaders, ItemCollectionsReadTheirRecipesOnlyWhenListed)
+{
+    auto database = Items::ItemsGameDatabase::Load(nlohmann::json::parse(R"({"Items": [{"ID": 1, "Name": "Coin"}], "ItemCollections": [
+        {"ID": 2, "Name": "None"}, {"ID": 3, "Name": "Null", "GenerateItemData": null},
+        {"ID": 4, "Name": "One", "GenerateItemData": [{"Item": 1, "Chance": 0.5, "MinAmount": 1, "MaxAmount": 3}]}]})"));
+    ASSERT_EQ(database->ItemCollections.size(), 3u);
+    EXPECT_FALSE(database->ItemCollections[0]->GenerateItemData.has_value());
+    EXPECT_FALSE(database->ItemCollections[1]->GenerateItemData.has_value());
+    ASSERT_TRUE(database->ItemCollections[2]->GenerateItemData.has_value());
+    ASSERT_EQ(database->ItemCollections[2]->GenerateItemData->size(), 1u);
+    EXPECT_EQ((*database->ItemCollections[2]->GenerateItemData)[0].MaxAmount, 3.0f);
+}
+
 // A number that doesn't fit its member is a content error naming the file, the list, the record
 // and the member, never a cast of an out-of-range value.
 TEST(ContentLoaders, NumbersThatDontFitNameTheFileListRecordAndMember)
