@@ -1,5 +1,8 @@
 # Fails the configuration when a library links one that links it back, directly or through
-# others: the link lists are the architecture, and a cycle in them is a design fault.
+# others: the link lists are the architecture, and a cycle in them is a design fault. Then
+# checks the include rule (cmake/IncludeRule.cmake) over every library folder, at configure
+# time and again in every build (the "include_rule" target), so an include of a header from a
+# library that is not linked fails before it can hide a cycle.
 
 function(zorvane_collect_targets dir out)
     get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -81,4 +84,61 @@ function(zorvane_check_library_cycles)
         endforeach()
         message(FATAL_ERROR "Library cycle: these libraries link each other in a loop:${report}")
     endif()
+    zorvane_write_include_rules("${libraries}")
+endfunction()
+
+# Includes that break the rule today, each the wrong way round (the included library links the
+# includer): to be untangled by moving the shared piece down or inverting it through an
+# interface. No entry may be added; one that no longer occurs is reported at configure.
+set(ZORVANE_INCLUDE_RULE_KNOWN
+    # The RPG database lists entities whose headers live in the folders that build on it.
+    korrin_rpg>korrin_rpg_abilities korrin_rpg>korrin_rpg_animations korrin_rpg>korrin_rpg_aoe korrin_rpg>korrin_rpg_characters
+    korrin_rpg>korrin_rpg_classes korrin_rpg>korrin_rpg_projectiles korrin_rpg>korrin_rpg_races
+    korrin_applications>korrin_saves
+    # The cars shop opens claim windows and asks the season and the control skins.
+    dragracing_cars>dragracing_ui_claim dragracing_cars>dragracing_rewardsystems dragracing_cars>dragracing_controlskin)
+
+# Writes each library's folder and the folders of every library it reaches through its links,
+# runs the include rule once, and adds it to every build.
+function(zorvane_write_include_rules libraries)
+    get_property(folders GLOBAL PROPERTY ZORVANE_LIBRARY_FOLDERS)
+    foreach(entry ${folders})
+        string(REPLACE "=" ";" pair "${entry}")
+        list(GET pair 0 target)
+        list(GET pair 1 folder)
+        set(folder_${target} "${folder}")
+    endforeach()
+    list(JOIN ZORVANE_INCLUDE_RULE_KNOWN "," known)
+    set(rules "${PROJECT_SOURCE_DIR}\n${known}\n")
+    foreach(t ${libraries})
+        if(NOT DEFINED folder_${t})
+            continue()
+        endif()
+        set(reached "")
+        set(queue ${edges_${t}})
+        while(queue)
+            list(POP_FRONT queue next)
+            if(next IN_LIST reached)
+                continue()
+            endif()
+            list(APPEND reached ${next})
+            list(APPEND queue ${edges_${next}})
+        endwhile()
+        set(reachable "")
+        foreach(r ${reached})
+            if(DEFINED folder_${r})
+                list(APPEND reachable "${folder_${r}}")
+            endif()
+        endforeach()
+        list(JOIN reachable "," reachable)
+        string(APPEND rules "${t}|${folder_${t}}|${reachable}\n")
+    endforeach()
+    set(file "${CMAKE_BINARY_DIR}/include-rules.txt")
+    file(WRITE "${file}" "${rules}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -DRULES=${file} -P "${PROJECT_SOURCE_DIR}/cmake/IncludeRule.cmake" RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "The include rule failed (see above).")
+    endif()
+    add_custom_target(include_rule ALL COMMAND "${CMAKE_COMMAND}" -DRULES=${file} -P "${PROJECT_SOURCE_DIR}/cmake/IncludeRule.cmake"
+        COMMENT "Checking the include rule" VERBATIM)
 endfunction()

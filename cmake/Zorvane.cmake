@@ -4,6 +4,8 @@ function(zorvane_library target folder)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
     file(GLOB headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.h")
+    # The folder's owner, for the include rule (cmake/LibraryCycles.cmake).
+    set_property(GLOBAL APPEND PROPERTY ZORVANE_LIBRARY_FOLDERS "${target}=${folder}")
     if(sources)
         add_library(${target} STATIC ${sources} ${headers})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})

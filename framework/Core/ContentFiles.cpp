@@ -23,22 +23,19 @@ nlohmann::json ContentFiles::ReadJson(const std::string& relativePath)
     }
 }
 
-void ContentFiles::ReadDatabaseHeader(const nlohmann::json& json, GameDatabase& database)
+void ContentFiles::ReadDatabaseHeader(const ContentReader& file, const nlohmann::json& json, GameDatabase& database)
 {
-    if (!json.is_object()) throw Error(database, "the file is not a JSON object");
-    if (auto it = json.find("LastEntityID"); it != json.end()) {
-        if (!it->is_number_integer()) throw Error(database, "LastEntityID is not an integer");
-        database._lastEntityID = it->get<std::int32_t>();
-    }
+    file.Require(json.is_object(), "the file is not a JSON object");
+    database._lastEntityID = file.Optional<std::int32_t>(json, "LastEntityID", database._lastEntityID);
 }
 
-void ContentFiles::ReadEntityFields(const nlohmann::json& json, GameDatabaseEntity& entity)
+void ContentFiles::ReadEntityFields(const ContentReader& r, const nlohmann::json& json, GameDatabaseEntity& entity)
 {
-    entity._id = json.at("ID").get<std::int32_t>();
-    entity.Name = json.value("Name", std::string());
-    entity.Title = json.value("Title", std::string());
-    entity.Description = json.value("Description", std::string());
-    entity._comment = json.value("Comment", std::string());
+    entity._id = r.Required<std::int32_t>(json, "ID");
+    entity.Name = r.Optional(json, "Name", std::string());
+    entity.Title = r.Optional(json, "Title", std::string());
+    entity.Description = r.Optional(json, "Description", std::string());
+    entity._comment = r.Optional(json, "Comment", std::string());
 }
 
 ContentError ContentFiles::Error(const GameDatabase& database, const std::string& what)

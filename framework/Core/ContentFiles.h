@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/Core/ContentError.h"
+#include "framework/Core/ContentReader.h"
 #include "framework/Core/GameDatabase.h"
 
 namespace Korrin::Core {
@@ -25,30 +26,30 @@ public:
     static nlohmann::json ReadJson(const std::string& relativePath);
 
     // "LastEntityID": the last id handed out (defaults to the highest id read).
-    static void ReadDatabaseHeader(const nlohmann::json& json, GameDatabase& database);
+    static void ReadDatabaseHeader(const ContentReader& file, const nlohmann::json& json, GameDatabase& database);
 
     // The entities of json[list]: "ID", "Name", "Title", "Description", "Comment", then the
-    // entity's own fields through readFields.
+    // entity's own fields through readFields, given a reader placed at the record.
     template <class T>
-    static GameDatabase::EntityList<T> ReadEntities(const nlohmann::json& json, const std::string& list, GameDatabase& database,
-                                                    const std::function<void(const nlohmann::json&, T&)>& readFields = {})
+    using FieldsReader = std::function<void(const ContentReader&, const nlohmann::json&, T&)>;
+    template <class T>
+    static GameDatabase::EntityList<T> ReadEntities(const ContentReader& file, const nlohmann::json& json, const std::string& list,
+                                                    GameDatabase& database, const FieldsReader<T>& readFields = {})
     {
         GameDatabase::EntityList<T> entities;
-        if (!json.contains(list)) return entities;
+        if (!json.is_object() || !json.contains(list)) return entities;
+        const ContentReader records = file.List(list);
         const auto& array = json.at(list);
-        if (!array.is_array()) throw Error(database, list + " is not a list");
+        if (!array.is_array()) file.Fail(list + " is not a list");
         std::set<std::int32_t> ids;
         for (const auto& item : array) {
             auto entity = std::make_shared<T>();
-            std::string where = list + "[" + std::to_string(entities.size()) + "]";
-            try {
-                ReadEntityFields(item, *entity);
-                if (readFields) readFields(item, *entity);
-            } catch (const nlohmann::json::exception& error) {
-                throw Error(database, where + ": " + error.what());
-            }
-            if (entity->ID() <= 0) throw Error(database, where + " has id " + std::to_string(entity->ID()) + "; ids are positive");
-            if (!ids.insert(entity->ID()).second) throw Error(database, "id " + std::to_string(entity->ID()) + " is used twice in " + list);
+            const ContentReader at = records.Position(entities.size());
+            at.Guard([&] { ReadEntityFields(at, item, *entity); });
+            at.Require(entity->ID() > 0, "ID " + std::to_string(entity->ID()) + " is not positive");
+            const ContentReader r = records.Record(entity->ID());
+            r.Require(ids.insert(entity->ID()).second, "the id is used twice in " + list);
+            if (readFields) r.Guard([&] { readFields(r, item, *entity); });
             database._lastEntityID = std::max(database._lastEntityID, entity->ID());
             entities.push_back(std::move(entity));
         }
@@ -64,8 +65,16 @@ public:
         if (!found) throw Error(database, referrer + " refers to id " + std::to_string(id) + ", which doesn't exist");
         return found;
     }
+    // The same, for a record's member read through its reader.
+    template <class T>
+    static std::shared_ptr<T> Resolve(const ContentReader& r, const GameDatabase::EntityCache<T>& cache, std::int32_t id, const std::string& field)
+    {
+        auto found = GameDatabase::GetEntityByEntityID(id, cache);
+        if (!found) r.Fail(field + " refers to id " + std::to_string(id) + ", which doesn't exist");
+        return found;
+    }
 
-    static void ReadEntityFields(const nlohmann::json& json, GameDatabaseEntity& entity);
+    static void ReadEntityFields(const ContentReader& r, const nlohmann::json& json, GameDatabaseEntity& entity);
     static ContentError Error(const GameDatabase& database, const std::string& what);
 };
 

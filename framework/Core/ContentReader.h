@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,12 @@ public:
         const auto it = Find(json, key);
         return it == json.end() ? fallback : Convert<T>(*it, key);
     }
+    // One value (a list's element, say) converted to T as a member named what would be.
+    template <class T>
+    T As(const Json& value, std::string_view what) const
+    {
+        return Convert<T>(value, what);
+    }
     // A finite number (NaN and infinities are refused), or the fallback when absent.
     float Finite(const Json& json, std::string_view key, float fallback) const;
     // A finite number within [min, max], or the fallback when absent.
@@ -91,6 +98,11 @@ public:
     }
 
 private:
+    template <class T>
+    struct IsVector : std::false_type {};
+    template <class T, class A>
+    struct IsVector<std::vector<T, A>> : std::true_type {};
+
     static Json::const_iterator Find(const Json& json, std::string_view key);
     // A number for an integer member: whole and within [min, max], or a content error (a cast of
     // a fraction or a huge value to an integer would cut it or be undefined).
@@ -105,6 +117,15 @@ private:
             if (value.is_number()) return static_cast<T>(Whole(value, key, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         } else if constexpr (std::is_floating_point_v<T>) {
             if (value.is_number()) return static_cast<T>(Real(value, std::numeric_limits<T>::max()));
+        } else if constexpr (IsVector<T>::value) {
+            // Element by element, so each number is checked as a member of its own would be.
+            if (value.is_array()) {
+                T list;
+                list.reserve(value.size());
+                for (const Json& element : value) list.push_back(Convert<typename T::value_type>(element, key));
+                return list;
+            }
+            Fail(std::string(key) + " is not a list");
         }
         try {
             return value.get<T>();

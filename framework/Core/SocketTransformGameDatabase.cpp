@@ -18,8 +18,9 @@ std::shared_ptr<SocketTransformEntity> SocketTransformGameDatabase::AddSocket()
 std::shared_ptr<SocketTransformGameDatabase> SocketTransformGameDatabase::Load(const nlohmann::json& json)
 {
     auto database = std::make_shared<SocketTransformGameDatabase>();
-    ContentFiles::ReadDatabaseHeader(json, *database);
-    database->Sockets = ContentFiles::ReadEntities<SocketTransformEntity>(json, "Sockets", *database);
+    const ContentReader file(ContentFile);
+    ContentFiles::ReadDatabaseHeader(file, json, *database);
+    database->Sockets = ContentFiles::ReadEntities<SocketTransformEntity>(file, json, "Sockets", *database);
     return database;
 }
 

@@ -63,60 +63,58 @@ namespace Korrin::RPG::Items {
 namespace {
 
 using Core::ContentFiles;
+using Core::ContentReader;
 using Json = nlohmann::json;
 
-std::array<float, 4> ReadColor(const ItemsGameDatabase& database, const Json& json, const std::string& where)
+std::array<float, 4> ReadColor(const ContentReader& r, const Json& json)
 {
     std::array<float, 4> color{1, 1, 1, 1};
     auto it = json.find("Color");
     if (it == json.end() || it->is_null()) return color;
-    if (!it->is_array() || it->size() != 4) throw ContentFiles::Error(database, where + " Color is not four numbers (RGBA)");
+    r.Require(it->is_array() && it->size() == 4, "Color is not four numbers (RGBA)");
     for (std::size_t i = 0; i < 4; ++i) {
-        color[i] = (*it)[i].get<float>();
-        if (!std::isfinite(color[i])) throw ContentFiles::Error(database, where + " Color holds a value that is no number");
+        color[i] = r.As<float>((*it)[i], "Color");
+        r.Require(std::isfinite(color[i]), "Color holds a value that is no number");
     }
     return color;
 }
 
-std::shared_ptr<ItemInfoMetaData> ReadInfo(const ItemsGameDatabase& database, const Json& json, const ItemInfoMetaDataTypes& types,
-                                           const std::string& where)
+std::shared_ptr<ItemInfoMetaData> ReadInfo(const ContentReader& r, const Json& json, const ItemInfoMetaDataTypes& types)
 {
     auto it = json.find("InfoMetaData");
     if (it == json.end() || it->is_null()) return nullptr;
-    const std::string type = it->value("$type", std::string("ItemInfoMetaData"));
+    const std::string type = r.Optional(*it, "$type", std::string("ItemInfoMetaData"));
     const auto* reader = types.Find(type);
-    if (!reader) throw ContentFiles::Error(database, where + " InfoMetaData is of the unknown kind \"" + type + "\"");
+    if (!reader) r.Fail("InfoMetaData is of the unknown kind \"" + type + "\"");
     return (*reader)(*it);
 }
 
-std::shared_ptr<Abilities::RPGAbilityEntity> ResolveAbility(const ItemsGameDatabase& database, const RPGGameDatabase* rpg, std::int32_t id,
-                                                            const std::string& referrer)
+std::shared_ptr<Abilities::RPGAbilityEntity> ResolveAbility(const ContentReader& r, const RPGGameDatabase* rpg, std::int32_t id, const std::string& field)
 {
     auto found = rpg ? rpg->GetAbilityByEntityID(id) : nullptr;
-    if (!found) throw ContentFiles::Error(database, referrer + " refers to ability id " + std::to_string(id) + ", which isn't loaded");
+    if (!found) r.Fail(field + " refers to ability id " + std::to_string(id) + ", which isn't loaded");
     return found;
 }
 
-std::shared_ptr<RPGEffectEntity> ResolveEffect(const ItemsGameDatabase& database, const RPGGameDatabase* rpg, std::int32_t id, const std::string& referrer)
+std::shared_ptr<RPGEffectEntity> ResolveEffect(const ContentReader& r, const RPGGameDatabase* rpg, std::int32_t id, const std::string& field)
 {
     auto found = rpg ? rpg->GetEffectByEntityID(id) : nullptr;
-    if (!found) throw ContentFiles::Error(database, referrer + " refers to effect id " + std::to_string(id) + ", which isn't loaded");
+    if (!found) r.Fail(field + " refers to effect id " + std::to_string(id) + ", which isn't loaded");
     return found;
 }
 
-GenerateItemData ReadGenerateItem(const ItemsGameDatabase& database, const Core::GameDatabase::EntityCache<ItemEntity>& items,
-                                  const Core::GameDatabase::EntityCache<ItemRarityEntity>& rarities, const Json& j, const std::string& where)
+GenerateItemData ReadGenerateItem(const ContentReader& r, const Core::GameDatabase::EntityCache<ItemEntity>& items,
+                                  const Core::GameDatabase::EntityCache<ItemRarityEntity>& rarities, const Json& j)
 {
     GenerateItemData data;
-    data.Comment = j.value("Comment", std::string());
-    data.ItemEntity = ContentFiles::Resolve(database, items, j.at("Item").get<std::int32_t>(), where + " Item");
-    data.Chance = j.value("Chance", 0.0f);
-    for (const Json& r : j.value("Rarities", Json::array()))
-        data.Rarities.push_back({ContentFiles::Resolve(database, rarities, r.at("Rarity").get<std::int32_t>(), where + " Rarity"), r.value("Chance", 0.0f)});
-    data.MinAmount = j.value("MinAmount", 0.0f);
-    data.MaxAmount = j.value("MaxAmount", 0.0f);
-    if (!std::isfinite(data.Chance) || !std::isfinite(data.MinAmount) || !std::isfinite(data.MaxAmount))
-        throw ContentFiles::Error(database, where + " holds a value that is no number");
+    data.Comment = r.Optional(j, "Comment", std::string());
+    data.ItemEntity = ContentFiles::Resolve(r, items, r.Required<std::int32_t>(j, "Item"), "GenerateItemData Item");
+    data.Chance = r.Finite(j, "Chance", 0.0f);
+    for (const Json& rarity : r.Optional(j, "Rarities", Json::array()))
+        data.Rarities.push_back({ContentFiles::Resolve(r, rarities, r.Required<std::int32_t>(rarity, "Rarity"), "GenerateItemData Rarity"),
+                                 r.Finite(rarity, "Chance", 0.0f)});
+    data.MinAmount = r.Finite(j, "MinAmount", 0.0f);
+    data.MaxAmount = r.Finite(j, "MaxAmount", 0.0f);
     return data;
 }
 
@@ -126,46 +124,45 @@ std::shared_ptr<ItemsGameDatabase> ItemsGameDatabase::Load(const Json& json, con
                                                            const Core::SocketTransformGameDatabase* sockets)
 {
     auto database = std::make_shared<ItemsGameDatabase>();
-    ContentFiles::ReadDatabaseHeader(json, *database);
-    database->Rarities = ContentFiles::ReadEntities<ItemRarityEntity>(json, "Rarities", *database, [&](const Json& j, ItemRarityEntity& r) {
-        r.Color = ReadColor(*database, j, "Rarities " + r.Name);
-    });
-    database->Tags = ContentFiles::ReadEntities<ItemTagEntity>(json, "Tags", *database);
+    const ContentReader file(ContentFile);
+    ContentFiles::ReadDatabaseHeader(file, json, *database);
+    database->Rarities = ContentFiles::ReadEntities<ItemRarityEntity>(file, json, "Rarities", *database,
+                                                                      [&](const ContentReader& r, const Json& j, ItemRarityEntity& rarity) {
+                                                                          rarity.Color = ReadColor(r, j);
+                                                                      });
+    database->Tags = ContentFiles::ReadEntities<ItemTagEntity>(file, json, "Tags", *database);
     EntityCache<ItemTagEntity> tags;
     database->InitializeEntitiesCache(database->Tags, tags);
-    database->EquipSlots = ContentFiles::ReadEntities<EquipSlotEntity>(json, "EquipSlots", *database, [&](const Json& j, EquipSlotEntity& slot) {
-        slot._abilitySlotID = j.value("AbilitySlotID", std::string());
-        if (const std::int32_t id = j.value("SocketTransform", 0))
-        {
+    database->EquipSlots = ContentFiles::ReadEntities<EquipSlotEntity>(file, json, "EquipSlots", *database, [&](const ContentReader& r, const Json& j, EquipSlotEntity& slot) {
+        slot._abilitySlotID = r.Optional(j, "AbilitySlotID", std::string());
+        if (const std::int32_t id = r.Optional<std::int32_t>(j, "SocketTransform", 0)) {
             slot._socketTransform = sockets ? sockets->GetSocket(id) : nullptr;
-            if (!slot._socketTransform)
-                throw ContentFiles::Error(*database, "EquipSlots " + slot.Name + " SocketTransform refers to socket id " + std::to_string(id) + ", which isn't loaded");
+            r.Require(slot._socketTransform != nullptr, "SocketTransform refers to socket id " + std::to_string(id) + ", which isn't loaded");
         }
     });
     EntityCache<EquipSlotEntity> slots;
     database->InitializeEntitiesCache(database->EquipSlots, slots);
-    database->Items = ContentFiles::ReadEntities<ItemEntity>(json, "Items", *database, [&](const Json& j, ItemEntity& item) {
-        const std::string where = "Items " + item.Name;
-        for (const Json& id : j.value("Tags", Json::array()))
-            item.Tags.push_back(ContentFiles::Resolve(*database, tags, id.get<std::int32_t>(), where + " Tags"));
-        item.Stackable = j.value("Stackable", false);
-        item.AmountAsWholeNumber = j.value("AmountAsWholeNumber", false);
-        item.AmountFormat = j.value("AmountFormat", std::string("{0:0}"));
-        item.StackUnlimited = j.value("StackUnlimited", false);
-        item.StackLimit = j.value("StackLimit", 1);
-        item.InfoMetaData = ReadInfo(*database, j, types, where);
-        item.IsContentGenerator = j.value("IsContentGenerator", false);
+    database->Items = ContentFiles::ReadEntities<ItemEntity>(file, json, "Items", *database, [&](const ContentReader& r, const Json& j, ItemEntity& item) {
+        for (std::int32_t id : r.Optional(j, "Tags", std::vector<std::int32_t>())) item.Tags.push_back(ContentFiles::Resolve(r, tags, id, "Tags"));
+        item.Stackable = r.Optional(j, "Stackable", false);
+        item.AmountAsWholeNumber = r.Optional(j, "AmountAsWholeNumber", false);
+        item.AmountFormat = r.Optional(j, "AmountFormat", std::string("{0:0}"));
+        item.StackUnlimited = r.Optional(j, "StackUnlimited", false);
+        item.StackLimit = r.Optional(j, "StackLimit", 1);
+        item.InfoMetaData = ReadInfo(r, j, types);
+        item.IsContentGenerator = r.Optional(j, "IsContentGenerator", false);
         if (auto it = j.find("WorldObjectMetaData"); it != j.end() && !it->is_null()) {
             item.WorldObjectMetaData = std::make_shared<WorldObjectMetaData>();
-            item.WorldObjectMetaData->AutomaticPickup = it->value("AutomaticPickup", false);
+            item.WorldObjectMetaData->AutomaticPickup = r.Optional(*it, "AutomaticPickup", false);
         }
         if (auto it = j.find("EquipmentMetaData"); it != j.end() && !it->is_null()) {
             auto equipment = std::make_shared<EquipmentMetaData>();
-            for (const Json& id : it->value("Slots", Json::array()))
-                equipment->Slots.push_back(ContentFiles::Resolve(*database, slots, id.get<std::int32_t>(), where + " Slots"));
-            for (const Json& id : it->value("ImplicitEffects", Json::array()))
-                equipment->ImplicitEffects.push_back(ResolveEffect(*database, rpg, id.get<std::int32_t>(), where + " ImplicitEffects"));
-            if (const std::int32_t id = it->value("DefaultAbility", 0)) equipment->DefaultAbility = ResolveAbility(*database, rpg, id, where + " DefaultAbility");
+            for (std::int32_t id : r.Optional(*it, "Slots", std::vector<std::int32_t>()))
+                equipment->Slots.push_back(ContentFiles::Resolve(r, slots, id, "EquipmentMetaData Slots"));
+            for (std::int32_t id : r.Optional(*it, "ImplicitEffects", std::vector<std::int32_t>()))
+                equipment->ImplicitEffects.push_back(ResolveEffect(r, rpg, id, "EquipmentMetaData ImplicitEffects"));
+            if (const std::int32_t id = r.Optional<std::int32_t>(*it, "DefaultAbility", 0))
+                equipment->DefaultAbility = ResolveAbility(r, rpg, id, "EquipmentMetaData DefaultAbility");
             item.EquipmentMetaData = std::move(equipment);
         }
     });
@@ -173,15 +170,16 @@ std::shared_ptr<ItemsGameDatabase> ItemsGameDatabase::Load(const Json& json, con
     EntityCache<ItemRarityEntity> rarities;
     database->InitializeEntitiesCache(database->Items, items);
     database->InitializeEntitiesCache(database->Rarities, rarities);
-    database->ItemCollections = ContentFiles::ReadEntities<ItemCollectionEntity>(json, "ItemCollections", *database, [&](const Json& j, ItemCollectionEntity& c) {
-        c.UseChanceAsDensity = j.value("UseChanceAsDensity", false);
-        c.GenerateOneItem = j.value("GenerateOneItem", false);
-        if (auto it = j.find("GenerateItemData"); it != j.end() && !it->is_null()) {
-            c.GenerateItemData.emplace();
-            for (const Json& entry : *it)
-                c.GenerateItemData->push_back(ReadGenerateItem(*database, items, rarities, entry, "ItemCollections " + c.Name));
-        }
-    });
+    database->ItemCollections = ContentFiles::ReadEntities<ItemCollectionEntity>(
+        file, json, "ItemCollections", *database, [&](const ContentReader& r, const Json& j, ItemCollectionEntity& c) {
+            c.UseChanceAsDensity = r.Optional(j, "UseChanceAsDensity", false);
+            c.GenerateOneItem = r.Optional(j, "GenerateOneItem", false);
+            if (auto it = j.find("GenerateItemData"); it != j.end() && !it->is_null()) {
+                r.Require(it->is_array(), "GenerateItemData is not a list");
+                c.GenerateItemData.emplace();
+                for (const Json& entry : *it) c.GenerateItemData->push_back(ReadGenerateItem(r, items, rarities, entry));
+            }
+        });
     return database;
 }
 

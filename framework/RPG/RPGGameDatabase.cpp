@@ -47,98 +47,101 @@ namespace Korrin::RPG {
 namespace {
 
 using Core::ContentFiles;
+using Core::ContentReader;
 using Json = nlohmann::json;
 
-std::int32_t ReferenceId(const Json& json, const char* field)
+// An optional reference: absent, null and 0 name nothing.
+std::int32_t ReferenceId(const ContentReader& r, const Json& json, const char* field)
 {
-    auto it = json.find(field);
-    return it == json.end() || it->is_null() ? 0 : it->get<std::int32_t>();
+    const auto it = json.is_object() ? json.find(field) : json.end();
+    return it == json.end() || it->is_null() ? 0 : r.As<std::int32_t>(*it, field);
 }
 
 template <class T>
-std::shared_ptr<T> Reference(const RPGGameDatabase& database, const Core::GameDatabase::EntityCache<T>& cache, const Json& json,
-                             const char* field, const std::string& referrer)
+std::shared_ptr<T> Reference(const ContentReader& r, const Core::GameDatabase::EntityCache<T>& cache, const Json& json, const char* field)
 {
-    const std::int32_t id = ReferenceId(json, field);
-    return id == 0 ? nullptr : ContentFiles::Resolve(database, cache, id, referrer + " " + field);
+    const std::int32_t id = ReferenceId(r, json, field);
+    return id == 0 ? nullptr : ContentFiles::Resolve(r, cache, id, field);
+}
+
+RPGTagList TagList(const ContentReader& r, const Core::GameDatabase::EntityCache<RPGTagEntity>& tags, const Json& j, const char* field)
+{
+    RPGTagList list;
+    for (std::int32_t id : r.Optional(j, field, std::vector<std::int32_t>())) list.push_back(ContentFiles::Resolve(r, tags, id, field));
+    return list;
 }
 
 // Effects with their magnitudes. Curve tables are listed once in "CurveTables" and named by
 // magnitudes; their row properties are matched by name, so one name is one property object.
 class EffectsReader {
 public:
-    EffectsReader(RPGGameDatabase& database, const Core::GameDatabase::EntityCache<RPGTagEntity>& tags,
+    EffectsReader(const ContentReader& file, const Core::GameDatabase::EntityCache<RPGTagEntity>& tags,
                   const Core::GameDatabase::EntityCache<RPGAttributeEntity>& attributes, const Json& json)
-        : _database(database), _tags(tags), _attributes(attributes)
+        : _tags(tags), _attributes(attributes)
     {
-        for (const Json& table : json.value("CurveTables", Json::array())) ReadTable(table);
+        const ContentReader tables = file.List("CurveTables");
+        std::size_t position = 0;
+        for (const Json& table : file.Optional(json, "CurveTables", Json::array())) {
+            const ContentReader at = tables.Position(position++);
+            at.Guard([&] { ReadTable(at, table); });
+        }
     }
 
-    void Read(const Json& j, RPGEffectEntity& effect)
+    void Read(const ContentReader& r, const Json& j, RPGEffectEntity& effect)
     {
-        const std::string where = "Effects " + effect.Name;
-        effect.DurationPolicy = Enum<RPGEffectDurationPolicy>(j, "DurationPolicy", 2, where);
-        effect.DurationMagnitude = Magnitude(j, "DurationMagnitude", where);
-        effect.Period = Magnitude(j, "Period", where);
-        effect.ExecutePeriodicEffectOnApplication = j.value("ExecutePeriodicEffectOnApplication", false);
-        effect.StackingType = Enum<RPGEffectStackingType>(j, "StackingType", 2, where);
-        effect.StackingLimit = j.value("StackingLimit", 1);
-        if (effect.StackingLimit < 1) throw ContentFiles::Error(_database, where + " has a StackingLimit below 1");
-        effect.StackDurationPolicy = Enum<RPGEffectStackingDurationPolicy>(j, "StackDurationPolicy", 1, where);
-        effect.StackExpirationPolicy = Enum<RPGEffectStackingExpirationPolicy>(j, "StackExpirationPolicy", 2, where);
-        effect.StackPeriodResetPolicy = Enum<RPGEffectStackingPeriodPolicy>(j, "StackPeriodResetPolicy", 1, where);
-        effect.ImmediateRecalculateAttributes = j.value("ImmediateRecalculateAttributes", false);
-        effect.RequireModifierSuccessToTriggerCues = j.value("RequireModifierSuccessToTriggerCues", false);
-        effect.SuppressStackingCues = j.value("SuppressStackingCues", false);
-        for (const Json& m : j.value("Modifiers", Json::array())) {
+        effect.DurationPolicy = Enum<RPGEffectDurationPolicy>(r, j, "DurationPolicy", 2);
+        effect.DurationMagnitude = Magnitude(r, j, "DurationMagnitude");
+        effect.Period = Magnitude(r, j, "Period");
+        effect.ExecutePeriodicEffectOnApplication = r.Optional(j, "ExecutePeriodicEffectOnApplication", false);
+        effect.StackingType = Enum<RPGEffectStackingType>(r, j, "StackingType", 2);
+        effect.StackingLimit = r.Optional(j, "StackingLimit", 1);
+        r.Require(effect.StackingLimit >= 1, "StackingLimit is below 1");
+        effect.StackDurationPolicy = Enum<RPGEffectStackingDurationPolicy>(r, j, "StackDurationPolicy", 1);
+        effect.StackExpirationPolicy = Enum<RPGEffectStackingExpirationPolicy>(r, j, "StackExpirationPolicy", 2);
+        effect.StackPeriodResetPolicy = Enum<RPGEffectStackingPeriodPolicy>(r, j, "StackPeriodResetPolicy", 1);
+        effect.ImmediateRecalculateAttributes = r.Optional(j, "ImmediateRecalculateAttributes", false);
+        effect.RequireModifierSuccessToTriggerCues = r.Optional(j, "RequireModifierSuccessToTriggerCues", false);
+        effect.SuppressStackingCues = r.Optional(j, "SuppressStackingCues", false);
+        for (const Json& m : r.Optional(j, "Modifiers", Json::array())) {
             RPGAttributeModifier modifier;
-            modifier.Attribute = ContentFiles::Resolve(_database, _attributes, m.at("Attribute").get<std::int32_t>(), where + " modifier Attribute");
-            modifier.Operation = Enum<ModifierOperation>(m, "Operation", 3, where);
-            modifier.ModifierMagnitude = Magnitude(m, "ModifierMagnitude", where);
-            modifier.SourceTags = ModifierTags(m, "SourceTags", where);
-            modifier.TargetTags = ModifierTags(m, "TargetTags", where);
-            modifier.Description = m.value("Description", std::string());
+            modifier.Attribute = ContentFiles::Resolve(r, _attributes, r.Required<std::int32_t>(m, "Attribute"), "modifier Attribute");
+            modifier.Operation = Enum<ModifierOperation>(r, m, "Operation", 3);
+            modifier.ModifierMagnitude = Magnitude(r, m, "ModifierMagnitude");
+            modifier.SourceTags = ModifierTags(r, m, "SourceTags");
+            modifier.TargetTags = ModifierTags(r, m, "TargetTags");
+            modifier.Description = r.Optional(m, "Description", std::string());
             effect.Modifiers.push_back(std::move(modifier));
         }
-        for (const Json& c : j.value("Cues", Json::array())) {
+        for (const Json& c : r.Optional(j, "Cues", Json::array())) {
             RPGCueData cue;
-            cue.MinLevel = c.value("MinLevel", 0);
-            cue.MaxLevel = c.value("MaxLevel", 0);
-            if (const std::int32_t id = ReferenceId(c, "MagnitudeAttribute"))
-                cue.MagnitudeAttribute = ContentFiles::Resolve(_database, _attributes, id, where + " cue MagnitudeAttribute");
-            cue.CueTags = TagList(c, "CueTags", where);
+            cue.MinLevel = r.Optional(c, "MinLevel", 0);
+            cue.MaxLevel = r.Optional(c, "MaxLevel", 0);
+            cue.MagnitudeAttribute = Reference(r, _attributes, c, "MagnitudeAttribute");
+            cue.CueTags = TagList(r, _tags, c, "CueTags");
             effect.Cues.push_back(std::move(cue));
         }
-        const Json tags = j.value("Tags", Json::object());
-        effect.Tags.AssetTags = TagList(tags, "AssetTags", where);
-        effect.Tags.GrantedTags = TagList(tags, "GrantedTags", where);
-        effect.Tags.OngoingTagRequirements = TagList(tags, "OngoingTagRequirements", where);
-        effect.Tags.ApplicationTagRequirements = TagList(tags, "ApplicationTagRequirements", where);
-        effect.Tags.RemoveEffectWithTags = TagList(tags, "RemoveEffectWithTags", where);
+        const Json tags = r.Optional(j, "Tags", Json::object());
+        effect.Tags.AssetTags = TagList(r, _tags, tags, "AssetTags");
+        effect.Tags.GrantedTags = TagList(r, _tags, tags, "GrantedTags");
+        effect.Tags.OngoingTagRequirements = TagList(r, _tags, tags, "OngoingTagRequirements");
+        effect.Tags.ApplicationTagRequirements = TagList(r, _tags, tags, "ApplicationTagRequirements");
+        effect.Tags.RemoveEffectWithTags = TagList(r, _tags, tags, "RemoveEffectWithTags");
     }
 
 private:
     template <class E>
-    E Enum(const Json& j, const char* field, int max, const std::string& where) const
+    static E Enum(const ContentReader& r, const Json& j, const char* field, int max)
     {
-        const int value = j.value(field, 0);
-        if (value < 0 || value > max) throw ContentFiles::Error(_database, where + " " + field + " " + std::to_string(value) + " is out of range");
+        const int value = r.Optional(j, field, 0);
+        r.Require(value >= 0 && value <= max, std::string(field) + " " + std::to_string(value) + " is out of range");
         return static_cast<E>(value);
     }
 
-    RPGTagList TagList(const Json& j, const char* field, const std::string& where) const
-    {
-        RPGTagList list;
-        for (const Json& id : j.value(field, Json::array()))
-            list.push_back(ContentFiles::Resolve(_database, _tags, id.get<std::int32_t>(), where + " " + field));
-        return list;
-    }
-
-    std::vector<RPGModifierTags> ModifierTags(const Json& j, const char* field, const std::string& where) const
+    std::vector<RPGModifierTags> ModifierTags(const ContentReader& r, const Json& j, const char* field) const
     {
         std::vector<RPGModifierTags> list;
-        for (const Json& entry : j.value(field, Json::array()))
-            list.push_back(RPGModifierTags{TagList(entry, "RequireTags", where), TagList(entry, "IgnoreTags", where)});
+        for (const Json& entry : r.Optional(j, field, Json::array()))
+            list.push_back(RPGModifierTags{TagList(r, _tags, entry, "RequireTags"), TagList(r, _tags, entry, "IgnoreTags")});
         return list;
     }
 
@@ -152,68 +155,69 @@ private:
         return property;
     }
 
-    void ReadTable(const Json& j)
+    void ReadTable(const ContentReader& at, const Json& j)
     {
         auto table = std::make_shared<CurveTable>();
-        const std::string name = j.at("Name").get<std::string>();
-        table->Columns = j.value("Columns", std::vector<int>());
-        if (!std::is_sorted(table->Columns.begin(), table->Columns.end()) ||
-            std::adjacent_find(table->Columns.begin(), table->Columns.end()) != table->Columns.end())
-            throw ContentFiles::Error(_database, "CurveTables " + name + " columns don't ascend");
-        for (const Json& r : j.value("Rows", Json::array())) {
+        const std::string name = at.Required<std::string>(j, "Name");
+        const ContentReader r = at.Record(name);
+        table->Columns = r.Optional(j, "Columns", std::vector<int>());
+        r.Require(std::is_sorted(table->Columns.begin(), table->Columns.end()) &&
+                      std::adjacent_find(table->Columns.begin(), table->Columns.end()) == table->Columns.end(),
+                  "Columns don't ascend");
+        for (const Json& rowJson : r.Optional(j, "Rows", Json::array())) {
             CurveTableRow row;
-            row.Property = Property(r.at("Property").get<std::string>());
-            row.UseCurve = r.value("UseCurve", false);
-            row.ColumnValues = r.value("ColumnValues", std::vector<float>());
+            row.Property = Property(r.Required<std::string>(rowJson, "Property"));
+            row.UseCurve = r.Optional(rowJson, "UseCurve", false);
+            row.ColumnValues = r.Optional(rowJson, "ColumnValues", std::vector<float>());
+            for (float value : row.ColumnValues) r.Require(std::isfinite(value), "ColumnValues holds a value that is not a finite number");
             std::vector<Engine::Curve::Keyframe> keys;
-            for (const Json& key : r.value("Curve", Json::array())) keys.emplace_back(key.at(0).get<float>(), key.at(1).get<float>());
+            for (const Json& key : r.Optional(rowJson, "Curve", Json::array())) {
+                const float time = r.As<float>(key.at(0), "Curve"), value = r.As<float>(key.at(1), "Curve");
+                r.Require(std::isfinite(time) && std::isfinite(value), "Curve holds a key that is not finite");
+                keys.emplace_back(time, value);
+            }
             row.Curve = Engine::Curve(std::move(keys));
             table->Rows.push_back(std::move(row));
         }
         table->OnValidate();
-        if (!_tables.emplace(name, table).second) throw ContentFiles::Error(_database, "CurveTables " + name + " is listed twice");
+        r.Require(_tables.emplace(name, table).second, "the table is listed twice");
     }
 
-    ScalableFloatMagnitude ScalableFloat(const Json& j, const std::string& where)
+    ScalableFloatMagnitude ScalableFloat(const ContentReader& r, const Json& j)
     {
         ScalableFloatMagnitude magnitude;
-        magnitude.Multiplier = j.value("Multiplier", 0.0f);
-        if (!std::isfinite(magnitude.Multiplier)) throw ContentFiles::Error(_database, where + " has a Multiplier that is not a number");
-        if (j.contains("Table")) {
-            const std::string table = j.at("Table").get<std::string>();
-            auto it = _tables.find(table);
-            if (it == _tables.end()) throw ContentFiles::Error(_database, where + " names curve table " + table + ", which doesn't exist");
+        magnitude.Multiplier = r.Finite(j, "Multiplier", 0.0f);
+        if (const auto name = r.Optional(j, "Table", std::string()); j.is_object() && j.contains("Table")) {
+            auto it = _tables.find(name);
+            if (it == _tables.end()) r.Fail("names curve table " + name + ", which doesn't exist");
             magnitude.Table = it->second;
-            magnitude.Property = Property(j.at("Property").get<std::string>());
+            magnitude.Property = Property(r.Required<std::string>(j, "Property"));
         }
         return magnitude;
     }
 
-    ModifierMagnitudeCalculations Magnitude(const Json& parent, const char* field, const std::string& where)
+    ModifierMagnitudeCalculations Magnitude(const ContentReader& r, const Json& parent, const char* field)
     {
         ModifierMagnitudeCalculations magnitude;
-        if (!parent.contains(field)) return magnitude;
+        if (!parent.is_object() || !parent.contains(field)) return magnitude;
         const Json& j = parent.at(field);
-        const std::string at = where + " " + field;
-        magnitude.CalculationType = Enum<MMCCalculationType>(j, "CalculationType", 3, at);
-        if (magnitude.CalculationType == MMCCalculationType::CustomCalculation)
-            throw ContentFiles::Error(_database, at + " asks for a custom calculation; none is available");
-        magnitude.ScalableFloatMagnitude = ScalableFloat(j.value("ScalableFloatMagnitude", Json::object()), at);
-        const Json attributeBased = j.value("AttributeBasedMagnitude", Json::object());
+        magnitude.CalculationType = Enum<MMCCalculationType>(r, j, "CalculationType", 3);
+        r.Require(magnitude.CalculationType != MMCCalculationType::CustomCalculation,
+                  std::string(field) + " asks for a custom calculation; none is available");
+        magnitude.ScalableFloatMagnitude = ScalableFloat(r, r.Optional(j, "ScalableFloatMagnitude", Json::object()));
+        const Json attributeBased = r.Optional(j, "AttributeBasedMagnitude", Json::object());
         auto& based = magnitude.AttributeBasedMagnitude;
-        based.Coeficient = ScalableFloat(attributeBased.value("Coeficient", Json::object()), at);
-        based.PreMultiplyAdditiveValue = ScalableFloat(attributeBased.value("PreMultiplyAdditiveValue", Json::object()), at);
-        based.PostMultiplyAdditiveValue = ScalableFloat(attributeBased.value("PostMultiplyAdditiveValue", Json::object()), at);
-        const Json backing = attributeBased.value("BackingAttribute", Json::object());
-        if (const std::int32_t id = ReferenceId(backing, "Attribute"))
-            based.BackingAttribute.Attribute = ContentFiles::Resolve(_database, _attributes, id, at + " BackingAttribute");
-        based.BackingAttribute.AttributeSource = Enum<AttributeSource>(backing, "AttributeSource", 1, at);
-        based.AttributeCalculationType = Enum<AttributeCalculationType>(attributeBased, "AttributeCalculationType", 2, at);
-        if (const std::int32_t id = ReferenceId(j, "DataTag")) magnitude.DataTag = ContentFiles::Resolve(_database, _tags, id, at + " DataTag");
+        based.Coeficient = ScalableFloat(r, r.Optional(attributeBased, "Coeficient", Json::object()));
+        based.PreMultiplyAdditiveValue = ScalableFloat(r, r.Optional(attributeBased, "PreMultiplyAdditiveValue", Json::object()));
+        based.PostMultiplyAdditiveValue = ScalableFloat(r, r.Optional(attributeBased, "PostMultiplyAdditiveValue", Json::object()));
+        const Json backing = r.Optional(attributeBased, "BackingAttribute", Json::object());
+        based.BackingAttribute.Attribute = Reference(r, _attributes, backing, "Attribute");
+        based.BackingAttribute.AttributeSource = Enum<AttributeSource>(r, backing, "AttributeSource", 1);
+        based.AttributeCalculationType = Enum<AttributeCalculationType>(r, attributeBased, "AttributeCalculationType", 2);
+        magnitude.DataTag = Reference(r, _tags, j, "DataTag");
         return magnitude;
     }
 
-    RPGGameDatabase& _database;
     const Core::GameDatabase::EntityCache<RPGTagEntity>& _tags;
     const Core::GameDatabase::EntityCache<RPGAttributeEntity>& _attributes;
     std::map<std::string, std::shared_ptr<CurveTable>> _tables;
@@ -225,129 +229,128 @@ private:
 std::shared_ptr<RPGGameDatabase> RPGGameDatabase::Load(const Json& json, const Core::SocketTransformGameDatabase* sockets)
 {
     auto database = std::make_shared<RPGGameDatabase>();
-    ContentFiles::ReadDatabaseHeader(json, *database);
-    database->Attributes = ContentFiles::ReadEntities<RPGAttributeEntity>(json, "Attributes", *database, [](const Json& j, RPGAttributeEntity& a) {
-        a.ShowAsPercentValue = j.value("ShowAsPercentValue", false);
-        a.ValueFormat = j.value("ValueFormat", std::string("{0:0.#}"));
-    });
+    const ContentReader file(ContentFile);
+    ContentFiles::ReadDatabaseHeader(file, json, *database);
+    database->Attributes = ContentFiles::ReadEntities<RPGAttributeEntity>(file, json, "Attributes", *database,
+                                                                          [](const ContentReader& r, const Json& j, RPGAttributeEntity& a) {
+                                                                              a.ShowAsPercentValue = r.Optional(j, "ShowAsPercentValue", false);
+                                                                              a.ValueFormat = r.Optional(j, "ValueFormat", std::string("{0:0.#}"));
+                                                                          });
     EntityCache<RPGAttributeEntity> attributes;
     database->InitializeEntitiesCache(database->Attributes, attributes);
 
     // Parents are linked after every tag is read, so a parent may stand after its child.
     std::vector<std::int32_t> parents;
-    database->Tags = ContentFiles::ReadEntities<RPGTagEntity>(json, "Tags", *database, [&](const Json& j, RPGTagEntity&) {
-        parents.push_back(ReferenceId(j, "ParentTag"));
+    database->Tags = ContentFiles::ReadEntities<RPGTagEntity>(file, json, "Tags", *database, [&](const ContentReader& r, const Json& j, RPGTagEntity&) {
+        parents.push_back(ReferenceId(r, j, "ParentTag"));
     });
     EntityCache<RPGTagEntity> tags;
     database->InitializeEntitiesCache(database->Tags, tags);
     for (std::size_t i = 0; i < database->Tags.size(); ++i) {
         const auto& tag = database->Tags[i];
         if (parents[i] == 0) continue;
-        auto parent = ContentFiles::Resolve(*database, tags, parents[i], "Tags " + tag->Name + " ParentTag");
+        auto parent = ContentFiles::Resolve(file.List("Tags").Record(tag->ID()), tags, parents[i], "ParentTag");
         tag->ParentTag = parent.get();
         parent->ChildTags.push_back(tag.get());
     }
     for (const auto& tag : database->Tags) tag->TagPath = tag->ComputePath();
 
-    database->AttributeSets = ContentFiles::ReadEntities<RPGAttributeSetEntity>(json, "AttributeSets", *database, [&](const Json& j, RPGAttributeSetEntity& set) {
-        const std::string where = "AttributeSets " + set.Name;
-        for (const Json& entry : j.value("Attributes", Json::array())) {
-            RPGAttributeSetData data;
-            data.Attribute = ContentFiles::Resolve(*database, attributes, entry.at("Attribute").get<std::int32_t>(), where + " Attribute");
-            data.Replicated = entry.value("Replicated", true);
-            set.Attributes.push_back(data);
-        }
-        for (const Json& entry : j.value("AttributesClamp", Json::array())) {
-            RPGAttributeClamp clamp;
-            clamp.Attribute = ContentFiles::Resolve(*database, attributes, entry.at("Attribute").get<std::int32_t>(), where + " clamp");
-            clamp.Min = Reference(*database, attributes, entry, "Min", where + " clamp");
-            clamp.Max = Reference(*database, attributes, entry, "Max", where + " clamp");
-            set.AttributesClamp.push_back(clamp);
-        }
-        set.OnDeserialized();
-    });
+    database->AttributeSets = ContentFiles::ReadEntities<RPGAttributeSetEntity>(
+        file, json, "AttributeSets", *database, [&](const ContentReader& r, const Json& j, RPGAttributeSetEntity& set) {
+            for (const Json& entry : r.Optional(j, "Attributes", Json::array())) {
+                RPGAttributeSetData data;
+                data.Attribute = ContentFiles::Resolve(r, attributes, r.Required<std::int32_t>(entry, "Attribute"), "Attributes Attribute");
+                data.Replicated = r.Optional(entry, "Replicated", true);
+                set.Attributes.push_back(data);
+            }
+            for (const Json& entry : r.Optional(j, "AttributesClamp", Json::array())) {
+                RPGAttributeClamp clamp;
+                clamp.Attribute = ContentFiles::Resolve(r, attributes, r.Required<std::int32_t>(entry, "Attribute"), "AttributesClamp Attribute");
+                clamp.Min = Reference(r, attributes, entry, "Min");
+                clamp.Max = Reference(r, attributes, entry, "Max");
+                set.AttributesClamp.push_back(clamp);
+            }
+            set.OnDeserialized();
+        });
 
-    EffectsReader effects(*database, tags, attributes, json);
-    database->Effects = ContentFiles::ReadEntities<RPGEffectEntity>(json, "Effects", *database, [&](const Json& j, RPGEffectEntity& effect) {
-        effects.Read(j, effect);
+    EffectsReader effects(file, tags, attributes, json);
+    database->Effects = ContentFiles::ReadEntities<RPGEffectEntity>(file, json, "Effects", *database, [&](const ContentReader& r, const Json& j, RPGEffectEntity& effect) {
+        effects.Read(r, j, effect);
     });
 
     std::set<std::int32_t> cueTags;
-    database->Cues = ContentFiles::ReadEntities<RPGCueEntity>(json, "Cues", *database, [&](const Json& j, RPGCueEntity& cue) {
-        const std::string where = "Cues " + cue.Name;
-        cue.CueTag = ContentFiles::Resolve(*database, tags, j.at("CueTag").get<std::int32_t>(), where + " CueTag");
-        if (!cueTags.insert(cue.CueTag->ID()).second) throw ContentFiles::Error(*database, where + ": another cue already has the tag " + cue.CueTag->Name);
-        if (const std::int32_t socket = ReferenceId(j, "Socket")) {
-            if (!sockets) throw ContentFiles::Error(*database, where + " names socket " + std::to_string(socket) + " but no socket database is loaded");
-            cue.Socket = ContentFiles::Resolve(*sockets, sockets->SocketsCache, socket, where + " Socket");
+    database->Cues = ContentFiles::ReadEntities<RPGCueEntity>(file, json, "Cues", *database, [&](const ContentReader& r, const Json& j, RPGCueEntity& cue) {
+        cue.CueTag = ContentFiles::Resolve(r, tags, r.Required<std::int32_t>(j, "CueTag"), "CueTag");
+        r.Require(cueTags.insert(cue.CueTag->ID()).second, "another cue already has the tag " + cue.CueTag->Name);
+        if (const std::int32_t socket = ReferenceId(r, j, "Socket")) {
+            r.Require(sockets != nullptr, "Socket names socket " + std::to_string(socket) + " but no socket database is loaded");
+            cue.Socket = ContentFiles::Resolve(r, sockets->SocketsCache, socket, "Socket");
         }
-        cue.SnapToSocket = j.value("SnapToSocket", false);
+        cue.SnapToSocket = r.Optional(j, "SnapToSocket", false);
     });
 
     EntityCache<RPGEffectEntity> effectsCache;
     database->InitializeEntitiesCache(database->Effects, effectsCache);
-    auto tagList = [&](const Json& j, const char* field, const std::string& where) {
-        RPGTagList list;
-        for (const Json& id : j.value(field, Json::array())) list.push_back(ContentFiles::Resolve(*database, tags, id.get<std::int32_t>(), where + " " + field));
-        return list;
-    };
-    database->Abilities = ContentFiles::ReadEntities<Abilities::RPGAbilityEntity>(json, "Abilities", *database, [&](const Json& j, Abilities::RPGAbilityEntity& a) {
-        const std::string where = "Abilities " + a.Name;
-        if (j.contains("Icon")) a._icon = AssetUtils::AssetReference(j.at("Icon").get<std::string>());
-        const Json t = j.value("Tags", Json::object());
-        a._tags._abilityTags = tagList(t, "AbilityTags", where);
-        a._tags._cancelAbilitiesWithTag = tagList(t, "CancelAbilitiesWithTag", where);
-        a._tags._blockAbilitiesWithTag = tagList(t, "BlockAbilitiesWithTag", where);
-        a._tags._activationOwnedTags = tagList(t, "ActivationOwnedTags", where);
-        a._tags._activationRequiredTags = tagList(t, "ActivationRequiredTags", where);
-        a._tags._activationBlockedTags = tagList(t, "ActivationBlockedTags", where);
-        a._tags._sourceRequiredTags = tagList(t, "SourceRequiredTags", where);
-        a._tags._sourceBlockedTags = tagList(t, "SourceBlockedTags", where);
-        a._tags._targetRequiredTags = tagList(t, "TargetRequiredTags", where);
-        a._tags._targetBlockedTags = tagList(t, "TargetBlockedTags", where);
-        a._costsEffect = Reference(*database, effectsCache, j, "CostsEffect", where);
-        a._cooldownEffect = Reference(*database, effectsCache, j, "CooldownEffect", where);
-    });
+    database->Abilities = ContentFiles::ReadEntities<Abilities::RPGAbilityEntity>(
+        file, json, "Abilities", *database, [&](const ContentReader& r, const Json& j, Abilities::RPGAbilityEntity& a) {
+            if (j.contains("Icon")) a._icon = AssetUtils::AssetReference(r.Required<std::string>(j, "Icon"));
+            const Json t = r.Optional(j, "Tags", Json::object());
+            a._tags._abilityTags = TagList(r, tags, t, "AbilityTags");
+            a._tags._cancelAbilitiesWithTag = TagList(r, tags, t, "CancelAbilitiesWithTag");
+            a._tags._blockAbilitiesWithTag = TagList(r, tags, t, "BlockAbilitiesWithTag");
+            a._tags._activationOwnedTags = TagList(r, tags, t, "ActivationOwnedTags");
+            a._tags._activationRequiredTags = TagList(r, tags, t, "ActivationRequiredTags");
+            a._tags._activationBlockedTags = TagList(r, tags, t, "ActivationBlockedTags");
+            a._tags._sourceRequiredTags = TagList(r, tags, t, "SourceRequiredTags");
+            a._tags._sourceBlockedTags = TagList(r, tags, t, "SourceBlockedTags");
+            a._tags._targetRequiredTags = TagList(r, tags, t, "TargetRequiredTags");
+            a._tags._targetBlockedTags = TagList(r, tags, t, "TargetBlockedTags");
+            a._costsEffect = Reference(r, effectsCache, j, "CostsEffect");
+            a._cooldownEffect = Reference(r, effectsCache, j, "CooldownEffect");
+        });
     EntityCache<Abilities::RPGAbilityEntity> abilities;
     database->InitializeEntitiesCache(database->Abilities, abilities);
-    database->Races = ContentFiles::ReadEntities<Races::RPGRaceEntity>(json, "Races", *database, [&](const Json& j, Races::RPGRaceEntity& r) {
-        r.Tags = tagList(j, "Tags", "Races " + r.Name);
-    });
-    database->Classes = ContentFiles::ReadEntities<Classes::RPGClassEntity>(json, "Classes", *database, [&](const Json& j, Classes::RPGClassEntity& c) {
-        c.Tags = tagList(j, "Tags", "Classes " + c.Name);
-    });
+    database->Races = ContentFiles::ReadEntities<Races::RPGRaceEntity>(file, json, "Races", *database,
+                                                                       [&](const ContentReader& r, const Json& j, Races::RPGRaceEntity& race) {
+                                                                           race.Tags = TagList(r, tags, j, "Tags");
+                                                                       });
+    database->Classes = ContentFiles::ReadEntities<Classes::RPGClassEntity>(file, json, "Classes", *database,
+                                                                            [&](const ContentReader& r, const Json& j, Classes::RPGClassEntity& c) {
+                                                                                c.Tags = TagList(r, tags, j, "Tags");
+                                                                            });
     EntityCache<Races::RPGRaceEntity> races;
     EntityCache<Classes::RPGClassEntity> classes;
     database->InitializeEntitiesCache(database->Races, races);
     database->InitializeEntitiesCache(database->Classes, classes);
-    database->Characters = ContentFiles::ReadEntities<Characters::RPGCharacterEntity>(json, "Characters", *database, [&](const Json& j, Characters::RPGCharacterEntity& c) {
-        const std::string where = "Characters " + c.Name;
-        if (j.contains("Portrait")) c.Portrait = AssetUtils::AssetReference(j.at("Portrait").get<std::string>());
-        c.Tags = tagList(j, "Tags", where);
-        std::set<std::int32_t> seen;
-        for (const auto& tag : c.Tags)
-            if (!seen.insert(tag->ID()).second) throw ContentFiles::Error(*database, where + " lists the tag " + tag->Name + " twice");
-        c.Race = Reference(*database, races, j, "Race", where);
-        c.Class = Reference(*database, classes, j, "Class", where);
-        for (const Json& a : j.value("Abilities", Json::array()))
-            c.Abilities.push_back({ContentFiles::Resolve(*database, abilities, a.at("Ability").get<std::int32_t>(), where + " Abilities"), a.value("Level", 1),
-                                   a.value("SlotID", std::string())});
-        for (const Json& e : j.value("Effects", Json::array()))
-            c.Effects.push_back({ContentFiles::Resolve(*database, effectsCache, e.at("Effect").get<std::int32_t>(), where + " Effects"), e.value("Level", 1)});
-    });
-    database->Projectiles = ContentFiles::ReadEntities<Projectiles::RPGProjectileEntity>(json, "Projectiles", *database, [&](const Json& j, Projectiles::RPGProjectileEntity& p) {
-        p.ProjectileTag = Reference(*database, tags, j, "ProjectileTag", "Projectiles " + p.Name);
-    });
-    database->AreaOfEffects = ContentFiles::ReadEntities<AOE::RPGAreaOfEffectEntity>(json, "AreaOfEffects", *database);
-    database->Animations = ContentFiles::ReadEntities<Animations::RPGAnimationEntity>(json, "Animations", *database, [&](const Json& j, Animations::RPGAnimationEntity& a) {
-        const Json clip = j.value("Clip", Json::object());
-        a.Clip.Name = clip.value("Name", a.Name);
-        a.Clip.Length = clip.value("Length", 1.0f);
-        a.Clip.Loop = clip.value("Loop", false);
-        if (!(a.Clip.Length > 0) || !std::isfinite(a.Clip.Length)) throw ContentFiles::Error(*database, "Animations " + a.Name + " has a clip length that isn't positive");
-        a.ApplyRootMotion = j.value("ApplyRootMotion", false);
-        a.Layer = j.value("Layer", 0);
-    });
+    database->Characters = ContentFiles::ReadEntities<Characters::RPGCharacterEntity>(
+        file, json, "Characters", *database, [&](const ContentReader& r, const Json& j, Characters::RPGCharacterEntity& c) {
+            if (j.contains("Portrait")) c.Portrait = AssetUtils::AssetReference(r.Required<std::string>(j, "Portrait"));
+            c.Tags = TagList(r, tags, j, "Tags");
+            std::set<std::int32_t> seen;
+            for (const auto& tag : c.Tags) r.Require(seen.insert(tag->ID()).second, "Tags lists the tag " + tag->Name + " twice");
+            c.Race = Reference(r, races, j, "Race");
+            c.Class = Reference(r, classes, j, "Class");
+            for (const Json& a : r.Optional(j, "Abilities", Json::array()))
+                c.Abilities.push_back({ContentFiles::Resolve(r, abilities, r.Required<std::int32_t>(a, "Ability"), "Abilities"), r.Optional(a, "Level", 1),
+                                       r.Optional(a, "SlotID", std::string())});
+            for (const Json& e : r.Optional(j, "Effects", Json::array()))
+                c.Effects.push_back({ContentFiles::Resolve(r, effectsCache, r.Required<std::int32_t>(e, "Effect"), "Effects"), r.Optional(e, "Level", 1)});
+        });
+    database->Projectiles = ContentFiles::ReadEntities<Projectiles::RPGProjectileEntity>(
+        file, json, "Projectiles", *database, [&](const ContentReader& r, const Json& j, Projectiles::RPGProjectileEntity& p) {
+            p.ProjectileTag = Reference(r, tags, j, "ProjectileTag");
+        });
+    database->AreaOfEffects = ContentFiles::ReadEntities<AOE::RPGAreaOfEffectEntity>(file, json, "AreaOfEffects", *database);
+    database->Animations = ContentFiles::ReadEntities<Animations::RPGAnimationEntity>(
+        file, json, "Animations", *database, [&](const ContentReader& r, const Json& j, Animations::RPGAnimationEntity& a) {
+            const Json clip = r.Optional(j, "Clip", Json::object());
+            a.Clip.Name = r.Optional(clip, "Name", a.Name);
+            a.Clip.Length = r.Finite(clip, "Length", 1.0f);
+            a.Clip.Loop = r.Optional(clip, "Loop", false);
+            r.Require(a.Clip.Length > 0, "Clip Length isn't positive");
+            a.ApplyRootMotion = r.Optional(j, "ApplyRootMotion", false);
+            a.Layer = r.Optional(j, "Layer", 0);
+        });
     return database;
 }
 

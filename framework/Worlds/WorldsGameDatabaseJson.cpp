@@ -22,39 +22,52 @@ Core::GameDatabase::EntityCache<T> CacheOf(const Core::GameDatabase& database, c
     return cache;
 }
 
-std::vector<std::int32_t> Ids(const Json& json, const char* key)
+std::vector<std::int32_t> Ids(const Core::ContentReader& r, const Json& json, const char* key)
 {
-    if (!json.contains(key)) return {};
-    return json.at(key).get<std::vector<std::int32_t>>();
+    return r.Optional(json, key, std::vector<std::int32_t>());
 }
 
-std::shared_ptr<BaseMapHandlerData> ReadHandlerData(const Json& json, const WorldsGameDatabase& database, const std::string& where)
+std::shared_ptr<BaseMapHandlerData> ReadHandlerData(const Core::ContentReader& r, const Json& json)
 {
-    if (!json.contains("HandlerData") || json.at("HandlerData").is_null()) return nullptr;
-    const Json& data = json.at("HandlerData");
-    const std::string type = data.value("Type", std::string());
+    const auto found = json.find("HandlerData");
+    if (found == json.end() || found->is_null()) return nullptr;
+    const Json& data = *found;
+    const std::string type = r.Optional(data, "Type", std::string());
     if (type == "AdditiveSceneMapHandlerData") {
         auto additive = std::make_shared<AdditiveSceneMapHandlerData>();
-        additive->Scene = data.value("Scene", std::string());
-        if (additive->Scene.empty()) throw ContentFiles::Error(database, where + " names no scene");
+        additive->Scene = r.Optional(data, "Scene", std::string());
+        r.Require(!additive->Scene.empty(), "HandlerData names no scene");
         return additive;
     }
-    throw ContentFiles::Error(database, where + " has handler data of unknown type '" + type + "'");
+    r.Fail("HandlerData is of unknown type '" + type + "'");
 }
 
 void Read(const Json& json, WorldsGameDatabase& db, const WorldsGameDatabase::MapMetadataReader& readMetadata)
 {
-    ContentFiles::ReadDatabaseHeader(json, db);
-    db.Worlds = ContentFiles::ReadEntities<WorldEntity>(json, "Worlds", db);
-    db.Regions = ContentFiles::ReadEntities<RegionEntity>(json, "Regions", db);
-    db.Maps = ContentFiles::ReadEntities<MapEntity>(json, "Maps", db);
-    db.Locations = ContentFiles::ReadEntities<LocationEntity>(json, "Locations", db);
+    const Core::ContentReader file(WorldsGameDatabase::ContentFile);
+    ContentFiles::ReadDatabaseHeader(file, json, db);
+    // References are resolved once all four lists are read, so they are kept by record here.
+    std::vector<std::vector<std::int32_t>> worldRegions, regionMaps;
+    std::vector<std::int32_t> locationMaps;
+    db.Worlds = ContentFiles::ReadEntities<WorldEntity>(file, json, "Worlds", db, [&](const Core::ContentReader& r, const Json& j, WorldEntity&) {
+        worldRegions.push_back(Ids(r, j, "Regions"));
+    });
+    db.Regions = ContentFiles::ReadEntities<RegionEntity>(file, json, "Regions", db, [&](const Core::ContentReader& r, const Json& j, RegionEntity&) {
+        regionMaps.push_back(Ids(r, j, "Maps"));
+    });
+    db.Maps = ContentFiles::ReadEntities<MapEntity>(file, json, "Maps", db, [&](const Core::ContentReader& r, const Json& j, MapEntity& map) {
+        map.HandlerData = ReadHandlerData(r, j);
+        if (readMetadata && j.contains("Metadata")) map.Metadata = readMetadata(j.at("Metadata"));
+    });
+    db.Locations = ContentFiles::ReadEntities<LocationEntity>(file, json, "Locations", db, [&](const Core::ContentReader& r, const Json& j, LocationEntity&) {
+        locationMaps.push_back(r.Optional<std::int32_t>(j, "Map", 0));
+    });
 
     // One id space across the four lists, as one database hands them out.
     std::set<std::int32_t> all;
     auto claim = [&](const auto& list) {
         for (const auto& e : list)
-            if (!all.insert(e->ID()).second) throw ContentFiles::Error(db, "id " + std::to_string(e->ID()) + " is used twice");
+            if (!all.insert(e->ID()).second) file.Fail("id " + std::to_string(e->ID()) + " is used twice");
     };
     claim(db.Worlds);
     claim(db.Regions);
@@ -63,24 +76,15 @@ void Read(const Json& json, WorldsGameDatabase& db, const WorldsGameDatabase::Ma
 
     const auto regions = CacheOf(db, db.Regions);
     const auto maps = CacheOf(db, db.Maps);
-    const auto& worldsJson = json.value("Worlds", Json::array());
     for (std::size_t i = 0; i < db.Worlds.size(); ++i)
-        for (std::int32_t id : Ids(worldsJson.at(i), "Regions"))
-            db.Worlds[i]->Regions.push_back(ContentFiles::Resolve(db, regions, id, "World " + db.Worlds[i]->Name));
-    const auto& regionsJson = json.value("Regions", Json::array());
+        for (std::int32_t id : worldRegions[i])
+            db.Worlds[i]->Regions.push_back(ContentFiles::Resolve(file.List("Worlds").Record(db.Worlds[i]->ID()), regions, id, "Regions"));
     for (std::size_t i = 0; i < db.Regions.size(); ++i)
-        for (std::int32_t id : Ids(regionsJson.at(i), "Maps"))
-            db.Regions[i]->Maps.push_back(ContentFiles::Resolve(db, maps, id, "Region " + db.Regions[i]->Name));
-    const auto& mapsJson = json.value("Maps", Json::array());
-    for (std::size_t i = 0; i < db.Maps.size(); ++i) {
-        db.Maps[i]->HandlerData = ReadHandlerData(mapsJson.at(i), db, "Map " + db.Maps[i]->Name);
-        if (readMetadata && mapsJson.at(i).contains("Metadata")) db.Maps[i]->Metadata = readMetadata(mapsJson.at(i).at("Metadata"));
-    }
-    const auto& locationsJson = json.value("Locations", Json::array());
+        for (std::int32_t id : regionMaps[i])
+            db.Regions[i]->Maps.push_back(ContentFiles::Resolve(file.List("Regions").Record(db.Regions[i]->ID()), maps, id, "Maps"));
     for (std::size_t i = 0; i < db.Locations.size(); ++i)
-        if (locationsJson.at(i).contains("Map"))
-            db.Locations[i]->Map = ContentFiles::Resolve(db, maps, locationsJson.at(i).at("Map").get<std::int32_t>(),
-                                                        "Location " + db.Locations[i]->Name);
+        if (locationMaps[i] != 0)
+            db.Locations[i]->Map = ContentFiles::Resolve(file.List("Locations").Record(db.Locations[i]->ID()), maps, locationMaps[i], "Map");
     db.ValidateLocations();
 }
 

@@ -12,7 +12,6 @@
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Cars/GarageService.h"
-#include "game/Database/ZorvaneDatabase.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
 #include "game/UI/Claim/ClaimWindows.h"

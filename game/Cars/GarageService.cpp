@@ -11,7 +11,7 @@
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Autoplay/AutoplayLogger.h"
 #include "game/Cars/CarEntity.h"
-#include "game/Users/IUsersService.h"
+#include "game/Cars/ICustomDataPublisher.h"
 
 namespace DragRacing::Services {
 
@@ -204,7 +204,7 @@ bool GarageService::TryUpgrade(UpgradeCategory category, std::int32_t priceIndex
 
 void GarageService::PublishProfile() const
 {
-    auto users = AppServiceLocator::Instance().Get<Users::IUsersService>(ServiceLocatorScope::Application);
+    auto users = AppServiceLocator::Instance().Get<Cars::ICustomDataPublisher>(ServiceLocatorScope::Application);
     if (!users) return;
     try {
         // Not awaited: the users service logs its own failures.

@@ -7,7 +7,6 @@
 #include "game/Cars/CarsShopService.h"
 #include "game/Cars/GarageService.h"
 #include "game/Cars/IFeaturedShopOffers.h"
-#include "game/Database/ZorvaneDatabase.h"
 
 namespace DragRacing::Cars {
 
@@ -16,7 +15,6 @@ void InitializeCarsShopService::Activate()
     BaseTask::Activate();
     using Korrin::Architecture::ServiceLocatorScope;
     auto& locator = Korrin::Architecture::AppServiceLocator::Instance();
-    auto database = locator.Get<ZorvaneDatabase>(ServiceLocatorScope::Application);
     auto cars = locator.Get<CarsService>(ServiceLocatorScope::Application);
     auto garage = locator.Get<Services::GarageService>(ServiceLocatorScope::Application);
     auto actor = locator.Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application);
@@ -27,7 +25,7 @@ void InitializeCarsShopService::Activate()
     }
     // The featured offers when their start-up ran before this one; the shop lists none without.
     auto featured = locator.Get<Services::IFeaturedShopOffers>(ServiceLocatorScope::Application);
-    auto shop = std::make_shared<CarsShopService>(database, cars, garage, _packCollection, actor.get(), _controlSkinCatalog, featured);
+    auto shop = std::make_shared<CarsShopService>(_database, cars, garage, _packCollection, actor.get(), _controlSkinCatalog, featured);
     locator.Register<CarsShopService>(shop, ServiceLocatorScope::Application);
     Done(true);
 }

@@ -6,6 +6,10 @@
 #include "game/Cars/CarPackCollection.h"
 #include "game/ControlSkin/ControlSkinCatalog.h"
 
+namespace DragRacing {
+class ZorvaneDatabase;
+}
+
 namespace DragRacing::Cars {
 
 // Start-up, after the garage: builds the cars shop over the database, the cars and garage
@@ -17,6 +21,9 @@ public:
 
     // Set by the scene builder.
     std::shared_ptr<CarPackCollection> _packCollection;
+    // Handed in rather than looked up, so the cars library needs no header of the database that
+    // builds on it.
+    std::shared_ptr<ZorvaneDatabase> _database; // may be none
     std::shared_ptr<ControlSkin::ControlSkinCatalog> _controlSkinCatalog; // may be none
 };
 

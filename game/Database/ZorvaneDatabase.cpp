@@ -126,11 +126,11 @@ std::shared_ptr<CarEntity> ZorvaneDatabase::GetCar(std::int32_t id) const
 std::shared_ptr<ZorvaneDatabase> ZorvaneDatabase::Load(const nlohmann::json& json)
 {
     auto database = std::make_shared<ZorvaneDatabase>();
-    Korrin::Core::ContentFiles::ReadDatabaseHeader(json, *database);
-    const ContentReader cars(ContentFile, "Cars");
+    const ContentReader file(ContentFile);
+    Korrin::Core::ContentFiles::ReadDatabaseHeader(file, json, *database);
+    const ContentReader cars = file.List("Cars");
     database->Cars = Korrin::Core::ContentFiles::ReadEntities<CarEntity>(
-        json, "Cars", *database, [&](const Json& item, CarEntity& car) {
-            const ContentReader r = cars.Record(car.ID());
+        file, json, "Cars", *database, [&](const ContentReader& r, const Json& item, CarEntity& car) {
             car.CarSpecAsset = ReadSpec(r, r.Required<Json>(item, "CarSpecAsset"));
             car.CarUpgradesData = ReadUpgrades(r, r.Optional(item, "CarUpgradesData", Json::object()));
             car.CarPack = ReadPack(r, r.Required<Json>(item, "CarPack"));

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/Core/ContentError.h"
+#include "framework/Core/ContentReader.h"
 #include "framework/RPG/Quests/QuestObjectiveAggregatedConditionsHandler.h"
 #include "framework/RPG/Quests/QuestSaveDataJson.h"
 #include "game/Quests/AllDailySeasonQuestsCompletedQuestCondition.h"
@@ -33,7 +34,7 @@ float ReadCurrent(const Json& json)
 void RequireList(const nlohmann::json& json, const char* key, const std::string& fileName)
 {
     if (!json.is_object() || (json.contains(key) && !json.at(key).is_array()))
-        throw Korrin::Core::ContentError(fileName + ": expected an object with a \"" + key + "\" list");
+        Korrin::Core::ContentReader(fileName).Fail(std::string("expected an object with a \"") + key + "\" list");
 }
 
 template <class Record>
@@ -77,28 +78,30 @@ std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> SeasonQuestsContent::Lo
 {
     RequireList(json, "Quests", fileName);
     auto database = std::make_shared<Korrin::RPG::Quests::QuestsGameDatabase>();
+    const Korrin::Core::ContentReader quests(fileName, "Quests");
     for (const auto& entry : json.value("Quests", nlohmann::json::array())) {
-        const std::string where = fileName + " Quests[" + std::to_string(database->Quests.size()) + "]";
-        try {
-            auto quest = std::make_shared<Korrin::RPG::Quests::QuestEntity>();
-            quest->_id = entry.at("ID").get<std::int32_t>();
-            if (quest->_id <= 0) throw std::invalid_argument("ID must be positive");
-            quest->Name = entry.at("Name").get<std::string>();
-            quest->Title = entry.value("Title", std::string());
-            quest->Description = entry.value("Description", std::string());
-            for (const auto& objective : entry.at("Objectives")) {
+        const Korrin::Core::ContentReader at = quests.Position(database->Quests.size());
+        auto quest = std::make_shared<Korrin::RPG::Quests::QuestEntity>();
+        quest->_id = at.Required<std::int32_t>(entry, "ID");
+        at.Require(quest->_id > 0, "ID must be positive");
+        const Korrin::Core::ContentReader r = quests.Record(quest->_id);
+        r.Guard([&] {
+            quest->Name = r.Required<std::string>(entry, "Name");
+            quest->Title = r.Optional(entry, "Title", std::string());
+            quest->Description = r.Optional(entry, "Description", std::string());
+            for (const auto& objective : r.Required<nlohmann::json>(entry, "Objectives")) {
                 auto aggregated = std::make_shared<Korrin::RPG::Quests::QuestObjectiveAggregatedConditionsDefinition>();
-                aggregated->AggregationFunction = objective.value("Aggregation", std::string("All")) == "Any"
+                aggregated->AggregationFunction = r.Optional(objective, "Aggregation", std::string("All")) == "Any"
                                                       ? Korrin::RPG::Quests::QuestObjectiveAggregationFunction::Any
                                                       : Korrin::RPG::Quests::QuestObjectiveAggregationFunction::All;
-                for (const auto& condition : objective.at("Conditions")) {
-                    const auto kind = condition.at("Kind").get<std::string>();
-                    const float required = condition.value("Required", kind == "AllDailySeasonQuestsCompleted" ? 1.0f : 0.0f);
-                    if (!std::isfinite(required) || required < 0) throw std::invalid_argument("Required is out of range");
+                for (const auto& condition : r.Required<nlohmann::json>(objective, "Conditions")) {
+                    const auto kind = r.Required<std::string>(condition, "Kind");
+                    const float required = r.Finite(condition, "Required", kind == "AllDailySeasonQuestsCompleted" ? 1.0f : 0.0f);
+                    r.Require(required >= 0, "Required is out of range");
                     if (kind == "WinRace") {
                         auto definition = std::make_shared<WinRaceQuestConditionDefinition>();
-                        const int type = condition.value("RaceType", 0);
-                        if (type < 0 || type > 5) throw std::invalid_argument("RaceType is out of range");
+                        const int type = r.Optional(condition, "RaceType", 0);
+                        r.Require(type >= 0 && type <= 5, "RaceType is out of range");
                         definition->RaceType = static_cast<Races::RaceSectionType>(type);
                         definition->Required = required;
                         aggregated->Conditions.push_back(definition);
@@ -119,15 +122,13 @@ std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> SeasonQuestsContent::Lo
                         definition->Required = required;
                         aggregated->Conditions.push_back(definition);
                     } else {
-                        throw std::invalid_argument("condition kind \"" + kind + "\" is unknown");
+                        r.Fail("condition kind \"" + kind + "\" is unknown");
                     }
                 }
                 quest->Objectives->push_back(aggregated);
             }
-            database->Quests.push_back(quest);
-        } catch (const std::exception& error) {
-            throw Korrin::Core::ContentError(where + ": " + error.what());
-        }
+        });
+        database->Quests.push_back(quest);
     }
     return database;
 }

@@ -1,5 +1,6 @@
 #include "game/RewardSystems/RewardSystemData.h"
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 
 #include "framework/Core/ContentError.h"
 #include "framework/Core/ContentFiles.h"
+#include "framework/Core/ContentReader.h"
 
 namespace DragRacing::RewardSystems {
 
@@ -30,39 +32,43 @@ auto ById(const List& list, std::int32_t id) -> typename List::value_type
     return nullptr;
 }
 
+using Korrin::Core::ContentReader;
+
 template <class T>
-T Named(const Json& json, const char* key, const std::map<std::string, T>& names, T fallback)
+T Named(const ContentReader& r, const Json& json, const char* key, const std::map<std::string, T>& names, T fallback)
 {
-    if (!json.contains(key)) return fallback;
-    const auto name = json.at(key).get<std::string>();
+    const auto name = r.Optional(json, key, std::string());
+    if (!json.is_object() || !json.contains(key)) return fallback;
     auto found = names.find(name);
-    if (found == names.end()) throw std::invalid_argument(std::string(key) + " \"" + name + "\" is unknown");
+    if (found == names.end()) r.Fail(std::string(key) + " \"" + name + "\" is unknown");
     return found->second;
 }
 
-RewardSlotData Slot(const Json& json, const RewardSystemData::Databases& databases)
+RewardSlotData Slot(const ContentReader& r, const Json& json, const RewardSystemData::Databases& databases)
 {
     RewardSlotData slot;
-    slot.Lock = Named(json, "Lock", LockNames, RewardLockType::None);
-    for (const auto& id : json.value("Packs", Json::array())) {
+    r.Require(json.is_object(), "a reward slot is not an object");
+    slot.Lock = Named(r, json, "Lock", LockNames, RewardLockType::None);
+    for (const std::int32_t id : r.Optional(json, "Packs", std::vector<std::int32_t>())) {
         std::shared_ptr<Cars::CarPackData> pack;
         for (const auto& candidate : databases.Packs->Packs)
-            if (candidate && candidate->ID && candidate->ID->ID() == id.get<std::int32_t>()) pack = candidate;
-        if (!pack) throw std::invalid_argument("pack " + id.dump() + " doesn't exist");
+            if (candidate && candidate->ID && candidate->ID->ID() == id) pack = candidate;
+        r.Require(pack != nullptr, "pack " + std::to_string(id) + " doesn't exist");
         slot.Packs.push_back(pack);
     }
-    for (const auto& entry : json.value("Items", Json::array())) {
+    for (const auto& entry : r.Optional(json, "Items", Json::array())) {
         Korrin::RPG::Items::ItemFactoryData item;
-        const auto itemId = entry.at("Item").get<std::int32_t>();
+        const auto itemId = r.Required<std::int32_t>(entry, "Item");
         item.ItemEntity = ById(databases.Items->Items, itemId);
-        if (!item.ItemEntity) throw std::invalid_argument("item " + std::to_string(itemId) + " doesn't exist");
+        r.Require(item.ItemEntity != nullptr, "item " + std::to_string(itemId) + " doesn't exist");
         if (entry.contains("Rarity")) {
-            item.Rarity = ById(databases.Items->Rarities, entry.at("Rarity").get<std::int32_t>());
-            if (!item.Rarity) throw std::invalid_argument("rarity " + entry.at("Rarity").dump() + " doesn't exist");
+            const auto rarityId = r.Required<std::int32_t>(entry, "Rarity");
+            item.Rarity = ById(databases.Items->Rarities, rarityId);
+            r.Require(item.Rarity != nullptr, "rarity " + std::to_string(rarityId) + " doesn't exist");
         }
-        item.Level = entry.value("Level", 0);
-        item.Amount = entry.at("Amount").get<float>();
-        if (!(item.Amount > 0)) throw std::invalid_argument("item " + std::to_string(itemId) + " has no positive amount");
+        item.Level = r.Optional(entry, "Level", 0);
+        item.Amount = r.Required<float>(entry, "Amount");
+        r.Require(item.Amount > 0 && std::isfinite(item.Amount), "item " + std::to_string(itemId) + " has no positive finite amount");
         slot.Items.push_back(item);
     }
     return slot;
@@ -97,36 +103,41 @@ std::optional<std::string> RewardSystemData::Validate() const
 
 std::shared_ptr<RewardSystemData> RewardSystemData::Load(const Json& json, const Databases& databases, const std::string& fileName)
 {
+    return Load(json, databases, ContentReader(fileName));
+}
+
+std::shared_ptr<RewardSystemData> RewardSystemData::Load(const Json& json, const Databases& databases, const ContentReader& at)
+{
     auto data = std::make_shared<RewardSystemData>();
-    std::string where = fileName;
-    try {
-        if (!databases.Items || !databases.Packs) throw std::invalid_argument("the items and packs must be loaded first");
+    at.Require(databases.Items && databases.Packs, "the items and packs must be loaded first");
+    at.Require(json.is_object(), "a reward track is not an object");
+    at.Guard([&] {
         if (json.contains("PointItemEntity")) {
-            data->PointItemEntity = ById(databases.Items->Items, json.at("PointItemEntity").get<std::int32_t>());
-            if (!data->PointItemEntity) throw std::invalid_argument("PointItemEntity doesn't exist");
+            data->PointItemEntity = ById(databases.Items->Items, at.Required<std::int32_t>(json, "PointItemEntity"));
+            at.Require(data->PointItemEntity != nullptr, "PointItemEntity doesn't exist");
         }
         if (json.contains("PointAttributeEntity")) {
-            data->PointAttributeEntity =
-                databases.RPG ? ById(databases.RPG->Attributes, json.at("PointAttributeEntity").get<std::int32_t>()) : nullptr;
-            if (!data->PointAttributeEntity) throw std::invalid_argument("PointAttributeEntity doesn't exist");
+            const auto id = at.Required<std::int32_t>(json, "PointAttributeEntity");
+            data->PointAttributeEntity = databases.RPG ? ById(databases.RPG->Attributes, id) : nullptr;
+            at.Require(data->PointAttributeEntity != nullptr, "PointAttributeEntity doesn't exist");
         }
-        data->PackGetInfo = Named(json, "PackGetInfo", InfoNames, Cars::CarPackGetInfoType::None);
-        for (const auto& entry : json.value("Tiers", Json::array())) {
-            where = fileName + " Tiers[" + std::to_string(data->Tiers.size()) + "]";
+        data->PackGetInfo = Named(at, json, "PackGetInfo", InfoNames, Cars::CarPackGetInfoType::None);
+    });
+    const ContentReader tiers = at.List("Tiers");
+    for (const auto& entry : at.Optional(json, "Tiers", Json::array())) {
+        const ContentReader r = tiers.Position(data->Tiers.size());
+        r.Guard([&] {
             RewardSystemTierData tier;
-            tier.Comment = entry.value("Comment", std::string());
-            tier.Tier = entry.at("Tier").get<std::int32_t>();
-            tier.RequiredPoints = entry.at("RequiredPoints").get<std::int32_t>();
-            const auto& rewards = entry.value("Rewards", Json::object());
-            if (rewards.contains("Free")) tier.Rewards.Free = Slot(rewards.at("Free"), databases);
-            if (rewards.contains("Bonus")) tier.Rewards.Bonus = Slot(rewards.at("Bonus"), databases);
+            tier.Comment = r.Optional(entry, "Comment", std::string());
+            tier.Tier = r.Required<std::int32_t>(entry, "Tier");
+            tier.RequiredPoints = r.Required<std::int32_t>(entry, "RequiredPoints");
+            const auto rewards = r.Optional(entry, "Rewards", Json::object());
+            if (rewards.is_object() && rewards.contains("Free")) tier.Rewards.Free = Slot(r, rewards.at("Free"), databases);
+            if (rewards.is_object() && rewards.contains("Bonus")) tier.Rewards.Bonus = Slot(r, rewards.at("Bonus"), databases);
             data->Tiers.push_back(std::move(tier));
-        }
-        where = fileName;
-        if (auto error = data->Validate()) throw std::invalid_argument(*error);
-    } catch (const std::exception& error) {
-        throw Korrin::Core::ContentError(where + ": " + error.what());
+        });
     }
+    if (auto error = data->Validate()) at.Fail(*error);
     data->SetGetInfoToPacks();
     return data;
 }

@@ -15,6 +15,10 @@
 #include "game/Cars/CarPackGetInfoType.h"
 #include "game/RewardSystems/RewardSystemTierData.h"
 
+namespace Korrin::Core {
+class ContentReader;
+}
+
 namespace DragRacing::RewardSystems {
 
 // One reward track's content: what feeds its points, where its packs say they come from, and
@@ -40,6 +44,8 @@ public:
     // The explicit loader: items and rarities by id, packs by their ownership tag's id. An
     // unknown reference, an amount of 0 or less, or a track Validate refuses is a content error.
     static std::shared_ptr<RewardSystemData> Load(const nlohmann::json& json, const Databases& databases, const std::string& fileName);
+    // The same for a track inside another file, its errors placed by the reader.
+    static std::shared_ptr<RewardSystemData> Load(const nlohmann::json& json, const Databases& databases, const Korrin::Core::ContentReader& at);
     static std::shared_ptr<RewardSystemData> LoadFromContent(const std::string& fileName, const Databases& databases);
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "framework/Core/ContentFiles.h"
 #include "framework/Core/ContentError.h"
+#include "framework/Core/ContentReader.h"
 
 namespace DragRacing::RewardSystems {
 
@@ -56,19 +57,17 @@ std::shared_ptr<SeasonRewardStorage> SeasonRewardStorage::Load(const nlohmann::j
                                                                const std::string& fileName)
 {
     auto storage = std::make_shared<SeasonRewardStorage>();
-    if (!json.is_object() || (json.contains("Entries") && !json.at("Entries").is_array()))
-        throw Korrin::Core::ContentError(fileName + ": expected an object with an \"Entries\" list");
+    const Korrin::Core::ContentReader file(fileName);
+    file.Require(json.is_object() && (!json.contains("Entries") || json.at("Entries").is_array()), "expected an object with an \"Entries\" list");
+    const Korrin::Core::ContentReader entries = file.List("Entries");
     for (const auto& entry : json.value("Entries", nlohmann::json::array())) {
-        const std::string where = fileName + " Entries[" + std::to_string(storage->Entries.size()) + "]";
+        const Korrin::Core::ContentReader at = entries.Position(storage->Entries.size());
         SeasonRewardStorageEntry season;
-        try {
-            season.Id = entry.at("Id").get<std::int32_t>();
-            season.Logo = entry.value("Logo", std::string());
-            season.Background = entry.value("Background", std::string());
-        } catch (const std::exception& error) {
-            throw Korrin::Core::ContentError(where + ": " + error.what());
-        }
-        if (entry.contains("RewardSystemData")) season.RewardSystemData = RewardSystemData::Load(entry.at("RewardSystemData"), databases, where);
+        season.Id = at.Required<std::int32_t>(entry, "Id");
+        const Korrin::Core::ContentReader r = entries.Record(season.Id);
+        season.Logo = r.Optional(entry, "Logo", std::string());
+        season.Background = r.Optional(entry, "Background", std::string());
+        if (entry.contains("RewardSystemData")) season.RewardSystemData = RewardSystemData::Load(entry.at("RewardSystemData"), databases, r);
         storage->Entries.push_back(std::move(season));
     }
     return storage;

@@ -274,7 +274,9 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     auto* featured = AddTask<Services::InitializeFeaturedShopOfferProvider>(startUp, "InitializeFeaturedShopOfferProvider");
     featured->_packs = packs;
     featured->_storage = ReadContent(Services::FeaturedShopStorage::ContentFile, [] { return Services::FeaturedShopStorage::LoadFromContent(); });
-    AddTask<Cars::InitializeCarsShopService>(startUp, "InitializeCarsShopService")->_packCollection = packs;
+    auto* shop = AddTask<Cars::InitializeCarsShopService>(startUp, "InitializeCarsShopService");
+    shop->_packCollection = packs;
+    shop->_database = cars;
     auto* fuel = AddTask<Services::InitializeFuelService>(startUp, "InitializeFuelService");
     fuel->refillTimeInMinutes = 20;
     fuel->_fuelItem = FuelItem;

@@ -34,6 +34,9 @@ std::shared_ptr<IUsersService> RegisterServices()
         service = std::make_shared<OnlineUsersService>(std::move(levelProvider), record);
         locator.Register<IUsersService>(service, ServiceLocatorScope::Application);
     }
+    // The garage publishes through the users service without knowing it.
+    if (!locator.Get<Cars::ICustomDataPublisher>(ServiceLocatorScope::Application))
+        locator.Register<Cars::ICustomDataPublisher>(service, ServiceLocatorScope::Application);
     // 3.
     if (!locator.Get<IUserProfileShareLinkBuilder>(ServiceLocatorScope::Application))
         locator.Register<IUserProfileShareLinkBuilder>(std::make_shared<UserProfileShareLinkBuilder>(),

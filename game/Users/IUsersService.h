@@ -8,6 +8,7 @@
 
 #include "engine/core/Async.h"
 #include "engine/core/Event.h"
+#include "game/Cars/ICustomDataPublisher.h"
 #include "game/Users/RaceLength.h"
 
 namespace DragRacing::Users {
@@ -17,7 +18,7 @@ class UserProfile;
 
 // The local player's public profile and friend list, and the way profile changes reach the
 // backend. An absent token never cancels; a cancelled one fails with Engine::OperationCanceled.
-class IUsersService {
+class IUsersService : public Cars::ICustomDataPublisher {
 public:
     using FriendIds = std::unordered_set<std::uint64_t>;
 
@@ -39,7 +40,7 @@ public:
     virtual Engine::Async<bool> TrySetAvatarAsync(std::shared_ptr<UserAvatar> avatar, std::stop_token token) = 0;
     // Sends the personal bests and the garage's selected car (id, power index, current design);
     // a failure is logged by the service and gives false.
-    virtual Engine::Async<bool> TryUpdateCustomDataAsync(std::stop_token token) = 0;
+    Engine::Async<bool> TryUpdateCustomDataAsync(std::stop_token token) override = 0;
 
     virtual bool IsFriend(std::uint64_t userId) const = 0;
     virtual bool TryAddFriend(std::uint64_t userId) = 0;

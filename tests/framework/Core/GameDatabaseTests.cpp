@@ -70,7 +70,7 @@ TEST(GameDatabase, LookupsFindCachedIdsOnly)
     EXPECT_EQ(database.GetSocket(0), nullptr);
 }
 
-TEST(GameDatabase, LoaderReadsEntitiesAndRejectsBadIdsNamingTheDatabaseAndTheId)
+TEST(GameDatabase, LoaderReadsEntitiesAndRejectsBadIdsNamingTheFileListAndRecord)
 {
     auto database = SocketTransformGameDatabase::Load(nlohmann::json::parse(R"({"LastEntityID": 9, "Sockets": [
         {"ID": 1, "Name": "Head", "Title": "Head", "Description": "On top", "Comment": "x"}, {"ID": 4, "Name": "Hand"}]})"));
@@ -82,10 +82,13 @@ TEST(GameDatabase, LoaderReadsEntitiesAndRejectsBadIdsNamingTheDatabaseAndTheId)
         const char* json;
         const char* message;
     };
-    for (const auto& c : {Case{R"({"Sockets": [{"ID": 3}, {"ID": 3}]})", "SocketTransformGameDatabase: id 3 is used twice in Sockets"},
-                          Case{R"({"Sockets": [{"ID": 0}]})", "Sockets[0] has id 0"},
-                          Case{R"({"Sockets": [{"Name": "NoId"}]})", "Sockets[0]"},
-                          Case{R"({"Sockets": {"ID": 1}})", "Sockets is not a list"}}) {
+    for (const auto& c : {Case{R"({"Sockets": [{"ID": 3}, {"ID": 3}]})", "Content file Sockets.json, Sockets, id 3: the id is used twice in Sockets."},
+                          Case{R"({"Sockets": [{"ID": 0}]})", "Content file Sockets.json, Sockets [0]: ID 0 is not positive."},
+                          Case{R"({"Sockets": [{"Name": "NoId"}]})", "Content file Sockets.json, Sockets [0]: ID is missing."},
+                          Case{R"({"Sockets": [{"ID": 2}, {"ID": 1.1e63}]})", "Content file Sockets.json, Sockets [1]: ID is out of range."},
+                          Case{R"({"Sockets": [{"ID": 2.5}]})", "Content file Sockets.json, Sockets [0]: ID is not a whole number."},
+                          Case{R"({"LastEntityID": 1e40, "Sockets": []})", "Content file Sockets.json: LastEntityID is out of range."},
+                          Case{R"({"Sockets": {"ID": 1}})", "Content file Sockets.json: Sockets is not a list."}}) {
         try {
             SocketTransformGameDatabase::Load(nlohmann::json::parse(c.json));
             ADD_FAILURE() << c.json;

@@ -191,3 +191,20 @@ TEST(WorldsGameDatabase, AMapsMetadataComesFromTheGamesReader)
     spoiled["Maps"][0]["Metadata"] = nlohmann::json::object();
     EXPECT_THROW(Worlds::WorldsGameDatabase::Load(spoiled, reader), Core::ContentError);
 }
+
+TEST(WorldsGameDatabase, NumbersThatDontFitNameTheFileListRecordAndMember)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Worlds": [{"ID": 1, "Regions": [2e10]}]})", "Content file Worlds.json, Worlds, id 1: Regions is out of range."},
+        {R"({"Locations": [{"ID": 1, "Map": 0.5}]})", "Content file Worlds.json, Locations, id 1: Map is not a whole number."},
+        {R"({"Maps": [{"ID": 1.1e63}]})", "Content file Worlds.json, Maps [0]: ID is out of range."},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            Worlds::WorldsGameDatabase::Load(nlohmann::json::parse(text));
+            ADD_FAILURE() << text << " loaded";
+        } catch (const Core::ContentError& error) {
+            EXPECT_STREQ(error.what(), message) << text;
+        }
+    }
+}

@@ -55,4 +55,6 @@ TEST(ZorvaneDatabase, ImplausibleSpecsAreContentErrors)
     nlohmann::json tier = OneCar(nlohmann::json::object());
     tier["Cars"][0]["CarPack"]["CarTier"] = "Z";
     EXPECT_THROW(ZorvaneDatabase::Load(tier), Korrin::Core::ContentError);
+    // A file that isn't an object holds no cars to fall back on.
+    EXPECT_THROW(ZorvaneDatabase::Load(nlohmann::json::parse("[1, 2]")), Korrin::Core::ContentError);
 }

@@ -238,7 +238,7 @@ TEST_F(GarageTest, ABoughtStepIsReportedToTheRegisteredServicesOnly)
     auto analytics = std::make_shared<RecordingAnalytics>();
     auto users = std::make_shared<CountingUsers>();
     AppServiceLocator::Instance().Register<Analytics::AnalyticsService>(analytics, ServiceLocatorScope::Application);
-    AppServiceLocator::Instance().Register<Users::IUsersService>(users, ServiceLocatorScope::Application);
+    AppServiceLocator::Instance().Register<Cars::ICustomDataPublisher>(users, ServiceLocatorScope::Application);
     EXPECT_TRUE(garage->TryUpgrade(UpgradeCategory::Nitro, 0));
     EXPECT_EQ(analytics->rows, (std::vector<std::string>{"Nitro 2 0"}));
     EXPECT_EQ(users->calls, 1);

@@ -8,6 +8,8 @@
 #include "framework/Saves/SaveSystem.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "framework/Tasks/SerialTasks.h"
+#include "game/Quests/SeasonQuestsContent.h"
+#include "game/RewardSystems/SeasonRewardStorage.h"
 #include "game/RewardSystems/TrophyRoad.h"
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
@@ -231,6 +233,54 @@ TEST_F(TrackTest, BrokenTrackContentIsRefused)
     const nlohmann::json broken = {{"Tiers", {{{"Tier", 1}, {"RequiredPoints", 0}}}}};
     EXPECT_THROW(RewardSystems::RewardSystemData::Load(broken, {items.get(), rpg.get(), packs.get()}, "Track.json"),
                  Korrin::Core::ContentError);
+}
+
+// Numbers that don't fit their member (huge, fractional, past float range) are refused by name,
+// in a reward track, the seasons' storage and the season quests alike.
+TEST_F(TrackTest, RewardNumbersThatDontFitAreContentErrorsNamingTheFileAndField)
+{
+    const RewardSystems::RewardSystemData::Databases databases{items.get(), rpg.get(), packs.get()};
+    ASSERT_EQ(coins->ID(), 1);
+    auto track = [&](const char* text) { return [&databases, text] { RewardSystems::RewardSystemData::Load(nlohmann::json::parse(text), databases, "Track.json"); }; };
+    auto quests = [](const char* text) { return [text] { Quests::SeasonQuestsContent::LoadQuests(nlohmann::json::parse(text), "Quests.json"); }; };
+    struct Case {
+        const char* name;
+        std::function<void()> load;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a tier number of 1e104", track(R"({"Tiers": [{"Tier": 1e104, "RequiredPoints": 1}]})"), "Content file Track.json, Tiers [0]: Tier is out of range."},
+        {"a fractional requirement", track(R"({"Tiers": [{"Tier": 1, "RequiredPoints": 2.5}]})"),
+         "Content file Track.json, Tiers [0]: RequiredPoints is not a whole number."},
+        {"an item id of 1e104", track(R"({"Tiers": [{"Tier": 1, "RequiredPoints": 1, "Rewards": {"Free": {"Items": [{"Item": 1e104, "Amount": 1}]}}}]})"),
+         "Content file Track.json, Tiers [0]: Item is out of range."},
+        {"an amount past float range", track(R"({"Tiers": [{"Tier": 1, "RequiredPoints": 1, "Rewards": {"Free": {"Items": [{"Item": 1, "Amount": 1e104}]}}}]})"),
+         "Content file Track.json, Tiers [0]: item 1 has no positive finite amount."},
+        {"a level of 1e12", track(R"({"Tiers": [{"Tier": 1, "RequiredPoints": 1, "Rewards": {"Free": {"Items": [{"Item": 1, "Amount": 1, "Level": 1e12}]}}}]})"),
+         "Content file Track.json, Tiers [0]: Level is out of range."},
+        {"a pack id of -1e30", track(R"({"Tiers": [{"Tier": 1, "RequiredPoints": 1, "Rewards": {"Bonus": {"Packs": [-1e30]}}}]})"),
+         "Content file Track.json, Tiers [0]: Packs is out of range."},
+        {"a point item of 1e300", track(R"({"PointItemEntity": 1e300})"), "Content file Track.json: PointItemEntity is out of range."},
+        {"a season id of 1e104",
+         [&] { RewardSystems::SeasonRewardStorage::Load(nlohmann::json::parse(R"({"Entries": [{"Id": 1e104}]})"), databases, "Seasons.json"); },
+         "Content file Seasons.json, Entries [0]: Id is out of range."},
+        {"a quest id of 1e104", quests(R"({"Quests": [{"ID": 1e104}]})"), "Content file Quests.json, Quests [0]: ID is out of range."},
+        {"a quest id of 0", quests(R"({"Quests": [{"ID": 0}]})"), "Content file Quests.json, Quests [0]: ID must be positive."},
+        {"a race type of 1e30",
+         quests(R"({"Quests": [{"ID": 4, "Name": "Q", "Objectives": [{"Conditions": [{"Kind": "WinRace", "RaceType": 1e30}]}]}]})"),
+         "Content file Quests.json, Quests, id 4: RaceType is out of range."},
+        {"a requirement past float range",
+         quests(R"({"Quests": [{"ID": 4, "Name": "Q", "Objectives": [{"Conditions": [{"Kind": "PerfectShift", "Required": 1e104}]}]}]})"),
+         "Content file Quests.json, Quests, id 4: Required is not a finite number."},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.load();
+            ADD_FAILURE() << c.name << " loaded";
+        } catch (const Korrin::Core::ContentError& error) {
+            EXPECT_STREQ(error.what(), c.message) << c.name;
+        }
+    }
 }
 
 TEST_F(TrackTest, TheTrophyRoadsLevelIsItsHighestCompletedTier)

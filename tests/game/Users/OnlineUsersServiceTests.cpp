@@ -417,6 +417,8 @@ TEST_F(UsersStartUp, RegistersTheServiceTheLinkBuilderAndTheQrGenerator)
     EXPECT_TRUE(service->IsInitialized());
     EXPECT_TRUE(locator.Get<IUserProfileShareLinkBuilder>(ServiceLocatorScope::Application));
     EXPECT_TRUE(locator.Get<IQrCodeTextureGenerator>(ServiceLocatorScope::Application));
+    // The garage publishes the profile through the same service.
+    EXPECT_EQ(std::dynamic_pointer_cast<IUsersService>(locator.Get<DragRacing::Cars::ICustomDataPublisher>(ServiceLocatorScope::Application)), service);
     // The background refresh ends before the backend stops.
     EXPECT_TRUE(Driver().StepUntil([&] { return service->LocalProfile()->UserId() != 0 && backend.RequestCount() >= 3; }, 600));
     Step(5);
