@@ -15,6 +15,7 @@ class ParticleSystem;
 class Runtime;
 class ScreenDrawLayer;
 class SortingGroup;
+class SpriteShapeController;
 class SpriteRenderer;
 
 // Walks the active objects and lists what a frame draws: for every camera that draws to the
@@ -37,6 +38,7 @@ private:
         size_t index;
         SpriteRenderer* renderer;
         const ParticleSystem* particles; // set instead of renderer for an emitter
+        const SpriteShapeController* shape; // or for a sprite shape
     };
     struct LayerEntry {
         int order;
@@ -45,6 +47,7 @@ private:
     };
 
     void AddSprite(const Camera& camera, const SpriteRenderer& renderer, Vector2 pixels, DrawList& list);
+    void AddShape(const Camera& camera, const SpriteShapeController& shape, Vector2 pixels, DrawList& list);
     void AddParticles(const Camera& camera, const ParticleSystem& system, Vector2 pixels, DrawList& list);
     // Camera culling: the layers a camera shows.
     static bool Sees(const Camera& camera, const Component& drawer);
@@ -54,6 +57,7 @@ private:
     std::vector<SpriteEntry> _sprites;
     std::vector<LayerEntry> _layers;
     SpriteMaskComposer _masks;
+    Color _globalTint = Color::White(); // the global light's, for the camera being listed
 };
 
 } // namespace Engine

@@ -50,6 +50,11 @@ public:
     float ZeroToSixtyTime() const { return _zeroToSixtyTime; }
     float MaxSpeed() const { return _maxSpeed; }
     Simulation::SimContext SimContext() const { return _ctx; }
+    // The car's live state (none before the chain is built), spec and derived values, read
+    // every frame by the race's gauges and effects without copying the context.
+    const Simulation::CarState* State() const { return _state.get(); }
+    const Simulation::CarSpec& Spec() const { return _ctx.Spec; }
+    const Simulation::CarDerived& Derived() const { return _ctx.Derived; }
     std::shared_ptr<Simulation::CarSpecAsset> CarSpecAsset() const { return _carSpecAsset; }
     bool Finished() const { return _finished; }
     bool Running() const { return _running; }
