@@ -151,6 +151,21 @@ void DrawListBuilder::AddSprite(const Camera& camera, const SpriteRenderer& rend
     command.Color = renderer.DrawColor();
     command.Bounds = bounds;
     const Color tint = Lit(renderer.Color, _globalTint);
+    // An upright picture reaching past the screen is cut at its edge (the texture coordinates
+    // with it): the software rasteriser reads past a texture for triangles that leave the target.
+    const bool upright = screen[0].y == screen[1].y && screen[0].x == screen[3].x;
+    const Rect view(0, 0, pixels.x, pixels.y);
+    if (upright && command.Texture && !(bounds.xMin() >= 0 && bounds.yMin() >= 0 && bounds.xMax() <= pixels.x && bounds.yMax() <= pixels.y)) {
+        const float cx0 = std::max(bounds.xMin(), view.xMin()), cx1 = std::min(bounds.xMax(), view.xMax());
+        const float cy0 = std::max(bounds.yMin(), view.yMin()), cy1 = std::min(bounds.yMax(), view.yMax());
+        // Where along the quad's own x and y (0 at screen[0], 1 at screen[2]) a screen point lies.
+        auto along = [](float from, float to, float at) { return to != from ? (at - from) / (to - from) : 0.0f; };
+        const float ta = along(screen[0].x, screen[2].x, cx0), tb = along(screen[0].x, screen[2].x, cx1);
+        const float sa = along(screen[0].y, screen[2].y, cy0), sb = along(screen[0].y, screen[2].y, cy1);
+        const float ua = u0 + (u1 - u0) * ta, ub = u0 + (u1 - u0) * tb, va = v0 + (v1 - v0) * sa, vb = v0 + (v1 - v0) * sb;
+        list.AddQuad({{cx0, cy0}, {ua, va}, tint}, {{cx1, cy0}, {ub, va}, tint}, {{cx1, cy1}, {ub, vb}, tint}, {{cx0, cy1}, {ua, vb}, tint});
+        return;
+    }
     list.AddQuad({screen[0], {u0, v0}, tint}, {screen[1], {u1, v0}, tint}, {screen[2], {u1, v1}, tint}, {screen[3], {u0, v1}, tint});
 }
 
@@ -191,8 +206,9 @@ void DrawListBuilder::AddShape(const Camera& camera, const SpriteShapeController
     const auto& outline = shape.Outline();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     Vector3 previous = camera.WorldToScreenPoint(transform.TransformPoint(outline[0]));
-    const float depth = camera.WorldToScreenPoint({0, 0, 0}).y - camera.WorldToScreenPoint({0, shape.fillDepth, 0}).y;
-    const float band = camera.WorldToScreenPoint({0, 0, 0}).y - camera.WorldToScreenPoint({0, shape.edgeWidth, 0}).y;
+    // Pixel heights of the fill and the edge band (screen y grows upwards).
+    const float depth = camera.WorldToScreenPoint({0, shape.fillDepth, 0}).y - camera.WorldToScreenPoint({0, 0, 0}).y;
+    const float band = camera.WorldToScreenPoint({0, shape.edgeWidth, 0}).y - camera.WorldToScreenPoint({0, 0, 0}).y;
     for (size_t i = 1; i < outline.size(); ++i) {
         const Vector3 next = camera.WorldToScreenPoint(transform.TransformPoint(outline[i]));
         const Vector3 a = previous, b = next;

@@ -64,8 +64,10 @@ void BuildTachometer(Engine::GameObject* hud, ControlSkinDataSourceBehaviour* so
     auto* needleObject = Layout::Box("Needle", dialObject, 0, 0, DialSize / 2 - 20, 16);
     auto* needleRect = needleObject->GetComponent<Engine::RectTransform>();
     needleRect->Pivot = {0.03f, 0.5f};  // turns about its round end at the centre
-    Picture("NeedleArt", needleObject, DialSize / 2 - 20, 16, "art/ui/dial_needle", Style::GaugeNeedle)
-        ->GetGameObject()->GetComponent<Engine::RectTransform>()->Pivot = {0.03f, 0.5f};
+    auto* needleArt = needleObject->AddComponent<Engine::Image>();
+    needleArt->Sprite = Engine::Assets::Current().LoadSprite("art/ui/dial_needle", 16);
+    needleArt->Color = Style::GaugeNeedle;
+    needleArt->RaycastTarget = false;
     auto* tachometer = dialObject->AddComponent<TachometerUI>();
     tachometer->dial = dial;
     tachometer->needle = needleRect;

@@ -24,6 +24,7 @@ private:
     void Refresh();
 
     IControlSkinDataSource* _source = nullptr;
+    bool _hadNitro = false;
 };
 
 } // namespace DragRacing

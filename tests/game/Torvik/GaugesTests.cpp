@@ -296,6 +296,10 @@ TEST_F(Gauges, SpeedShowsInTheSettingsUnitAndTheGearFromTheRaceState)
     Step();
     EXPECT_EQ(speed->label->Text, "36.4");
 
+    auto* early = Engine::GameObject::Create("EarlyNitro")->AddComponent<SimpleNitroDecorator>();
+    early->Bind(data);
+    Step();
+    EXPECT_TRUE(early->GetGameObject()->ActiveSelf());  // no nitro yet before the first step is not spent nitro
     state->NitroLeft = 2;
     state->NitroProgress = 0.4f;
     EXPECT_FLOAT_EQ(data->Nitro(), 0.4f);
