@@ -34,6 +34,7 @@
 #include "game/Cars/CarPawnPicture.h"
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/Cars/CarVisualSync.h"
+#include "game/Cars/NitroExhaustVFXController.h"
 #include "game/ControlSkin/ThrottleStartCountdown.h"
 #include "game/Game/CarSimulation.h"
 #include "game/Game/DragRaceAIController.h"
@@ -133,6 +134,23 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
     car.simulation->IsControlledByPlayer = player;
     car.simulation->SetActor(car.pawn);
     car.simulation->CarVisualSync = Engine::Ref<CarVisualSync>(sync);
+    // Nitro flames out of the exhaust at the car's rear, only while nitro burns.
+    auto* exhaust = Engine::GameObject::Create("NitroExhaust", visual ? &visual->Owner() : object);
+    exhaust->Transform().SetLocalPosition({-2.1f, -0.45f, 0});
+    auto* flame = Engine::GameObject::Create("Flame", exhaust)->AddComponent<Engine::ParticleSystem>();
+    flame->sprite = Engine::Assets::Current().LoadSprite("art/effects/nitro_flame", 48);
+    flame->emission.rateOverTime = 70;
+    flame->startLifetime = 0.16f;
+    flame->startSpeed = 4;
+    flame->directionDegrees = 180;
+    flame->spreadDegrees = 10;
+    flame->startSize = 0.45f;
+    flame->sizeOverLifetime = Engine::Curve::Linear(0, 1, 1, 0.3f);
+    flame->maxParticles = 24;
+    flame->SortingLayer = player ? 2 : 1;
+    flame->SortingOrder = -1;
+    auto* flames = exhaust->AddComponent<NitroExhaustVFXController>();
+    flames->Simulation = car.simulation;
     // The picture rides the road's waves within its lane (the road's far edge is RoadTop).
     auto* follower = object->AddComponent<RoadFollower>();
     follower->SetActor(car.pawn);

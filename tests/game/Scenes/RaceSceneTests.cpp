@@ -18,6 +18,7 @@
 #include "game/Races/RaceResultSettings.h"
 #include "game/Races/RaceSession.h"
 #include "game/Scenes/RaceScenes.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteShapeController.h"
 #include "engine/ui/Image.h"
 #include "game/Torvik/DayNightLightingController.h"
@@ -281,6 +282,29 @@ TEST_F(RaceScene, GaugesSceneryAndLightingFollowTheCarOnScreen)
     const float farMoved = farBefore - screenX(farPiece), postMoved = postBefore - screenX(post);
     EXPECT_GT(postMoved, 0);
     EXPECT_LT(std::fabs(farMoved), postMoved * 0.5f);
+
+    // Nitro flames only while nitro burns.
+    Engine::ParticleSystem* flame = nullptr;
+    for (auto* each : Player()->GetGameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        if (each->GetGameObject()->Name() == "Flame") flame = each;
+    ASSERT_NE(flame, nullptr);
+    EXPECT_EQ(frames.LastFrame().FindBySource(flame), nullptr);
+    // A bottle lit as the nitro model lights it (this car is still in first gear, below the gear
+    // the driver may fire it in).
+    auto* burning = const_cast<Simulation::CarState*>(Player()->State());
+    burning->NitroLeft = 0.6f;
+    burning->NitroActive = true;
+    Step(12);
+    ASSERT_TRUE(frames.SaveScreenshot("race_nitro.png"));
+    const auto* drawn = frames.LastFrame().FindBySource(flame);
+    ASSERT_NE(drawn, nullptr);
+    const auto flameAt = drawn->Bounds.Center();
+    const Engine::Color flamePixel = frames.Rasterize()->GetPixel(static_cast<int>(flameAt.x), static_cast<int>(flameAt.y));
+    EXPECT_GT(flamePixel.b, 0.8f);  // the flame's blue
+    EXPECT_LT(flamePixel.r, 0.6f);
+    ASSERT_TRUE(Driver().StepUntil([&] { return !Player()->State()->NitroActive; }, 60 * 5));  // spent
+    Step(40);
+    EXPECT_EQ(frames.LastFrame().FindBySource(flame), nullptr);
 
     // The same spot of sky at midnight is darker than at noon.
     auto* lighting = Runtime().FindObjectOfType<DayNightLightingController>();
