@@ -1,5 +1,7 @@
-// One frame of a running race in the race scene: both cars' simulation steps, the in-race screen
-// with its on-screen controls, the countdown, layout and the draw list (no rasterisation).
+// One frame of a running race in the race scene with every effect on: both cars' simulation
+// steps, the cameras (fit, follow, speed shake and dust), the parallax scenery, the waving road
+// and the cars riding it, the lighting, the gauges, the in-race screen with its on-screen
+// controls, layout and the draw list; and, apart, the software rasterisation of such a frame.
 #include <cstdlib>
 #include <memory>
 
@@ -90,6 +92,19 @@ void BM_RaceSceneFrame(benchmark::State& state)
     state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_RaceSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The pixels of the last race frame at 1280 x 720, as the headless screenshot makes them.
+void BM_RaceSceneRasterise(benchmark::State& state)
+{
+    RunningRace race;
+    if (!race.game || race.game->GameState->RaceState != RaceState::Started) {
+        state.SkipWithError("the race did not start");
+        return;
+    }
+    race.Step();
+    for (auto _ : state) benchmark::DoNotOptimize(race.frames.Rasterize());
+}
+BENCHMARK(BM_RaceSceneRasterise)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -10,9 +10,12 @@
 namespace Engine {
 
 class Camera;
+class Component;
+class ParticleSystem;
 class Runtime;
 class ScreenDrawLayer;
 class SortingGroup;
+class SpriteShapeController;
 class SpriteRenderer;
 
 // Walks the active objects and lists what a frame draws: for every camera that draws to the
@@ -34,6 +37,8 @@ private:
         int layer, order;
         size_t index;
         SpriteRenderer* renderer;
+        const ParticleSystem* particles; // set instead of renderer for an emitter
+        const SpriteShapeController* shape; // or for a sprite shape
     };
     struct LayerEntry {
         int order;
@@ -42,14 +47,17 @@ private:
     };
 
     void AddSprite(const Camera& camera, const SpriteRenderer& renderer, Vector2 pixels, DrawList& list);
+    void AddShape(const Camera& camera, const SpriteShapeController& shape, Vector2 pixels, DrawList& list);
+    void AddParticles(const Camera& camera, const ParticleSystem& system, Vector2 pixels, DrawList& list);
     // Camera culling: the layers a camera shows.
-    static bool Sees(const Camera& camera, const SpriteRenderer& renderer);
+    static bool Sees(const Camera& camera, const Component& drawer);
 
     std::vector<Camera*> _screenCameras;
     std::vector<Camera*> _targetCameras;
     std::vector<SpriteEntry> _sprites;
     std::vector<LayerEntry> _layers;
     SpriteMaskComposer _masks;
+    Color _globalTint = Color::White(); // the global light's, for the camera being listed
 };
 
 } // namespace Engine

@@ -9,6 +9,7 @@ Component* Light2D::CloneTo(GameObject& clone) const
     auto* copy = clone.AddComponent<Light2D>();
     copy->Color = Color;
     copy->Intensity = Intensity;
+    copy->Type = Type;
     return copy;
 }
 

@@ -25,8 +25,13 @@ Engine::Routine AdditiveSceneMapHandler::LoadRoutine(std::string scene, Complete
     auto& runtime = Engine::Runtime::Current();
     std::shared_ptr<Engine::AsyncOperation> operation = runtime.LoadSceneAsync(scene, Engine::LoadSceneMode::Additive);
     co_await operation;
-    // An unknown scene is the engine's failure (it has logged it); the map never completes.
-    if (!operation->Scene()) co_return;
+    // An unknown scene or a failed load (the engine has logged which): the map completes as failed,
+    // so whoever waits for it can give up instead of waiting forever.
+    if (!operation || !operation->Scene()) {
+        Engine::Log::Error("[MapHandler] The map scene '" + scene + "' could not be loaded.");
+        if (completed) completed(false);
+        co_return;
+    }
     // Pawns initialised before are left alone by their own guard.
     for (Core::Pawn* pawn : runtime.FindObjectsOfType<Core::Pawn>()) pawn->Initialize();
     if (completed) completed(true);

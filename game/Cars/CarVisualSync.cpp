@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 
 namespace DragRacing {
@@ -28,8 +29,8 @@ void CarVisualSync::ApplyFromSim(float posMeters, float /*speedMps*/)
 
     if (_hasLast) {
         const float radius = std::max(physicalWheelRadiusMeters * std::max(wheelGraphicScale, 0.01f), 0.01f);
-        // The rolled distance over the radius, read as degrees.
-        float angle = (posMeters - _lastPosMeters) / radius;
+        // The rolled distance over the radius is the turn in radians; the transforms take degrees.
+        float angle = (posMeters - _lastPosMeters) / radius * Engine::Mathf::Rad2Deg;
         if (rotationDirection < 0) angle = -angle;
         if (angle != 0) {
             const Engine::Vector3 axis = wheelRotationAxis == RotationAxis::X   ? Engine::Vector3{1, 0, 0}

@@ -9,6 +9,7 @@
 #include "game/Cars/CarUpgradesData.h"
 #include "game/Simulation/CarSpecAsset.h"
 #include "game/Simulation/CarState.h"
+#include "game/Simulation/ICarStateSource.h"
 #include "game/Simulation/LaunchModel.h"
 #include "game/Simulation/OnboardingModel.h"
 #include "game/Simulation/RPMZonesModel.h"
@@ -25,7 +26,7 @@ class SimpleBodySuspension2D;
 // A car pawn's race: builds the car's chain when the pawn initialises, then advances it in
 // sub-steps of exactly simDt inside every fixed step, carrying the remainder, and records the
 // race statistics up to the race distance.
-class CarSimulation : public Korrin::Core::BasePawnComponent {
+class CarSimulation : public Korrin::Core::BasePawnComponent, public Simulation::ICarStateSource {
 public:
     static constexpr float simDt = 0.005f;
 
@@ -50,6 +51,11 @@ public:
     float ZeroToSixtyTime() const { return _zeroToSixtyTime; }
     float MaxSpeed() const { return _maxSpeed; }
     Simulation::SimContext SimContext() const { return _ctx; }
+    // The car's live state (none before the chain is built), spec and derived values, read
+    // every frame by the race's gauges and effects without copying the context.
+    const Simulation::CarState* State() const override { return _state.get(); }
+    const Simulation::CarSpec& Spec() const { return _ctx.Spec; }
+    const Simulation::CarDerived& Derived() const { return _ctx.Derived; }
     std::shared_ptr<Simulation::CarSpecAsset> CarSpecAsset() const { return _carSpecAsset; }
     bool Finished() const { return _finished; }
     bool Running() const { return _running; }

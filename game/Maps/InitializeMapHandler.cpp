@@ -23,17 +23,26 @@ std::shared_ptr<Korrin::Worlds::MapEntity> InitializeMapHandler::PickMap() const
 void InitializeMapHandler::Activate()
 {
     BaseTask::Activate();
-    // The task never fails: a race without its track still runs, on an empty road.
+    // A missing map, handler data or handler is a content error: the task fails with it rather
+    // than leaving the race without a track or waiting for a load that never comes.
     auto map = PickMap();
-    auto data = map ? std::dynamic_pointer_cast<Korrin::Worlds::AdditiveSceneMapHandlerData>(map->HandlerData) : nullptr;
     auto* handler = _mapHandler.Get();
-    if (!data || !handler) {
-        Engine::Log::Error("[InitializeMapHandler] No map to load" + std::string(map ? " for map " + map->Name : "") + ".");
-        Done(true);
+    if (!map) {
+        Engine::Log::Error("[InitializeMapHandler] No map to load: the race's map is unknown and there is no debug map.");
+        Done(false);
         return;
     }
-    handler->Load(*data, [self = Engine::Ref<InitializeMapHandler>(this)](bool) {
-        if (self) self->Done(true);
+    auto data = std::dynamic_pointer_cast<Korrin::Worlds::AdditiveSceneMapHandlerData>(map->HandlerData);
+    if (!data || !handler) {
+        Engine::Log::Error("[InitializeMapHandler] Map '" + map->Name + "' cannot be loaded: " +
+                           (data ? "the scene has no map handler." : "it has no additive-scene handler data."));
+        Done(false);
+        return;
+    }
+    handler->Load(*data, [self = Engine::Ref<InitializeMapHandler>(this), scene = data->Scene](bool loaded) {
+        if (!self) return;
+        if (!loaded) Engine::Log::Error("[InitializeMapHandler] The map scene '" + scene + "' did not load.");
+        self->Done(loaded);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "game/Scenes/RaceScenes.h"
 
+#include <cctype>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -33,6 +34,7 @@
 #include "game/Cars/CarPawnPicture.h"
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/Cars/CarVisualSync.h"
+#include "game/Cars/NitroExhaustVFXController.h"
 #include "game/ControlSkin/ThrottleStartCountdown.h"
 #include "game/Game/CarSimulation.h"
 #include "game/Game/DragRaceAIController.h"
@@ -42,12 +44,24 @@
 #include "game/Races/CreatePlayer.h"
 #include "game/Races/DragRaceGameMode.h"
 #include "game/Simulation/TelemetryOverlay.h"
+#include "game/Torvik/AdaptiveOrthographicCamera.h"
 #include "game/Torvik/CountdownStartUI.h"
+#include "game/Torvik/DayNightLightingController.h"
+#include "game/Torvik/SpriteGlowSwitch.h"
+#include "game/Torvik/HorizontalFollow2D.h"
+#include "game/Torvik/ParallaxLayer.h"
+#include "game/Torvik/ParallaxSystem.h"
+#include "game/Torvik/RoadFollower.h"
+#include "game/Torvik/SpeedCameraEffect.h"
+#include "game/Torvik/WavyRoadGenerator2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteShapeController.h"
 #include "game/Scenes/GameResultWindowLayout.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/RaceControlsUi.h"
 #include "game/Scenes/OnboardingSetup.h"
-#include "game/Scenes/RaceView.h"
+#include "game/Scenes/RaceHudUi.h"
 #include "game/Scenes/Style.h"
 #include "game/UI/AdaptiveCanvasScaler.h"
 #include "game/UI/Gameplay/GameplayScreenPresenter.h"
@@ -94,6 +108,10 @@ constexpr std::int32_t TrophyRoadPointItem = 8;
 // Where the cars stand at the start line and how the road maps metres to world units.
 constexpr float StartX = -2;
 constexpr float UnitsPerMeter = 0.5f;
+// The road's far edge, its surface down to the near kerb, and how long it runs (past the finish).
+constexpr float RoadTop = 1.6f;
+constexpr float RoadDepth = 3.4f;
+constexpr float RoadLength = 280;
 
 Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDatabase>& cars)
 {
@@ -102,6 +120,7 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
     auto* sync = object->AddComponent<CarVisualSync>();
     sync->unitsPerMeter = UnitsPerMeter;
     Car car;
+    Engine::Transform* visual = nullptr;
     car.pawn = object->AddComponent<Actors::CarPawn>();
     // The layered car of the pawn's design; the nearer (player's) car sorts above the other.
     if (cars) {
@@ -109,12 +128,36 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
                                                      player ? 2 : 1, 0.6f);
         auto* vis = picture->visualizer.Get();
         sync->wheelTransforms = {&vis->FrontWheels.Get()->Transform(), &vis->RearWheels.Get()->Transform()};
+        visual = &vis->Transform();
     }
     car.simulation = object->AddComponent<CarSimulation>();
     car.simulation->IsControlledByPlayer = player;
     car.simulation->SetActor(car.pawn);
     car.simulation->CarVisualSync = Engine::Ref<CarVisualSync>(sync);
-    car.pawn->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(car.simulation)};
+    // Nitro flames out of the exhaust at the car's rear, only while nitro burns.
+    auto* exhaust = Engine::GameObject::Create("NitroExhaust", visual ? &visual->Owner() : object);
+    exhaust->Transform().SetLocalPosition({-2.1f, -0.45f, 0});
+    auto* flame = Engine::GameObject::Create("Flame", exhaust)->AddComponent<Engine::ParticleSystem>();
+    flame->sprite = Engine::Assets::Current().LoadSprite("art/effects/nitro_flame", 48);
+    flame->emission.rateOverTime = 70;
+    flame->startLifetime = 0.16f;
+    flame->startSpeed = 4;
+    flame->directionDegrees = 180;
+    flame->spreadDegrees = 10;
+    flame->startSize = 0.45f;
+    flame->sizeOverLifetime = Engine::Curve::Linear(0, 1, 1, 0.3f);
+    flame->maxParticles = 24;
+    flame->SortingLayer = player ? 2 : 1;
+    flame->SortingOrder = -1;
+    auto* flames = exhaust->AddComponent<NitroExhaustVFXController>();
+    flames->Simulation = car.simulation;
+    // The picture rides the road's waves within its lane (the road's far edge is RoadTop).
+    auto* follower = object->AddComponent<RoadFollower>();
+    follower->SetActor(car.pawn);
+    follower->visual = visual ? visual : &object->Transform();
+    follower->rideHeight = visual ? -RoadTop : 0.0f;
+    car.pawn->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(car.simulation),
+                                  Engine::Ref<Korrin::Core::BaseActorComponent>(follower)};
     return car;
 }
 
@@ -149,6 +192,8 @@ void CreateGameplayScreen(Engine::GameObject& pool, DragRaceGameSession& session
     presenter->_hiddenCloseLayer = true;   // and the race stays in plain view
     auto* controls = Layout::Filled("Controls", screen);
     presenter->_controlLayoutProfileBinder = RaceControlsUi::Build(*controls, false);
+    if (!session.CarSimulations.empty() && session.CarSimulations.front() && session.GameState)
+        RaceHudUi::Build(*controls, *session.CarSimulations.front().Get(), *session.GameState.Get());
     auto* hint = Layout::Label("StartHint", screen, 0, 120, 1200, 60, "Hold GAS to rev up, shift with + and -", Style::HeadingSize);
     auto* waiting = Layout::Label("WaitingForResult", screen, 0, 200, 1200, 70, "Finished! Waiting for the opponent...", Style::HeadingSize);
     const Engine::Ref<Engine::GameObject> hintRef(hint->GetGameObject()), waitingRef(waiting->GetGameObject()), controlsRef(controls);
@@ -229,29 +274,42 @@ void BuildRace(Engine::SceneInstance&)
     mode->_gameState = state;
     scene->_gameMode = mode;
 
-    // The road and the camera that follows the cars along it.
-    auto road = std::make_shared<Engine::Texture>(1, 1);
-    road->Fill(Engine::Color(0.22f, 0.22f, 0.25f));
-    auto* roadRenderer = Engine::GameObject::Create("Road")->AddComponent<Engine::SpriteRenderer>();
-    roadRenderer->Sprite = Engine::Sprite::FromTexture(road, "road", 1);
-    roadRenderer->Transform().SetLocalScale({600, 4.4f, 1});
-    roadRenderer->Transform().SetPosition({250, 0, 0});
-    auto line = std::make_shared<Engine::Texture>(1, 1);
-    line->Fill(Engine::Color(0.95f, 0.85f, 0.3f));
-    auto* lane = Engine::GameObject::Create("LaneLine")->AddComponent<Engine::SpriteRenderer>();
-    lane->Sprite = Engine::Sprite::FromTexture(line, "lane", 1);
-    lane->Transform().SetLocalScale({600, 0.06f, 1});
-    lane->Transform().SetPosition({250, 0, 0});
-    lane->SortingOrder = 1;
+    // The camera: sized for the screen, following the player's car with a look-ahead and a
+    // speed shake; dust flies past it faster the faster the car goes.
     auto* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->Transform().SetPosition({StartX, 0, -10});
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     camera->IsMain = true;
     camera->OrthographicSize = 3;
     camera->BackgroundColor = Engine::Color(0.35f, 0.6f, 0.35f);
-    auto* follow = cameraObject->AddComponent<RaceCameraFollow>();
-    follow->First = &player.pawn->Transform();
-    follow->Second = &opponent.pawn->Transform();
+    auto* fit = cameraObject->AddComponent<AdaptiveOrthographicCamera>();
+    fit->referenceOrthographicSize = 3;
+    fit->minOrthographicSize = 2.5f;
+    fit->maxOrthographicSize = 6;
+    auto* follow = cameraObject->AddComponent<HorizontalFollow2D>();
+    follow->_simulation = player.simulation;
+    follow->target = player.pawn->GetGameObject();
+    follow->Offset = {3, 0};
+    follow->ShakeSmooth = 0.6f;
+    auto* dustObject = Engine::GameObject::Create("Dust", cameraObject);
+    dustObject->Transform().SetLocalPosition({7, -2.2f, 10});
+    auto* dust = dustObject->AddComponent<Engine::ParticleSystem>();
+    dust->emission.rateOverTime = 0;
+    dust->startLifetime = 0.8f;
+    dust->startSpeed = 12;
+    dust->directionDegrees = 180;
+    dust->spreadDegrees = 12;
+    dust->startSize = 0.08f;
+    dust->startColor = Engine::Color(0.85f, 0.8f, 0.7f, 0.7f);
+    dust->maxParticles = 48;
+    dust->SortingOrder = 20;
+    dustObject->SetActive(false);
+    auto* speedEffect = cameraObject->AddComponent<SpeedCameraEffect>();
+    speedEffect->_carSimulation = player.simulation;
+    speedEffect->_dustParticleSystem = dust;
+    speedEffect->_horizontalFollow2D = follow;
+    speedEffect->_speedToEmissionRateCurve = Engine::Curve::Linear(5, 0, 60, 40);
+    speedEffect->_speedToShakeSizeCurve = Engine::Curve::Linear(20, 0, 80, 0.06f);
 
     auto* startUp = Engine::GameObject::Create("StartUp", sceneObject);
     scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();
@@ -284,8 +342,103 @@ void BuildRace(Engine::SceneInstance&)
     AddTask<Korrin::UI::FadeOutTask>(startUp, "FadeOutTask")->_faderID = "Screen";
 }
 
-// A track: the road's scenery comes with the track work; for now only the place.
-void BuildTrackMap(Engine::SceneInstance&) { Engine::GameObject::Create("Track"); }
+// The art folder of a map scene ("Map_Harbor" -> "harbor").
+std::string TrackArt(const std::string& scene)
+{
+    std::string name = scene.rfind("Map_", 0) == 0 ? scene.substr(4) : scene;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "art/tracks/" + name + "/";
+}
+
+// One parallax layer: copies of a picture side by side, wide enough for the whole race.
+void AddLayer(Engine::GameObject* track, const std::string& key, const char* name, float ratio, float bottom, float height,
+              int copies, int order)
+{
+    constexpr int Pixels = 256;
+    auto sprite = Engine::Assets::Current().LoadSprite(key, Pixels, Pixels / height);
+    auto* layerObject = Engine::GameObject::Create(name, track);
+    auto* layer = layerObject->AddComponent<ParallaxLayer>();
+    layer->ratio = ratio;
+    if (!sprite) return;
+    const float width = sprite->WorldSize().x;
+    for (int i = 0; i < copies; ++i) {
+        auto* piece = Engine::GameObject::Create(std::string(name) + "_" + std::to_string(i), layerObject);
+        piece->Transform().SetLocalPosition({StartX - width + i * (width - 0.02f), bottom + height / 2, 0});
+        auto* renderer = piece->AddComponent<Engine::SpriteRenderer>();
+        renderer->Sprite = sprite;
+        renderer->SortingOrder = order;
+    }
+}
+
+// A track map: sky, far and near scenery drifting at their own rates, posts along the far kerb,
+// and the waving road the cars ride on.
+void BuildTrackMap(Engine::SceneInstance& instance)
+{
+    auto* track = Engine::GameObject::Create("Track");
+    const std::string art = TrackArt(instance.Name());
+    AddLayer(track, art + "sky", "Sky", 0.05f, RoadTop - 0.4f, 4, 4, -30);
+    AddLayer(track, art + "far", "Far", 0.2f, RoadTop - 0.3f, 2, 10, -20);
+    AddLayer(track, art + "near", "Near", 0.5f, RoadTop - 0.2f, 1.4f, 24, -10);
+    // The ground below the road, lit like the rest of the scenery.
+    auto ground = std::make_shared<Engine::Texture>(1, 1);
+    ground->Fill(Engine::Color(0.35f, 0.6f, 0.35f));
+    auto* groundRenderer = Engine::GameObject::Create("Ground", track)->AddComponent<Engine::SpriteRenderer>();
+    groundRenderer->Sprite = Engine::Sprite::FromTexture(ground, "ground", 1);
+    groundRenderer->Transform().SetLocalScale({RoadLength + 40, 8, 1});
+    groundRenderer->Transform().SetPosition({StartX + RoadLength / 2, RoadTop - RoadDepth - 4, 0});
+    groundRenderer->SortingOrder = -40;
+
+    // Lamp posts along the far kerb; their halos come on at night.
+    auto post = Engine::Assets::Current().LoadSprite(art + "roadside", 256, 256 / 1.6f);
+    auto halo = Engine::Assets::Current().LoadSprite("art/tracks/lamp_glow", 128, 128 / 1.2f);
+    for (float x = StartX; post && x < StartX + RoadLength; x += 9) {
+        auto* object = Engine::GameObject::Create("Roadside", track);
+        object->Transform().SetPosition({x, RoadTop + 0.7f, 0});
+        auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+        renderer->Sprite = post;
+        renderer->SortingOrder = -5;
+        if (!halo) continue;
+        auto* glowObject = Engine::GameObject::Create("Glow", object);
+        glowObject->Transform().SetLocalPosition({0, 0.6f, 0});
+        auto* glow = glowObject->AddComponent<Engine::SpriteRenderer>();
+        glow->Sprite = halo;
+        glow->SortingOrder = -4;
+        glowObject->AddComponent<SpriteGlowSwitch>()->_renderer = glow;
+    }
+    track->AddComponent<ParallaxSystem>();
+
+    // The time of day: noon, or the local clock's noon or midnight with the day cycle on.
+    auto* lighting = Engine::GameObject::Create("Lighting", track);
+    lighting->SetActive(false);
+    auto* sun = lighting->AddComponent<Engine::Light2D>();
+    sun->Type = Engine::Light2D::LightType::Global;
+    auto* controller = lighting->AddComponent<DayNightLightingController>();
+    controller->_globalLight = sun;
+    controller->_sunProfile = std::make_shared<DayNightSunProfileAsset>();
+    lighting->SetActive(true);
+
+    auto* roadObject = Engine::GameObject::Create("Road", track);
+    roadObject->Transform().SetPosition({StartX - 10, RoadTop, 0});
+    auto* shape = roadObject->AddComponent<Engine::SpriteShapeController>();
+    shape->fillDepth = RoadDepth;
+    shape->edgeWidth = 0.08f;
+    roadObject->SetActive(false);
+    auto* road = roadObject->AddComponent<WavyRoadGenerator2D>();
+    road->length = RoadLength;
+    road->samplesPerMeter = 1;
+    road->amplitude = 0.18f;
+    road->frequency = 0.03f;
+    road->seed = static_cast<int>(art.size());
+    roadObject->SetActive(true);
+    // The lane line between the two cars follows the road too.
+    auto line = std::make_shared<Engine::Texture>(1, 1);
+    line->Fill(Engine::Color(0.95f, 0.85f, 0.3f));
+    auto* lane = Engine::GameObject::Create("LaneLine", track)->AddComponent<Engine::SpriteRenderer>();
+    lane->Sprite = Engine::Sprite::FromTexture(line, "lane", 1);
+    lane->Transform().SetLocalScale({RoadLength, 0.05f, 1});
+    lane->Transform().SetPosition({StartX - 10 + RoadLength / 2, 0, 0});
+    lane->SortingOrder = 1;
+}
 
 } // namespace
 

@@ -30,6 +30,10 @@ inline constexpr Color Error(1.00f, 0.50f, 0.45f, 1);
 inline constexpr Color Highlight(1.00f, 0.85f, 0.20f, 0.55f); // the selected item of a list
 inline constexpr Color Overlay(0, 0, 0, 0.6f);               // behind an open window
 inline constexpr Color Fade(0, 0, 0, 1);                     // the screen fader
+inline constexpr Color GaugeGood(0.20f, 0.75f, 0.35f, 0.9f);    // the tachometer's shift zones
+inline constexpr Color GaugePerfect(0.35f, 0.85f, 1.00f, 1);
+inline constexpr Color GaugeRedline(0.90f, 0.20f, 0.18f, 0.9f);
+inline constexpr Color GaugeNeedle(1.00f, 0.35f, 0.25f, 1);
 
 // Text sizes (canvas units; DejaVu Sans, bold for titles, buttons and numbers).
 inline constexpr float TitleSize = 48;

@@ -90,14 +90,20 @@ TEST_F(MapLoading, UnloadBeforeAnyLoadAsksForASceneWithNoName)
     EXPECT_TRUE(Logs().Contains("Scene '' couldn't be unloaded"));
 }
 
-TEST_F(MapLoading, UnknownMapSceneNeverCompletes)
+TEST_F(MapLoading, UnknownMapSceneCompletesAsFailedWithAClearError)
 {
     Worlds::AdditiveSceneMapHandlerData data;
     data.Scene = "Nowhere";
-    bool called = false;
-    handler->Load(data, [&](bool) { called = true; });
+    int calls = 0;
+    bool result = true;
+    handler->Load(data, [&](bool ok) {
+        ++calls;
+        result = ok;
+    });
     Step(5);
-    EXPECT_FALSE(called);
+    EXPECT_EQ(calls, 1);  // nobody waits forever
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(Logs().Contains("The map scene 'Nowhere' could not be loaded."));
     EXPECT_EQ(handler->LoadedScene(), "Nowhere");
 }
 

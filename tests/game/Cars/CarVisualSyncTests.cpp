@@ -22,8 +22,12 @@ TEST_F(CarVisualSyncTest, SlidesAlongTheTrackAndSpinsTheWheelsByTheDistanceRolle
     EXPECT_FLOAT_EQ(car->Transform().LocalPosition().y, 1);
     EXPECT_EQ(wheel->Transform().LocalRotation(), Engine::Quaternion::Identity()); // the first call only places
     sync->ApplyFromSim(10.31f);
-    const Engine::Quaternion expected = Engine::Quaternion::AngleAxis(-(0.31f / 0.31f), {0, 0, 1});
+    // One wheel radius rolled is one radian of turn (57.3 degrees), clockwise going forwards.
+    const Engine::Quaternion expected = Engine::Quaternion::AngleAxis(-57.29578f, {0, 0, 1});
     EXPECT_NEAR(wheel->Transform().LocalRotation().z, expected.z, 1e-5f);
+    EXPECT_NEAR(wheel->Transform().LocalRotation().w, expected.w, 1e-5f);
+    sync->ApplyFromSim(10);  // rolling back turns it back
+    EXPECT_NEAR(wheel->Transform().LocalRotation().z, 0, 1e-5f);
     sync->ResetVisual(0);
     EXPECT_FLOAT_EQ(car->Transform().LocalPosition().x, 2);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +18,12 @@
 #include "game/Races/RaceResultSettings.h"
 #include "game/Races/RaceSession.h"
 #include "game/Scenes/RaceScenes.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteShapeController.h"
+#include "engine/ui/Image.h"
+#include "game/Torvik/DayNightLightingController.h"
+#include "game/Torvik/ParallaxLayer.h"
+#include "game/Torvik/TachometerUI.h"
 #include "tests/game/Races/RaceTestWorld.h"
 
 using namespace DragRacing;
@@ -212,4 +219,101 @@ TEST_F(RaceScene, TheRaceIsDrawnWithBothCarsOnTheRoadAndTheCountdown)
     const Engine::Color paint = pixels->GetPixel(static_cast<int>(at.x), static_cast<int>(player->Bounds.yMin() + player->Bounds.height * 0.3f));
     EXPECT_GT(paint.r, 0.6f);
     EXPECT_LT(paint.g, 0.4f);
+}
+
+TEST_F(RaceScene, GaugesSceneryAndLightingFollowTheCarOnScreen)
+{
+    Engine::FrameRenderer frames(Runtime());
+    StartScene();
+    Step(30);  // staged: the needle rests at idle
+
+    auto* needle = Runtime().FindObjectOfType<TachometerUI>()->needle.Get();
+    ASSERT_NE(needle, nullptr);
+    auto* needleArt = needle->GetGameObject()->GetComponentInChildren<Engine::Image>();
+    // The needle's tip: the vertex of its picture farthest from the pivot end.
+    auto tip = [&] {
+        const auto& list = frames.LastFrame();
+        const auto* command = list.FindBySource(needleArt);
+        EXPECT_NE(command, nullptr);
+        if (!command) return Engine::Vector2();
+        const auto& v = list.Vertices();
+        const auto& idx = list.Indices();
+        // Corners from the bottom left, counter-clockwise: 1 and 2 are the far end, 0 and 3 the pivot's.
+        const Engine::Vector2 a = v[idx[command->FirstIndex + 1]].Position, b = v[idx[command->FirstIndex + 2]].Position;
+        const Engine::Vector2 c = v[idx[command->FirstIndex]].Position, d = v[idx[command->FirstIndex + 5]].Position;
+        const Engine::Vector2 end((a.x + b.x) / 2, (a.y + b.y) / 2), base((c.x + d.x) / 2, (c.y + d.y) / 2);
+        return Engine::Vector2(base.x + (end.x - base.x) * 0.8f, base.y + (end.y - base.y) * 0.8f);  // well inside the tip
+    };
+    ASSERT_NE(Runtime().FindObjectOfType<Engine::SpriteShapeController>(), nullptr);  // the road
+    auto screenX = [&](const Engine::Object* source) {
+        const auto* command = frames.LastFrame().FindBySource(source);
+        return command ? command->Bounds.Center().x : -1e6f;
+    };
+    // A piece of the far layer and a kerb post the camera sees now, nearest the screen's middle.
+    auto nearestDrawn = [&](auto accept) {
+        Engine::SpriteRenderer* best = nullptr;
+        for (auto* each : Runtime().FindObjectsOfType<Engine::SpriteRenderer>())
+            if (accept(each) && std::fabs(screenX(each) - 640) < (best ? std::fabs(screenX(best) - 640) : 1e9f)) best = each;
+        return best;
+    };
+    auto* farPiece = nearestDrawn([](Engine::SpriteRenderer* r) {
+        const auto* parent = r->GetGameObject()->Parent();
+        return parent && parent->Name() == "Far";
+    });
+    auto* post = nearestDrawn([](Engine::SpriteRenderer* r) { return r->GetGameObject()->Name() == "Roadside"; });
+    ASSERT_TRUE(farPiece && post);
+
+    const Engine::Vector2 tipBefore = tip();
+    auto pixelsBefore = frames.Rasterize();
+    const float farBefore = screenX(farPiece), postBefore = screenX(post);
+    const Engine::Color needleColour = pixelsBefore->GetPixel(static_cast<int>(tipBefore.x), static_cast<int>(tipBefore.y));
+    Engine::InputActions::Current().ThrottleAction->Press();
+    ASSERT_TRUE(Driver().StepUntil([&] { return game->GameState->RaceState == RaceState::Started; }, 900));
+    Driver().StepSeconds(1.5);
+    const Engine::Vector2 tipAfter = tip();
+    auto pixelsAfter = frames.Rasterize();
+    ASSERT_TRUE(frames.SaveScreenshot("race_gauges_day.png"));
+    // The needle has swung: its old tip is no longer drawn in its colour.
+    EXPECT_GT(std::hypot(tipAfter.x - tipBefore.x, tipAfter.y - tipBefore.y), 2.0f);
+    const Engine::Color oldSpot = pixelsAfter->GetPixel(static_cast<int>(tipBefore.x), static_cast<int>(tipBefore.y));
+    EXPECT_GT(needleColour.r, 0.7f);
+    EXPECT_LT(oldSpot.r, 0.7f);
+    // The far scenery slides back slower than the posts on the road's kerb.
+    const float farMoved = farBefore - screenX(farPiece), postMoved = postBefore - screenX(post);
+    EXPECT_GT(postMoved, 0);
+    EXPECT_LT(std::fabs(farMoved), postMoved * 0.5f);
+
+    // Nitro flames only while nitro burns.
+    Engine::ParticleSystem* flame = nullptr;
+    for (auto* each : Player()->GetGameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        if (each->GetGameObject()->Name() == "Flame") flame = each;
+    ASSERT_NE(flame, nullptr);
+    EXPECT_EQ(frames.LastFrame().FindBySource(flame), nullptr);
+    // A bottle lit as the nitro model lights it (this car is still in first gear, below the gear
+    // the driver may fire it in).
+    auto* burning = const_cast<Simulation::CarState*>(Player()->State());
+    burning->NitroLeft = 0.6f;
+    burning->NitroActive = true;
+    Step(12);
+    ASSERT_TRUE(frames.SaveScreenshot("race_nitro.png"));
+    const auto* drawn = frames.LastFrame().FindBySource(flame);
+    ASSERT_NE(drawn, nullptr);
+    const auto flameAt = drawn->Bounds.Center();
+    const Engine::Color flamePixel = frames.Rasterize()->GetPixel(static_cast<int>(flameAt.x), static_cast<int>(flameAt.y));
+    EXPECT_GT(flamePixel.b, 0.8f);  // the flame's blue
+    EXPECT_LT(flamePixel.r, 0.6f);
+    ASSERT_TRUE(Driver().StepUntil([&] { return !Player()->State()->NitroActive; }, 60 * 5));  // spent
+    Step(40);
+    EXPECT_EQ(frames.LastFrame().FindBySource(flame), nullptr);
+
+    // The same spot of sky at midnight is darker than at noon.
+    auto* lighting = Runtime().FindObjectOfType<DayNightLightingController>();
+    ASSERT_NE(lighting, nullptr);
+    const int skyX = 1000, skyY = 650;
+    const Engine::Color day = frames.Rasterize()->GetPixel(skyX, skyY);
+    lighting->ApplyLighting(0);
+    Step();
+    ASSERT_TRUE(frames.SaveScreenshot("race_gauges_night.png"));
+    const Engine::Color night = frames.Rasterize()->GetPixel(skyX, skyY);
+    EXPECT_LT(night.r + night.g + night.b, 0.6f * (day.r + day.g + day.b));
 }
