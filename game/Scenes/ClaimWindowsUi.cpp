@@ -1,9 +1,12 @@
 #include "game/Scenes/ClaimWindowsUi.h"
 
+#include "engine/ui/AnimationStateController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Scenes/LayoutKit.h"
+#include "game/UI/CarDesignPresenter.h"
+#include "game/UI/Claim/ClaimPackContentAnimation.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/Claim/ClaimPackView.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
@@ -16,14 +19,7 @@ namespace {
 using Engine::GameObject;
 
 constexpr float Width = 800, Height = 560;
-
-// A centred panel with its claim button at the bottom; only that button closes it.
-GameObject* ClaimPanel(const char* name, GameObject& pool, const std::string& title, Engine::Button*& button)
-{
-    auto* panel = Layout::WindowPanel(name, pool, Width, Height, title);
-    button = Layout::Button("ConfirmButton", panel, 0, -Height / 2 + Style::Padding + 40, 300, 80, "Claim", Layout::ButtonKind::Claim);
-    return panel;
-}
+constexpr float PackWidth = 1000, PackHeight = 900;
 
 template <class Presenter>
 void Finish(GameObject* panel, Presenter* presenter)
@@ -33,23 +29,52 @@ void Finish(GameObject* panel, Presenter* presenter)
     Layout::FinishWindow(panel, presenter);
 }
 
+// The closed pack the player taps open: its two halves around the pack's card, the prompt and
+// the control that takes the taps; what the pack held flies in from the middle.
+void BuildClaimPackWindow(GameObject& pool)
+{
+    auto* panel = Layout::WindowPanel("ClaimPackWindow", pool, PackWidth, PackHeight, "");
+    auto* view = panel->AddComponent<UI::Claim::ClaimPackView>();
+    view->_title = panel->Find("Title")->GetComponent<Engine::TextLabel>();
+    auto* pack = Layout::Box("Pack", panel, 0, 40, 560, 600);
+    Layout::Panel("PackBody", pack, 0, 0, 520, 560, Style::Accent);
+    view->_packParrent = pack;
+    view->_packAnimator = pack->AddComponent<Engine::AnimationStateController>();
+
+    auto* content = Layout::Box("Content", panel, 0, 40, 900, 600);
+    auto* spawn = Layout::Box("SpawnPoint", content, 0, 0, 10, 10);
+    auto* animation = content->AddComponent<UI::Claim::ClaimPackContentAnimation>();
+    animation->_spawnPoint = spawn;
+    animation->_targetPoints = {{0, 60}, {-280, 120}, {0, 120}, {280, 120}, {-280, -120}, {0, -120}, {280, -120}};
+    auto* carTemplate = Layout::Box("CarTemplate", content, 0, 0, 700, 360);
+    Layout::CarPicture("Car", carTemplate, 0, 0, 700, 360);
+    carTemplate->SetActive(false);
+    animation->_carDesignTemplate = carTemplate;
+    for (auto* slot : {&animation->_carPartTemplate, &animation->_colorPartTemplate, &animation->_decalPartTemplate}) {
+        auto* part = Layout::Panel("PartTemplate", content, 0, 0, 200, 200, Style::Raised);
+        part->SetActive(false);
+        *slot = part;
+    }
+    view->_claimPackContentAnimation = animation;
+
+    view->_openOrNext = Layout::Label("Prompt", panel, 0, -PackHeight / 2 + 170, 700, 60, UI::Claim::ClaimPackView::TapToOpen, Style::HeadingSize,
+                                      Style::Text);
+    view->_confirmButton = Layout::Button("ConfirmButton", panel, 0, -PackHeight / 2 + Style::Padding + 50, 360, 90, "Open",
+                                          Layout::ButtonKind::Claim);
+    Finish(panel, panel->AddComponent<UI::Claim::ClaimPackPresenter>());
+}
+
 } // namespace
 
 void BuildClaimWindows(GameObject& pool)
 {
-    Engine::Button* button = nullptr;
-    auto* packPanel = ClaimPanel("ClaimPackWindow", pool, "", button);
-    auto* packView = packPanel->AddComponent<UI::Claim::ClaimPackView>();
-    packView->_title = packPanel->Find("Title")->GetComponent<Engine::TextLabel>();
-    packView->_openOrNext = Layout::Label("Prompt", packPanel, 0, -120, 700, 60, UI::Claim::ClaimPackView::TapToOpen, Style::BodySize,
-                                          Style::DimText);
-    packView->_confirmButton = button;
-    Finish(packPanel, packPanel->AddComponent<UI::Claim::ClaimPackPresenter>());
+    BuildClaimPackWindow(pool);
 
-    auto* rewardsPanel = ClaimPanel("ClaimRewardsWindow", pool, "Rewards", button);
+    auto* rewardsPanel = Layout::WindowPanel("ClaimRewardsWindow", pool, Width, Height, "Rewards");
     auto* rewardsView = rewardsPanel->AddComponent<UI::Claim::ClaimRewardsView>();
     rewardsView->_content = Layout::Box("Content", rewardsPanel, 0, 20, 700, 320);
-    rewardsView->_confirmButton = button;
+    rewardsView->_confirmButton = Layout::Button("ConfirmButton", rewardsPanel, 0, -Height / 2 + Style::Padding + 40, 300, 80, "Claim",
+                                                 Layout::ButtonKind::Claim);
     Finish(rewardsPanel, rewardsPanel->AddComponent<UI::Claim::ClaimRewardsPresenter>());
 }
 

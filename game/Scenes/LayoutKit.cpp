@@ -14,6 +14,8 @@
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/TogglePresenter.h"
 #include "framework/UI/ToggleView.h"
+#include "game/UI/CarDesignPresenter.h"
+#include "game/UI/CarDesignView.h"
 
 namespace DragRacing::Scenes::Layout {
 
@@ -284,6 +286,21 @@ Engine::InputField* InputField(const char* name, GameObject* parent, float x, fl
     field->TextComponent = Label("Text", object, 0, 0, textW, textH, "", size, Style::FieldText, Engine::TextAlignment::Left);
     field->Placeholder = Label("Placeholder", object, 0, 0, textW, textH, placeholder, size, Style::Placeholder, Engine::TextAlignment::Left);
     return field;
+}
+
+UI::CarDesignPresenter* CarPicture(const char* name, GameObject* parent, float x, float y, float w, float h)
+{
+    auto* object = Box(name, parent, x, y, w, h);
+    auto* view = object->AddComponent<UI::CarDesignView>();
+    auto* image = Box("Picture", object, 0, 0, w, h)->AddComponent<Engine::Image>();
+    image->PreserveAspect = true;
+    image->SetEnabled(false);
+    view->_image = Engine::Ref<Engine::Image>(image);
+    auto* loading = Box("Loading", object, 0, 0, w, 40);
+    Label("LoadingText", loading, 0, 0, w, 40, "...", Style::SmallSize, Style::DimText);
+    loading->SetActive(false);
+    view->_loading = Engine::Ref<GameObject>(loading);
+    return object->AddComponent<UI::CarDesignPresenter>();
 }
 
 } // namespace DragRacing::Scenes::Layout
