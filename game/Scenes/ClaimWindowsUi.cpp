@@ -2,15 +2,19 @@
 
 #include "engine/ui/AnimationStateController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Scenes/LayoutKit.h"
+#include "game/Scenes/ShopWindowsUi.h"
 #include "game/UI/CarDesignPresenter.h"
 #include "game/UI/Claim/ClaimPackContentAnimation.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/Claim/ClaimPackView.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
 #include "game/UI/Claim/ClaimRewardsView.h"
+#include "game/UI/Shop/CarPackPresenter.h"
 
 namespace DragRacing::Scenes {
 
@@ -20,6 +24,15 @@ using Engine::GameObject;
 
 constexpr float Width = 800, Height = 560;
 constexpr float PackWidth = 1000, PackHeight = 900;
+
+Engine::Image* Art(const char* name, GameObject* parent, float x, float y, float w, float h, const char* key)
+{
+    auto* image = Layout::Box(name, parent, x, y, w, h)->AddComponent<Engine::Image>();
+    image->RaycastTarget = false;
+    image->PreserveAspect = true;
+    if (auto sprite = Engine::Assets::Current().LoadSprite(key, static_cast<int>(h))) image->Sprite = sprite;
+    return image;
+}
 
 template <class Presenter>
 void Finish(GameObject* panel, Presenter* presenter)
@@ -37,7 +50,10 @@ void BuildClaimPackWindow(GameObject& pool)
     auto* view = panel->AddComponent<UI::Claim::ClaimPackView>();
     view->_title = panel->Find("Title")->GetComponent<Engine::TextLabel>();
     auto* pack = Layout::Box("Pack", panel, 0, 40, 560, 600);
-    Layout::Panel("PackBody", pack, 0, 0, 520, 560, Style::Accent);
+    Art("Burst", pack, 0, 0, 600, 600, "art/ui/pack/pack_burst");
+    Art("PackTop", pack, 0, 200, 520, 200, "art/ui/pack/pack_top");
+    Art("PackBottom", pack, 0, -110, 520, 360, "art/ui/pack/pack_bottom");
+    view->_topPartPackPresenter = PackCard("PackCard", pack, 0, -40, 300, 360);
     view->_packParrent = pack;
     view->_packAnimator = pack->AddComponent<Engine::AnimationStateController>();
 
@@ -61,7 +77,9 @@ void BuildClaimPackWindow(GameObject& pool)
                                       Style::Text);
     view->_confirmButton = Layout::Button("ConfirmButton", panel, 0, -PackHeight / 2 + Style::Padding + 50, 360, 90, "Open",
                                           Layout::ButtonKind::Claim);
-    Finish(panel, panel->AddComponent<UI::Claim::ClaimPackPresenter>());
+    auto* presenter = panel->AddComponent<UI::Claim::ClaimPackPresenter>();
+    presenter->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(view->_topPartPackPresenter.Get())};
+    Finish(panel, presenter);
 }
 
 } // namespace

@@ -100,7 +100,8 @@ UI::MainMenuScreenPresenter* BuildMainMenuWindow(GameObject& pool, Korrin::Core:
     for (int i = 0; i < 8; ++i) {
         const float x = -705 + static_cast<float>(i % 4) * 470;
         const float y = i < 4 ? -230 : -360;
-        Layout::Lock(Layout::Button((std::string(names[i]) + "Button").c_str(), window, x, y, 430, 100, names[i]));
+        auto* button = Layout::Button((std::string(names[i]) + "Button").c_str(), window, x, y, 430, 100, names[i]);
+        if (std::string(names[i]) != "Shop") Layout::Lock(button); // the shop's window is there
     }
 
     Layout::FinishWindow(window, presenter);

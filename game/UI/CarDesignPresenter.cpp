@@ -1,6 +1,7 @@
 #include "game/UI/CarDesignPresenter.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/UI/IWindowPresenter.h"
 #include "game/Cars/SimpleCaptureService.h"
 
 namespace DragRacing::UI {
@@ -86,8 +87,17 @@ void CarDesignPresenter::OnDisable()
 
 const void* CarDesignPresenter::Owner() const
 {
-    const Engine::GameObject* root = GetGameObject();
-    while (root->Parent()) root = root->Parent();
+    return CaptureOwner(*GetGameObject());
+}
+
+const void* CarDesignPresenter::CaptureOwner(const Engine::GameObject& object)
+{
+    // The window the widget sits in, else the root of its hierarchy.
+    const Engine::GameObject* root = &object;
+    for (const Engine::GameObject* at = &object; at; at = at->Parent()) {
+        if (at->GetComponent<Korrin::UI::IWindowPresenter>()) return at;
+        root = at;
+    }
     return root;
 }
 

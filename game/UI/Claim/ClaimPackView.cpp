@@ -6,6 +6,7 @@
 #include "framework/Architecture/AppServiceLocator.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Cars/CarPackData.h"
+#include "game/UI/Shop/CarPackPresenter.h"
 
 namespace DragRacing::UI::Claim {
 
@@ -16,6 +17,10 @@ void SetScale(Engine::GameObject* object, float scale)
     if (object) object->Transform().SetLocalScale({scale, scale, scale});
 }
 
+void BindCard(Shop::CarPackPresenter* card, const std::shared_ptr<Cars::CarPackData>& pack)
+{
+    if (card) card->SetData(pack);
+}
 
 } // namespace
 
@@ -23,6 +28,8 @@ void ClaimPackView::SetPack(std::shared_ptr<Cars::CarPackData> pack, bool unlock
 {
     _packData = std::move(pack);
     _unlocked = unlocked;
+    BindCard(_topPartPackPresenter.Get(), _packData);
+    BindCard(_bottomPartPackPresenter.Get(), _packData);
     if (auto* title = _title.Get()) title->Text = _packData ? _packData->Title : std::string();
     if (auto* prompt = _openOrNext.Get()) prompt->Text = unlocked ? Continue : TapToOpen;
 }

@@ -13,6 +13,7 @@
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/Claim/ClaimPackContentAnimation.h"
 #include "game/UI/Claim/IClaimPackView.h"
+#include "game/UI/Shop/CarPackPresenter.h"
 
 namespace DragRacing::UI::Claim {
 
@@ -39,6 +40,8 @@ public:
     Engine::Ref<Engine::TextLabel> _title;
     Engine::Ref<Engine::TextLabel> _openOrNext;
     Engine::Ref<Engine::GameObject> _packParrent;
+    Engine::Ref<Shop::CarPackPresenter> _topPartPackPresenter;    // pack cards drawing the two halves
+    Engine::Ref<Shop::CarPackPresenter> _bottomPartPackPresenter; // of the closed pack
     Engine::Ref<Engine::AnimationStateController> _packAnimator;
     Engine::Ref<ClaimPackContentAnimation> _claimPackContentAnimation;
 
