@@ -8,7 +8,10 @@
 #include "engine/platform/FolderCloudKeyValueStore.h"
 #include "engine/platform/LocalGameServices.h"
 #include "engine/platform/JsonLinesAnalyticsSdk.h"
+#include "engine/platform/LocalAdNetwork.h"
+#include "engine/platform/LocalConsentSdk.h"
 #include "engine/platform/LocalDeepLinks.h"
+#include "engine/platform/LocalSocialSdk.h"
 #include "engine/platform/RecordingHaptics.h"
 #include "engine/platform/XdgOpenBrowser.h"
 
@@ -77,6 +80,24 @@ std::shared_ptr<IDeepLinks> PlatformServices::DeepLinks()
 {
     if (!_deepLinks) _deepLinks = std::make_shared<LocalDeepLinks>();
     return _deepLinks;
+}
+
+std::shared_ptr<IAdNetwork> PlatformServices::AdNetwork()
+{
+    if (!_adNetwork) _adNetwork = std::make_shared<LocalAdNetwork>(ConsentSdk());
+    return _adNetwork;
+}
+
+std::shared_ptr<ISocialSdk> PlatformServices::SocialSdk()
+{
+    if (!_social) _social = std::make_shared<LocalSocialSdk>();
+    return _social;
+}
+
+std::shared_ptr<IConsentSdk> PlatformServices::ConsentSdk()
+{
+    if (!_consent) _consent = std::make_shared<LocalConsentSdk>(AskForConsent);
+    return _consent;
 }
 
 std::shared_ptr<IAudioMixer> PlatformServices::AudioMixer()

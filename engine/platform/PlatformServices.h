@@ -5,13 +5,16 @@
 #include <string>
 
 #include "engine/audio/IAudioMixer.h"
+#include "engine/platform/IAdNetwork.h"
 #include "engine/platform/IAnalyticsSdk.h"
 #include "engine/platform/IBrowser.h"
+#include "engine/platform/IConsentSdk.h"
 #include "engine/platform/ICloudKeyValueStore.h"
 #include "engine/platform/IDeepLinks.h"
 #include "engine/platform/IGameServices.h"
 #include "engine/platform/IHaptics.h"
 #include "engine/platform/IRemoteConfigPlatform.h"
+#include "engine/platform/ISocialSdk.h"
 
 namespace Engine {
 
@@ -38,6 +41,12 @@ public:
     std::shared_ptr<ICloudKeyValueStore> CloudKeyValueStore();
     std::shared_ptr<IGameServices> GameServices();
     std::shared_ptr<IDeepLinks> DeepLinks();
+    // The advertising network: the local stand-in (house advertisements), never a real network.
+    std::shared_ptr<IAdNetwork> AdNetwork();
+    // The consent step; the local stand-in asks only when AskForConsent is set (the executable).
+    std::shared_ptr<IConsentSdk> ConsentSdk();
+    bool AskForConsent = false;
+    std::shared_ptr<ISocialSdk> SocialSdk();
 
     void SetAnalyticsSdk(std::shared_ptr<IAnalyticsSdk> sdk) { _analytics = std::move(sdk); }
     void SetRemoteConfig(std::shared_ptr<IRemoteConfigPlatform> platform) { _remoteConfig = std::move(platform); }
@@ -48,6 +57,9 @@ public:
     void SetCloudKeyValueStore(std::shared_ptr<ICloudKeyValueStore> store) { _cloudStore = std::move(store); }
     void SetGameServices(std::shared_ptr<IGameServices> services) { _gameServices = std::move(services); }
     void SetDeepLinks(std::shared_ptr<IDeepLinks> links) { _deepLinks = std::move(links); }
+    void SetAdNetwork(std::shared_ptr<IAdNetwork> network) { _adNetwork = std::move(network); }
+    void SetConsentSdk(std::shared_ptr<IConsentSdk> consent) { _consent = std::move(consent); }
+    void SetSocialSdk(std::shared_ptr<ISocialSdk> social) { _social = std::move(social); }
 
     // The application pauses or quits: buffered analytics go out.
     void OnApplicationPause(bool paused);
@@ -67,6 +79,9 @@ private:
     std::shared_ptr<ICloudKeyValueStore> _cloudStore;
     std::shared_ptr<IGameServices> _gameServices;
     std::shared_ptr<IDeepLinks> _deepLinks;
+    std::shared_ptr<IAdNetwork> _adNetwork;
+    std::shared_ptr<IConsentSdk> _consent;
+    std::shared_ptr<ISocialSdk> _social;
     bool _hooked = false;
 };
 

@@ -59,6 +59,7 @@
 #include "game/Tasks/InitializeFeaturedShopOfferProvider.h"
 #include "game/Tasks/InitializeOnlineService.h"
 #include "game/Tasks/InitializeRedeemCodeService.h"
+#include "game/Scenes/AdvertisementSetup.h"
 #include "game/Tasks/InitializeGarageService.h"
 #include "game/Tasks/InitializeUsersService.h"
 #include "game/Tasks/InitializeZorvaneAnalyticsService.h"
@@ -313,6 +314,8 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     BuildLoaderUi(*startUp);
     if (auto* windows = Engine::Runtime::Current().FindObjectOfType<Korrin::UI::WindowManager>(true))
         if (auto* pool = windows->_windowPoolParent.Get()) BuildClaimWindows(*pool);
+    // The consent step asks in a window, so it follows the screen's uncovering.
+    AddAdvertisementStartUp(*startUp);
     // Once the screen is uncovered, a conflict the first synchronisation found is answered
     // before play goes on.
     AddTask<Services::MobileGameServices::WaitForResolveCloudSaveConflict>(startUp, "WaitForResolveCloudSaveConflict");
