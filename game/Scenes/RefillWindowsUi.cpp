@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
+#include "framework/Advertisement/ShowRewardedAds.h"
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/WindowManager.h"
 #include "game/Scenes/LayoutKit.h"
@@ -59,6 +60,7 @@ Window* RefillWindow(const char* name, GameObject& pool, const std::string& titl
                                                  Layout::ButtonKind::Main);
     window->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(price)};
     window->_adsNotReadyText = std::make_shared<Engine::LocalizedString>("No ad is ready right now. Try again later.");
+    window->_showRewardedAds = panel->template AddComponent<Korrin::Advertisement::ShowRewardedAds>();
     Korrin::UI::CloseAction* close = nullptr;
     Layout::CloseButton(panel, 0, -H / 2 + 60, close);
     Layout::FinishWindow(panel, window);

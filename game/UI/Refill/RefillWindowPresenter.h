@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/ScopedSubscription.h"
 #include "engine/ui/LocalizedString.h"
+#include "framework/Advertisement/ShowRewardedAds.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/UI/WindowManager.h"
 #include "framework/UI/WindowPresenter.h"
@@ -28,9 +28,6 @@ class RefillWindowPresenter : public Korrin::UI::WindowPresenter<TView> {
     using Base = Korrin::UI::WindowPresenter<TView>;
 
 public:
-    // Shows one rewarded advertisement and answers whether it was watched to the end.
-    using ShowRewardedAd = std::function<void(std::function<void(bool)>)>;
-
     void ShowView(Korrin::Architecture::MVP::ViewCallback callback = {}) override
     {
         Base::ShowView(std::move(callback));
@@ -45,18 +42,19 @@ public:
     {
         auto* view = this->View();
         if (!view || !_service) return;
-        // Without the advertisement front end there is nothing to watch: the button stays off.
+        // Without the rewarded-advertisement component there is nothing to watch: the button stays off.
         view->SetAdRefill(_service->GetUsedAdRefillCount(), _service->GetAdRefillMaxCount(),
-                          _service->CanUseAdRefill() && _showRewardedAds && !_adInFlight, GetAdRefillAmount());
+                          _service->CanUseAdRefill() && _showRewardedAds.Get() && !_adInFlight, GetAdRefillAmount());
     }
     void TryAdRefill()
     {
         LogTry("ad", GetAdRefillAmount());
-        if (_adInFlight || !_service || !_service->CanUseAdRefill() || !_showRewardedAds) return;
+        auto* ads = _showRewardedAds.Get();
+        if (_adInFlight || !_service || !_service->CanUseAdRefill() || !ads) return;
         _adInFlight = true;
         UpdateAdRefill();
         Engine::Ref<RefillWindowPresenter> self(this);
-        _showRewardedAds([self](bool watched) {
+        ads->ShowAd([self](bool watched) {
             auto* window = self.Get();
             if (!window) return;
             if (watched && window->_service) {
@@ -84,7 +82,7 @@ public:
     bool IsRefilling() const { return _adInFlight || _currencyInFlight; }
 
     // Set by the scene builder.
-    ShowRewardedAd _showRewardedAds;
+    Engine::Ref<Korrin::Advertisement::ShowRewardedAds> _showRewardedAds;
     std::shared_ptr<Engine::LocalizedString> _adsNotReadyText;
 
 protected:
