@@ -23,7 +23,7 @@ namespace {
 using Engine::GameObject;
 
 constexpr float Width = 800, Height = 560;
-constexpr float PackWidth = 1000, PackHeight = 900;
+constexpr float PackWidth = 1920, PackHeight = 1080; // the whole screen: the pack is all there is to see
 
 Engine::Image* Art(const char* name, GameObject* parent, float x, float y, float w, float h, const char* key)
 {

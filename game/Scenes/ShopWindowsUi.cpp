@@ -377,7 +377,8 @@ UI::Shop::CarPackPresenter* PackCard(const char* name, GameObject* parent, float
     view->_designPresenter = Layout::CarPicture("Car", card, 0, 0, w - 20, h * 0.4f);
     auto* parts = Box("Parts", card, 0, 0, w - 20, h * 0.3f);
     view->_partsParent = parts;
-    view->_description = Label("Description", card, 0, -h / 2 + 120, w - 30, 36, "", Style::SmallSize, Style::DimText);
+    // Shown with the parts only: a car pack's card shows the car.
+    view->_description = Label("Description", parts, 0, -h * 0.15f - 20, w - 30, 36, "", Style::SmallSize, Style::DimText);
     auto* owned = Layout::Panel("Owned", card, w / 2 - 80, h / 2 - 30, 140, 44, Style::Claimable);
     Layout::Number("OwnedLabel", owned, 0, 0, 140, 44, "OWNED", Style::SmallSize);
     owned->SetActive(false);
