@@ -298,7 +298,6 @@ void BuildShopWindow(GameObject& pool)
     packRow->ChildControlWidth = packRow->ChildControlHeight = false;
     packRow->ChildForceExpandWidth = packRow->ChildForceExpandHeight = false;
     simpleView->_offersListPresenter = packList;
-    Label("Empty", simple->GetGameObject(), 0, 0, 900, 50, "", Style::BodySize, Style::DimText);
     FinishSection(simple, simpleView, {packList});
 
     view->_bestShopSection = best;
