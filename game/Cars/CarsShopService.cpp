@@ -30,15 +30,6 @@ const std::vector<std::int32_t> CarsShopService::C_CLASS_CAR_IDS = {2, 8};
 
 namespace {
 
-// Waits on the Game (it outlives the screens) until a claim window of the kind is back in the
-// pool, then carries on with the claim queue.
-template <class Window>
-Engine::Routine WaitForWindow(std::weak_ptr<CarsShopService*> lifetime, std::function<void(CarsShopService&)> next)
-{
-    co_await Engine::WaitUntil{[] { return UI::Claim::ClaimWindowAvailable<Window>(); }};
-    if (auto shop = lifetime.lock()) next(**shop);
-}
-
 Engine::Routine WaitForTakes(std::shared_ptr<int> counter, std::function<void()> callback)
 {
     while (*counter > 0) co_await Engine::NextFrame{};
@@ -216,12 +207,14 @@ bool CarsShopService::CanBuy(const CarPackData* pack, std::int32_t priceIndex) c
 
 bool CarsShopService::CanBuy(const PriceList& prices, PaymentPriceType paymentType, std::int32_t priceIndex) const
 {
-    if (paymentType == PaymentPriceType::Free) return true;
     if (paymentType == PaymentPriceType::Unsellable) return false;
     // A negative index asks for no price: the free buy of a card that charges nothing (the first
-    // car of a new player). Any other index without a price is not for sale.
+    // car of a new player). Any other index without a price is not for sale, unless it is free.
     if (priceIndex < 0) return true;
     auto selected = GetPrice(prices, paymentType, priceIndex);
+    if (paymentType == PaymentPriceType::Free && !selected) return true;
+    // The price shown is the price taken: a free pack that lists one charges it whole, and a
+    // short balance refuses the buy rather than taking what is held.
     if (!selected || !Inventory()) return false;
     // One item named twice under All is paid twice, so the wallet must hold the sum.
     std::map<const Korrin::RPG::Items::ItemEntity*, double> due;
@@ -268,23 +261,53 @@ void CarsShopService::Buy(const PackPtr& pack, const std::optional<PriceList>& p
         if (callback) callback();
         return;
     }
-    // Refused before anything is taken: a payment whose window can't open could never be
-    // confirmed (a claim window already open, a double tap, a scene without one).
-    if (!UI::Claim::ClaimWindowAvailable<ClaimPackPresenter>()) {
-        Engine::Log::Warning("[CarsShopService] No claim window can open now; the purchase of " + PackName(*pack) + " was refused.");
+    // A double tap pays once: the pack already waiting for its claim window is not sold again.
+    if (IsPurchasing(pack.get())) {
+        Engine::Log::Warning("[CarsShopService] " + PackName(*pack) + " is already being bought.");
+        return;
+    }
+    // Refused before anything is taken: a scene without a claim window could never confirm it.
+    // A claim window that is busy is fine: this purchase waits its turn.
+    if (!UI::Claim::ClaimWindowInScene<ClaimPackPresenter>()) {
+        Engine::Log::Warning("[CarsShopService] No claim window in this scene; the purchase of " + PackName(*pack) + " was refused.");
+        return;
+    }
+    // The price shown is the price taken: a balance short of it refuses the buy rather than
+    // taking what is held.
+    if (prices && !prices->empty() && !CanBuy(*prices, PaymentPriceType::All, 0)) {
+        Engine::Log::Warning("[CarsShopService] Too little held to buy " + PackName(*pack) + "; nothing was taken.");
         return;
     }
     const std::uint64_t paymentId = _nextPaymentId++;
-    _pendingPayments.push_back({paymentId, {}});
+    _pendingPayments.push_back({paymentId, pack, {}});
     std::weak_ptr<CarsShopService*> lifetime = _lifetime;
-    auto taken = [lifetime, pack, paymentId, priceIndex, callback] {
+    TakeRecorded(paymentId, prices, [lifetime, pack, paymentId, priceIndex, callback] {
         if (auto shop = lifetime.lock()) (*shop)->OpenPurchaseClaim(pack, paymentId, priceIndex, callback);
-    };
+    });
+}
+
+void CarsShopService::TakePending(const std::optional<PriceList>& prices, std::function<void(std::uint64_t)> taken)
+{
+    const std::uint64_t paymentId = _nextPaymentId++;
+    _pendingPayments.push_back({paymentId, nullptr, {}});
+    TakeRecorded(paymentId, prices, [paymentId, taken] {
+        if (taken) taken(paymentId);
+    });
+}
+
+void CarsShopService::EndPending(std::uint64_t paymentId)
+{
+    std::erase_if(_pendingPayments, [paymentId](const PendingPayment& p) { return p.id == paymentId; });
+}
+
+void CarsShopService::TakeRecorded(std::uint64_t paymentId, const std::optional<PriceList>& prices, Callback taken)
+{
     if (!prices) {
-        taken();
+        if (taken) taken();
         return;
     }
-    // Each take is recorded as it happens, so a refund gives back exactly what was taken.
+    std::weak_ptr<CarsShopService*> lifetime = _lifetime;
+    // Each take is recorded as it happens, so the save knows exactly what was taken.
     auto counter = std::make_shared<int>(static_cast<int>(prices->size()));
     for (const auto& price : *prices) {
         auto* inventory = Inventory();
@@ -304,9 +327,9 @@ void CarsShopService::Buy(const PackPtr& pack, const std::optional<PriceList>& p
         }
     }
     if (*counter <= 0) {
-        taken();
+        if (taken) taken();
     } else {
-        Korrin::Core::Game::Instance()->StartRoutine(WaitForTakes(counter, taken));
+        Korrin::Core::Game::Instance()->StartRoutine(WaitForTakes(counter, std::move(taken)));
     }
 }
 
@@ -334,17 +357,18 @@ void CarsShopService::TakeFromInventory(const std::optional<PriceList>& prices, 
 
 void CarsShopService::OpenPurchaseClaim(const PackPtr& pack, std::uint64_t paymentId, std::int32_t priceIndex, Callback callback)
 {
-    auto* window = UI::Claim::OpenClaimWindow<ClaimPackPresenter>();
-    if (!window) {
-        // Another window took it while the takes ran: the money goes back.
-        Engine::Log::Warning("[CarsShopService] The claim window could not open; the payment for " + PackName(*pack) + " was returned.");
-        Refund(paymentId);
-        return;
-    }
+    // Shown as soon as the claim window is free, and shown again if its window goes without the
+    // confirmation: the paid pack stays pending (and in the save) until the player confirms it.
     std::weak_ptr<CarsShopService*> lifetime = _lifetime;
-    window->SetData(pack, [lifetime, pack, paymentId, priceIndex, callback] {
-        if (auto shop = lifetime.lock()) (*shop)->CompletePurchase(pack, paymentId, priceIndex, callback);
-    });
+    UI::Claim::ShowClaim<ClaimPackPresenter>(
+        [pack](ClaimPackPresenter& window, std::function<void()> confirmed) { window.SetData(pack, std::move(confirmed)); },
+        [lifetime, pack, paymentId, priceIndex, callback] {
+            if (auto shop = lifetime.lock()) (*shop)->CompletePurchase(pack, paymentId, priceIndex, callback);
+        },
+        [lifetime, paymentId] {
+            auto shop = lifetime.lock();
+            return shop && (*shop)->FindPayment(paymentId) != nullptr;
+        });
 }
 
 void CarsShopService::CompletePurchase(const PackPtr& pack, std::uint64_t paymentId, std::int32_t priceIndex, const Callback& callback)
@@ -359,20 +383,27 @@ void CarsShopService::CompletePurchase(const PackPtr& pack, std::uint64_t paymen
     if (callback) callback();
 }
 
-void CarsShopService::Refund(std::uint64_t paymentId)
+const CarsShopService::PendingPayment* CarsShopService::FindPayment(std::uint64_t paymentId) const
 {
     auto it = std::find_if(_pendingPayments.begin(), _pendingPayments.end(), [paymentId](const PendingPayment& p) { return p.id == paymentId; });
-    if (it == _pendingPayments.end()) return;
-    const ItemList taken = std::move(it->taken);
-    _pendingPayments.erase(it);
-    if (!Inventory()) return;
-    for (const auto& item : taken) Inventory()->Put(item, nullptr);
+    return it == _pendingPayments.end() ? nullptr : &*it;
 }
 
-CarsShopService::ItemList CarsShopService::GetPendingPayments() const
+bool CarsShopService::IsPurchasing(const CarPackData* pack) const
+{
+    return pack && std::any_of(_pendingPayments.begin(), _pendingPayments.end(), [pack](const PendingPayment& p) { return p.pack.get() == pack; });
+}
+
+bool CarsShopService::CarriedAsPack(const PendingPayment& payment)
+{
+    return payment.pack && payment.pack->ID;
+}
+
+CarsShopService::ItemList CarsShopService::GetPendingPayments(bool packsCarried) const
 {
     ItemList payments;
-    for (const auto& pending : _pendingPayments)
+    for (const auto& pending : _pendingPayments) {
+        if (packsCarried && CarriedAsPack(pending)) continue;
         for (const auto& item : pending.taken) {
             auto same = std::find_if(payments.begin(), payments.end(), [&](const ItemFactoryData& p) { return p.ItemEntity == item.ItemEntity; });
             if (same == payments.end()) {
@@ -381,7 +412,16 @@ CarsShopService::ItemList CarsShopService::GetPendingPayments() const
                 same->Amount += item.Amount;
             }
         }
+    }
     return payments;
+}
+
+std::vector<std::int32_t> CarsShopService::GetPendingPackIds() const
+{
+    std::vector<std::int32_t> ids;
+    for (const auto& pending : _pendingPayments)
+        if (CarriedAsPack(pending)) ids.push_back(pending.pack->ID->ID());
+    return ids;
 }
 
 void CarsShopService::UnlockPack(const PackPtr& pack)
@@ -447,13 +487,8 @@ void CarsShopService::ClaimStep()
     auto again = [lifetime] {
         if (auto shop = lifetime.lock()) (*shop)->ClaimStep();
     };
-    const bool windows = Korrin::UI::WindowManager::Existing() != nullptr;
+    auto alive = [lifetime] { return !lifetime.expired(); };
     if (_itemsToClaim) {
-        if (windows && !UI::Claim::ClaimWindowAvailable<ClaimRewardsPresenter>()) {
-            Korrin::Core::Game::Instance()->StartRoutine(
-                WaitForWindow<ClaimRewardsPresenter>(lifetime, [](CarsShopService& shop) { shop.ClaimStep(); }));
-            return;
-        }
         auto items = std::make_shared<ItemList>(std::move(*_itemsToClaim));
         _itemsToClaim.reset();
         auto grant = [lifetime, items] {
@@ -461,37 +496,36 @@ void CarsShopService::ClaimStep()
             if (!shop || !(*shop)->Inventory()) return;
             for (const auto& item : *items) (*shop)->Inventory()->Put(item, nullptr);
         };
-        auto* window = windows ? UI::Claim::OpenClaimWindow<ClaimRewardsPresenter>() : nullptr;
-        if (!window) {
-            // A scene without windows can't confirm anything: what is given is given at once.
+        if (!UI::Claim::ClaimWindowInScene<ClaimRewardsPresenter>()) {
+            // A scene without the window can't confirm anything: what is given is given at once.
             grant();
             again();
             return;
         }
-        window->SetData(items.get(), [grant, again] {
-            grant();
-            UI::Claim::CloseClaimWindow(again);
-        });
+        UI::Claim::ShowClaim<ClaimRewardsPresenter>(
+            [items](ClaimRewardsPresenter& window, std::function<void()> confirmed) { window.SetData(items.get(), std::move(confirmed)); },
+            [grant, again] {
+                grant();
+                UI::Claim::CloseClaimWindow(again);
+            },
+            alive);
         return;
     }
     if (!_packsToClaim.empty()) {
-        if (windows && !UI::Claim::ClaimWindowAvailable<ClaimPackPresenter>()) {
-            Korrin::Core::Game::Instance()->StartRoutine(
-                WaitForWindow<ClaimPackPresenter>(lifetime, [](CarsShopService& shop) { shop.ClaimStep(); }));
-            return;
-        }
         PackPtr pack = _packsToClaim.front();
         _packsToClaim.pop_front();
-        auto* window = windows ? UI::Claim::OpenClaimWindow<ClaimPackPresenter>() : nullptr;
-        if (!window) {
+        if (!UI::Claim::ClaimWindowInScene<ClaimPackPresenter>()) {
             UnlockPack(pack);
             again();
             return;
         }
-        window->SetData(pack, [lifetime, pack, again] {
-            if (auto shop = lifetime.lock()) (*shop)->UnlockPack(pack);
-            UI::Claim::CloseClaimWindow(again);
-        });
+        UI::Claim::ShowClaim<ClaimPackPresenter>(
+            [pack](ClaimPackPresenter& window, std::function<void()> confirmed) { window.SetData(pack, std::move(confirmed)); },
+            [lifetime, pack, again] {
+                if (auto shop = lifetime.lock()) (*shop)->UnlockPack(pack);
+                UI::Claim::CloseClaimWindow(again);
+            },
+            alive);
         return;
     }
     Callback callback = std::move(_claimCallback);

@@ -98,9 +98,18 @@ public:
     void TryClaimContent(const ItemList& items, const std::vector<PackPtr>& packs, Callback callback);
     void SetSeason(std::shared_ptr<RewardSystems::ISeasonRuntimeService> season) { _season = std::move(season); }
 
-    // What purchases have taken while their claim window is still open, per item: the shared
-    // save writes it back to the wallet, so a restart then finds the money, never neither.
-    ItemList GetPendingPayments() const;
+    // A purchase is pending from its first take until its claim window is confirmed. The shared
+    // save carries a pending pack as a pending grant (GetPendingPackIds), shown in its claim
+    // window at the next start; what was paid for a pack it can't carry that way (or all of it,
+    // with packsCarried false) is written back to the wallet. A restart finds the money or the
+    // pack, never neither.
+    ItemList GetPendingPayments(bool packsCarried = false) const;
+    std::vector<std::int32_t> GetPendingPackIds() const;
+    // Takes the prices as a pending payment (written back to the wallet by every save) until
+    // EndPending: for a purchase whose goods come through claim windows later.
+    void TakePending(const std::optional<PriceList>& prices, std::function<void(std::uint64_t)> taken);
+    void EndPending(std::uint64_t paymentId);
+    bool IsPurchasing(const CarPackData* pack) const;
     bool IsClaiming() const { return _claiming; }
     // The account's tags, whose changes the pack cards follow; none without an account.
     Korrin::RPG::RPGTagsComponent* AccountTags() const { return _tags.Get(); }
@@ -113,6 +122,7 @@ private:
     };
     struct PendingPayment {
         std::uint64_t id = 0;
+        PackPtr pack;
         ItemList taken;
     };
 
@@ -120,10 +130,11 @@ private:
     OfferList CarOffers(const std::vector<std::int32_t>& carIds) const;
     void OpenPurchaseClaim(const PackPtr& pack, std::uint64_t paymentId, std::int32_t priceIndex, Callback callback);
     void CompletePurchase(const PackPtr& pack, std::uint64_t paymentId, std::int32_t priceIndex, const Callback& callback);
-    void Refund(std::uint64_t paymentId);
+    const PendingPayment* FindPayment(std::uint64_t paymentId) const;
+    void TakeRecorded(std::uint64_t paymentId, const std::optional<PriceList>& prices, Callback taken);
+    static bool CarriedAsPack(const PendingPayment& payment);
     void StartNextClaim();
     void ClaimStep();
-    void WaitForClaimWindow();
     Korrin::RPG::RPGTagsComponent* Tags() const { return _tags.Get(); }
     Korrin::RPG::Items::InventoryComponent* Inventory() const { return _inventory.Get(); }
 

@@ -245,7 +245,13 @@ void SaveDataManager::FillServiceSections(SharedRecord& record) const
     // finds the money or the goods, never neither. Only over a wallet read from the live account.
     if (!locator.Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application)) return;
     std::vector<Korrin::RPG::Items::ItemFactoryData> pending;
-    if (auto shop = locator.Get<Cars::CarsShopService>(ServiceLocatorScope::Application)) pending = shop->GetPendingPayments();
+    if (auto shop = locator.Get<Cars::CarsShopService>(ServiceLocatorScope::Application)) {
+        // A paid pack waits in the pending grants, which the next start shows in its claim window.
+        const bool carried = locator.Get<Services::RedeemCodeService>(ServiceLocatorScope::Application) != nullptr;
+        if (carried)
+            for (auto id : shop->GetPendingPackIds()) record.RedeemCode.PendingPacks.push_back(id);
+        pending = shop->GetPendingPayments(carried);
+    }
     if (tickets)
         for (const auto& item : tickets->GetPendingTickets()) pending.push_back(item);
     if (auto daily = locator.Get<Quests::DailySeasonQuestsService>(ServiceLocatorScope::Application))

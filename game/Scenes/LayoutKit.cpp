@@ -15,6 +15,8 @@
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/TogglePresenter.h"
 #include "framework/UI/ToggleView.h"
+#include "game/UI/CarDesignPresenter.h"
+#include "game/UI/CarDesignView.h"
 
 namespace DragRacing::Scenes::Layout {
 
@@ -319,6 +321,21 @@ Engine::Image* Art(GameObject* object, const std::string& key)
     image->Sprite = sprite;
     image->RaycastTarget = false;
     return image;
+}
+
+UI::CarDesignPresenter* CarPicture(const char* name, GameObject* parent, float x, float y, float w, float h)
+{
+    auto* object = Box(name, parent, x, y, w, h);
+    auto* view = object->AddComponent<UI::CarDesignView>();
+    auto* image = Box("Picture", object, 0, 0, w, h)->AddComponent<Engine::Image>();
+    image->PreserveAspect = true;
+    image->SetEnabled(false);
+    view->_image = Engine::Ref<Engine::Image>(image);
+    auto* loading = Box("Loading", object, 0, 0, w, 40);
+    Label("LoadingText", loading, 0, 0, w, 40, "...", Style::SmallSize, Style::DimText);
+    loading->SetActive(false);
+    view->_loading = Engine::Ref<GameObject>(loading);
+    return object->AddComponent<UI::CarDesignPresenter>();
 }
 
 } // namespace DragRacing::Scenes::Layout

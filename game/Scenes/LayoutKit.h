@@ -22,6 +22,10 @@ class CloseAction;
 class TogglePresenter;
 }
 
+namespace DragRacing::UI {
+class CarDesignPresenter;
+}
+
 // The building blocks every window is laid out with, in the look of the style table. A layout
 // file arranges these and binds them to its view; it defines no colour or helper of its own.
 // Positions are the centre's offset from the parent's centre unless a block says otherwise.
@@ -94,6 +98,8 @@ Engine::Slider* ProgressBar(const char* name, Engine::GameObject* parent, float 
 // A picture from the art (a flat SVG under content/art), stretched over the object; it takes no
 // clicks. None when the art is missing.
 Engine::Image* Art(Engine::GameObject* object, const std::string& key);
+// A car picture widget: the captured car on an image, with a loading label while it comes.
+UI::CarDesignPresenter* CarPicture(const char* name, Engine::GameObject* parent, float x, float y, float w, float h);
 
 // The same with the window's presenter added to the panel.
 template <class Window>

@@ -106,8 +106,10 @@ UI::MainMenuScreenPresenter* BuildMainMenuWindow(GameObject& pool, Korrin::Core:
         const float x = -705 + static_cast<float>(i % 4) * 470;
         const float y = i < 4 ? -230 : -360;
         auto* button = Layout::Button((std::string(names[i]) + "Button").c_str(), window, x, y, 430, 100, names[i]);
-        if (i < 3) Layout::OnClick(button, presenter, opens[i]);
-        else Layout::Lock(button);
+        if (i < 3)
+            Layout::OnClick(button, presenter, opens[i]);
+        else if (std::string(names[i]) != "Shop")
+            Layout::Lock(button); // the shop's window is there
     }
     HookRewardTrackButtons(*window);
     // A dot on the upgrades button while a step of the selected car can be bought.

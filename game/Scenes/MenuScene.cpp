@@ -15,6 +15,8 @@
 #include "game/Races/Onboarding.h"
 #include "game/Races/RaceContent.h"
 #include "game/Scenes/ClaimWindowsUi.h"
+#include "game/Scenes/RefillWindowsUi.h"
+#include "game/Scenes/ShopWindowsUi.h"
 #include "game/Scenes/LoaderUi.h"
 #include "game/Scenes/MainMenuUi.h"
 #include "game/Scenes/FirstCarWindowsUi.h"
@@ -42,6 +44,11 @@
 #include "game/UI/Onboarding/TutorialRaycastGate.h"
 #include "game/UI/Onboarding/WaitForOpenWindow.h"
 #include "game/UI/Races/RaceCategoryPresenter.h"
+#include "game/UI/MainMenu/OpenFuelWindow.h"
+#include "game/UI/MainMenu/OpenOnlineTicketsWindow.h"
+#include "game/UI/MainMenu/OpenSeasonBoostersWindow.h"
+#include "game/UI/Shop/CarsShopPresenter.h"
+#include "engine/ui/Button.h"
 #include "game/UI/MainMenu/MainMenuScreenHandler.h"
 #include "game/UI/MainMenu/MainMenuScreenPresenter.h"
 
@@ -98,6 +105,23 @@ Korrin::Tasks::BaseTask* BuildCampaignTutorial(GameObject& gate, GameObject* poo
     return steps;
 }
 
+// The shop from its hub button, and the refill windows wherever fuel, tickets or boosters run
+// short (the hub's wallet buttons, the race category windows).
+void WireShopAndRefills(GameObject& pool, GameObject& hub)
+{
+    BuildShopWindows(pool);
+    const auto refills = BuildRefillWindows(pool);
+    for (auto* category : pool.GetComponentsInChildren<UI::RaceCategoryPresenter>(true)) category->_refillWindows = {refills.Fuel, refills.Tickets};
+    for (auto* opener : hub.GetComponentsInChildren<UI::OpenFuelWindow>(true)) opener->_openRefill = refills.Fuel;
+    for (auto* opener : hub.GetComponentsInChildren<UI::OpenOnlineTicketsWindow>(true)) opener->_openRefill = refills.Tickets;
+    for (auto* opener : pool.GetComponentsInChildren<UI::OpenSeasonBoostersWindow>(true)) opener->_openRefill = refills.Boosters;
+    if (auto* shop = hub.Find("ShopButton"))
+        if (auto* button = shop->GetComponent<Engine::Button>())
+            button->OnClick.Subscribe([] {
+                if (auto* manager = Korrin::UI::WindowManager::Existing()) manager->Open<UI::Shop::CarsShopPresenter>(true);
+            });
+}
+
 // The menu: its start-up registers the window manager, initialises every presenter under the
 // root canvases, seeds the regulation races, opens the hub and hands over to the menu's entry
 // (onboarding routing and profile links), then uncovers the screen.
@@ -139,6 +163,7 @@ void BuildMenu(Engine::SceneInstance&)
     BuildUpgradesWindow(*pool);
     BuildCustomizeWindow(*pool, cars.get());
     auto* hub = BuildMainMenuWindow(*pool, loadGameScene, selection.Tournament, tournament);
+    WireShopAndRefills(*pool, *hub->GetGameObject());
     // The badge and the settings button belong to the hub: other windows cover them.
     for (const char* name : {"ProfileBadge", "SettingsButton"})
         if (auto* widget = canvas->Find(name)) widget->SetParent(hub->GetGameObject());

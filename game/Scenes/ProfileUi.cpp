@@ -45,6 +45,8 @@ namespace DragRacing::Scenes {
 
 namespace {
 
+using Layout::CarPicture;
+
 using Engine::GameObject;
 
 using Layout::Box;
@@ -239,21 +241,6 @@ void BuildShareWindow(GameObject& pool, const UI::UserAvatarCatalogs& catalogs)
     FinishWindow(panel, window);
 }
 
-// A car picture widget: the captured car on an image, with a loading label while it comes.
-UI::CarDesignPresenter* CarPicture(const char* name, GameObject* parent, float x, float y, float w, float h)
-{
-    auto* object = Box(name, parent, x, y, w, h);
-    auto* view = object->AddComponent<UI::CarDesignView>();
-    auto* image = Box("Picture", object, 0, 0, w, h)->AddComponent<Engine::Image>();
-    image->PreserveAspect = true;
-    image->SetEnabled(false);
-    view->_image = Engine::Ref<Engine::Image>(image);
-    auto* loading = Box("Loading", object, 0, 0, w, 40);
-    Label("LoadingText", loading, 0, 0, w, 40, "...", Style::SmallSize, Style::DimText);
-    loading->SetActive(false);
-    view->_loading = Engine::Ref<GameObject>(loading);
-    return object->AddComponent<UI::CarDesignPresenter>();
-}
 
 UI::UserProfileWindowPresenter* BuildProfileWindow(GameObject& pool, const UI::UserAvatarCatalogs& catalogs)
 {

@@ -35,6 +35,16 @@ bool IsOpen(Engine::Component* component)
     return window && manager && manager->IsOpened(window);
 }
 
+// A window that goes without its confirmation (closed with its scene) hands its content back
+// to the chain, which shows it again in the next free window.
+Engine::Routine OfferAgainWhenClosed(std::weak_ptr<RedeemCodeService> service, Engine::Ref<Engine::Component> window)
+{
+    const Engine::WaitUntil closed{[window] { return !IsOpen(window.Get()); }};
+    co_await closed;
+    if (auto self = service.lock())
+        if (self->IsClaiming()) self->TryClaimContent();
+}
+
 } // namespace
 
 RedeemCodeService::RedeemCodeService(std::shared_ptr<Online::OnlineService> onlineService,
@@ -181,6 +191,7 @@ void RedeemCodeService::ClaimStep()
             return;
         }
         _shownWindow = window;
+        Korrin::Core::Game::Instance()->StartRoutine(OfferAgainWhenClosed(weak, _shownWindow));
         const ItemList shown = *_shownItems;
         window->SetData(&shown, [weak, step, again] {
             auto self = weak.lock();
@@ -210,6 +221,7 @@ void RedeemCodeService::ClaimStep()
             return;
         }
         _shownWindow = window;
+        Korrin::Core::Game::Instance()->StartRoutine(OfferAgainWhenClosed(weak, _shownWindow));
         window->SetData(_shownPack, [weak, step, again] {
             auto self = weak.lock();
             if (!self || self->_step != step || !self->_shownPack) return;

@@ -96,11 +96,17 @@ Engine::Component* CarDesignPresenter::CloneTo(Engine::GameObject& clone) const
 
 const void* CarDesignPresenter::Owner() const
 {
-    // The window the widget sits on, else the top of its hierarchy.
-    const Engine::GameObject* root = GetGameObject();
-    for (const Engine::GameObject* at = root; at; at = at->Parent())
+    return CaptureOwner(*GetGameObject());
+}
+
+const void* CarDesignPresenter::CaptureOwner(const Engine::GameObject& object)
+{
+    // The window the widget sits in, else the root of its hierarchy.
+    const Engine::GameObject* root = &object;
+    for (const Engine::GameObject* at = &object; at; at = at->Parent()) {
         if (at->GetComponent<Korrin::UI::IWindowPresenter>()) return at;
-    while (root->Parent()) root = root->Parent();
+        root = at;
+    }
     return root;
 }
 

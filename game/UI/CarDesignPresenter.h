@@ -18,6 +18,8 @@ class CarDesignPresenter : public Korrin::Architecture::MVP::PresenterOf<ICarDes
 public:
     void SetData(std::shared_ptr<Cars::CarDesignData> designData, std::shared_ptr<Cars::CarDesign> design);
     bool IsCapturing() const { return _capturing; }
+    // Whose captures a widget's are: its window's (else its hierarchy's), so a screen cancels its own.
+    static const void* CaptureOwner(const Engine::GameObject& object);
 
     // Set by the scene builder.
     int pictureSize = 512;

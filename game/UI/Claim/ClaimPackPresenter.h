@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,7 @@ public:
     {
         _callback = std::move(claimed);
         _confirmed = false;
+        ++_claimId;
         _packData = pack;
         _shop = Korrin::Architecture::AppServiceLocator::Instance().Get<Cars::CarsShopService>(
             Korrin::Architecture::ServiceLocatorScope::Application);
@@ -49,6 +51,8 @@ public:
 
     const std::shared_ptr<Cars::CarPackData>& Pack() const { return _packData; }
     bool Confirmed() const { return _confirmed; }
+    // Counts SetData calls, so whoever showed a claim can tell it is still the one shown.
+    std::uint64_t ClaimId() const { return _claimId; }
 
 protected:
     void Initialize() override
@@ -65,6 +69,7 @@ protected:
 private:
     Claimed _callback;
     bool _confirmed = false;
+    std::uint64_t _claimId = 0;
     std::shared_ptr<Cars::CarPackData> _packData;
     std::shared_ptr<Cars::CarsShopService> _shop;
     Engine::ScopedSubscription _opened;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,6 +33,7 @@ public:
     {
         _confirmed = false;
         _callback = std::move(claimed);
+        ++_claimId;
         std::vector<ItemPtr> items;
         if (rewards)
             for (const auto& reward : *rewards)
@@ -48,6 +50,9 @@ public:
     }
 
     const std::shared_ptr<Korrin::UI::ListDataModel<ItemPtr>>& Rewards() const { return _rewards; }
+    bool Confirmed() const { return _confirmed; }
+    // Counts SetData calls, so whoever showed a claim can tell it is still the one shown.
+    std::uint64_t ClaimId() const { return _claimId; }
 
 protected:
     void Initialize() override
@@ -64,6 +69,7 @@ protected:
 private:
     Claimed _callback;
     bool _confirmed = false;
+    std::uint64_t _claimId = 0;
     std::shared_ptr<Korrin::UI::ListDataModel<ItemPtr>> _rewards;
     Engine::ScopedSubscription _confirmClicked;
 };

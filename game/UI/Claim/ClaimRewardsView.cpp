@@ -1,6 +1,9 @@
 #include "game/UI/Claim/ClaimRewardsView.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/RPG/ItemEntity.h"
@@ -35,6 +38,28 @@ void ClaimRewardsView::SetRewards(std::shared_ptr<Korrin::UI::ListDataModel<Item
         rect->AnchoredPosition = {0, -y};
         row->AddComponent<Engine::TextLabel>(RowText(*model->Data));
         y += RowHeight;
+    }
+}
+
+void ClaimRewardsView::Show()
+{
+    if (auto* content = _content.Get()) content->Transform().SetLocalScale({0, 0, 0});
+    View::Show();
+    StartRoutine(Grow(Engine::Ref<ClaimRewardsView>(this)));
+}
+
+Engine::Routine ClaimRewardsView::Grow(Engine::Ref<ClaimRewardsView> self)
+{
+    constexpr double Seconds = 0.25;
+    const double start = Engine::Time::RealTime();
+    for (;;) {
+        auto* view = self.Get();
+        auto* content = view ? view->_content.Get() : nullptr;
+        if (!content) co_return;
+        const float t = static_cast<float>(std::min(1.0, (Engine::Time::RealTime() - start) / Seconds));
+        content->Transform().SetLocalScale({t, t, t});
+        if (t >= 1) co_return;
+        co_await Engine::NextFrame{};
     }
 }
 

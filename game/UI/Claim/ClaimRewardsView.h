@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/ScopedSubscription.h"
 #include "engine/ui/Button.h"
 #include "framework/Architecture/MVP/View.h"
@@ -31,8 +32,12 @@ public:
 protected:
     void Initialize() override;
     void Deinitialize() override;
+    // The content grows in on every showing, on real time.
+    void Show() override;
 
 private:
+    static Engine::Routine Grow(Engine::Ref<ClaimRewardsView> self);
+
     Engine::Event<> _onConfirmClicked;
     std::shared_ptr<Korrin::UI::ListDataModel<ItemPtr>> _rewards;
     Engine::ScopedSubscription _click;

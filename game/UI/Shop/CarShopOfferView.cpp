@@ -42,6 +42,7 @@ void CarShopOfferView::Deinitialize()
 void CarShopOfferView::SetPack(const PackPtr& pack)
 {
     if (auto* title = _title.Get()) title->Text = pack ? pack->Title : std::string();
+    if (auto* card = _packCard.Get()) card->SetData(pack);
     auto* car = _carPackPresenter.Get();
     if (!car) return;
     auto entity = pack ? pack->CarEntity.lock() : nullptr;
@@ -110,6 +111,7 @@ Engine::Component* CarShopOfferView::CloneTo(Engine::GameObject& clone) const
     auto* copy = clone.AddComponent<CarShopOfferView>();
     CopyViewTo(*copy);
     copy->_carPackPresenter = _carPackPresenter;
+    copy->_packCard = _packCard;
     copy->_title = _title;
     copy->_parametersPresenter = _parametersPresenter;
     copy->_parameters = _parameters;
@@ -126,6 +128,7 @@ void CarShopOfferView::RemapAfterClone(const Engine::CloneMap& map)
 {
     View::RemapAfterClone(map);
     _carPackPresenter = map.Map(_carPackPresenter);
+    _packCard = map.Map(_packCard);
     _title = map.Map(_title);
     _parametersPresenter = map.Map(_parametersPresenter);
     Remap(_parameters, map);

@@ -9,6 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/CarDataPresenter.h"
+#include "game/UI/Shop/CarPackPresenter.h"
 #include "game/UI/Shop/ICarShopOfferView.h"
 #include "game/UI/Shop/PricePresenter.h"
 
@@ -29,6 +30,7 @@ public:
 
     // Set by the scene builder; each may be empty.
     Engine::Ref<CarDataPresenter> _carPackPresenter; // the car of a car pack
+    Engine::Ref<CarPackPresenter> _packCard;          // or the pack card
     Engine::Ref<Engine::TextLabel> _title;           // the pack's title
     Engine::Ref<Engine::GameObject> _parametersPresenter;
     std::vector<Engine::Ref<Engine::TextLabel>> _parameters;

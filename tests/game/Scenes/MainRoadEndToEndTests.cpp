@@ -229,8 +229,11 @@ TEST_F(MainRoad, ANewPlayerGoesFromTheFirstCarThroughCampaignAndOnlineRacesAndFi
     ui.Seconds(0.5);
     ASSERT_TRUE(ui.Click("Take this car"));  // the first card: the D-class car
     ui.Seconds(0.5);
-    // The car is handed over in the claim window.
-    ASSERT_TRUE(ui.Click("Claim")) << ::testing::PrintToString(Testing::UiDriver::Labels());
+    // The car is handed over in the claim window: three taps open the pack.
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_TRUE(ui.Click("Open")) << ::testing::PrintToString(Testing::UiDriver::Labels());
+        ui.Frames(2);
+    }
     auto garage = App<Services::GarageService>();
     ASSERT_TRUE(garage);
     ASSERT_TRUE(ui.Until([&] { return !garage->Cars().empty(); }, 300)) << ::testing::PrintToString(Testing::UiDriver::Labels());

@@ -149,10 +149,16 @@ protected:
         Click(rewards->GetGameObject()->GetComponent<UI::Claim::ClaimRewardsView>()->_confirmButton->GetGameObject());
         driver.Step(30);
     }
+    // A new pack opens in three taps, then its content flies in before the claim is confirmed.
     void ConfirmPack()
     {
         auto* pack = canvas->GetComponentInChildren<UI::Claim::ClaimPackPresenter>(true);
-        Click(pack->GetGameObject()->GetComponent<UI::Claim::ClaimPackView>()->_confirmButton->GetGameObject());
+        const auto claim = pack->ClaimId();
+        for (int tap = 0; tap < UI::Claim::ClaimPackView::TapsToOpen && !pack->Confirmed(); ++tap) {
+            Click(pack->GetGameObject()->GetComponent<UI::Claim::ClaimPackView>()->_confirmButton->GetGameObject());
+            driver.Step(2);
+        }
+        driver.StepUntil([&] { return pack->Confirmed() || pack->ClaimId() != claim; }, 400);
         driver.Step(30);
     }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+#include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Storage/PreferencesStorage.h"
+#include "game/Services/RedeemCodeService.h"
 #include "tests/game/Services/EconomyWorld.h"
 
 namespace {
@@ -51,7 +54,10 @@ TEST_F(ShopTest, CanBuyFollowsThePaymentRuleAndTheWallet)
         {MakePack(PaymentPriceType::Unsellable, {{coins, 1}}), -1, false},
         {MakePack(PaymentPriceType::Selectable, {}), 0, false}, // nothing listed is not for sale
         {MakePack(PaymentPriceType::Unsellable, {}), 0, false},
-        {MakePack(PaymentPriceType::Free, {{coins, 1000}}), 0, true},
+        // A free pack that still lists a price charges it whole: a short balance refuses it.
+        {MakePack(PaymentPriceType::Free, {{coins, 1000}}), 0, false},
+        {MakePack(PaymentPriceType::Free, {{coins, 99}}), 0, true},
+        {MakePack(PaymentPriceType::Free, {}), 0, true},
         {MakePack(PaymentPriceType::All, {{coins, 50}, {gems, 5}}), 0, true},
         {MakePack(PaymentPriceType::All, {{coins, 60}, {coins, 60}}), 0, false}, // one item twice is summed
         {MakePack(PaymentPriceType::All, {{coins, 40}, {coins, 59}}), 0, true},
@@ -224,7 +230,7 @@ TEST_F(ShopTest, AConfirmedPurchaseIsSaved)
 }
 
 // Every pay-first flow: whatever the player does with the open window, the money or the goods.
-TEST_F(ShopTest, APaidPackSurvivesTheBackKeyASecondPurchaseAndARestart)
+TEST_F(ShopTest, APaidPackSurvivesTheBackKeyADoubleTapAndARestart)
 {
     Give(coins, 20000);
     shop->Buy(Pico(), 0, nullptr);
@@ -234,10 +240,10 @@ TEST_F(ShopTest, APaidPackSurvivesTheBackKeyASecondPurchaseAndARestart)
     EXPECT_TRUE(IsOpen(packWindow)) << "the back key must not drop a paid pack";
     EXPECT_FALSE(manager->_closeLayer->ActiveSelf());
 
-    // A second purchase (a double tap) is refused before anything is taken.
-    shop->Buy(Pack(27), 0, nullptr);
+    // A double tap buys the pack once.
+    EXPECT_TRUE(shop->IsPurchasing(Pico().get()));
+    shop->Buy(Pico(), 0, nullptr);
     EXPECT_EQ(Held(coins), 12000);
-    EXPECT_EQ(packWindow->Pack(), Pico());
 
     // A save now (and so a restart) finds the money, not a loss.
     auto whileOpen = SaveNow();
@@ -245,16 +251,93 @@ TEST_F(ShopTest, APaidPackSurvivesTheBackKeyASecondPurchaseAndARestart)
     EXPECT_FALSE(whileOpen->AccountTags.contains(21));
 
     Confirm(packWindow);
+    EXPECT_FALSE(IsOpen(packWindow));
     auto afterConfirm = SaveNow();
     EXPECT_EQ(SavedAmount(*afterConfirm, 1), 12000);
     EXPECT_EQ(afterConfirm->AccountTags.at(21), 1);
     EXPECT_EQ(afterConfirm->Garage.Cars.size(), 1u);
 }
 
-TEST_F(ShopTest, APurchaseWithoutAClaimWindowTakesNothing)
+TEST_F(ShopTest, APurchaseWhileAnotherClaimIsOpenWaitsItsTurn)
+{
+    Give(coins, 50000);
+    int first = 0, second = 0;
+    shop->Buy(Pico(), 0, [&] { ++first; });
+    shop->Buy(Pack(27), 0, [&] { ++second; });
+    EXPECT_EQ(Held(coins), 12000); // both paid: 8,000 and 30,000
+    ASSERT_TRUE(IsOpen(packWindow));
+    EXPECT_EQ(packWindow->Pack(), Pico());
+    Confirm(packWindow);
+    EXPECT_EQ(first, 1);
+    for (int frame = 0; frame < 60 && !(IsOpen(packWindow) && packWindow->Pack() == Pack(27)); ++frame) Step();
+    ASSERT_TRUE(IsOpen(packWindow));
+    EXPECT_EQ(packWindow->Pack(), Pack(27));
+    Confirm(packWindow);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(tags->HasTag(Pack(27)->ID.get()));
+    EXPECT_TRUE(shop->GetPendingPayments().empty());
+}
+
+TEST_F(ShopTest, APurchaseInASceneWithoutAClaimWindowOrWithAShortBalanceTakesNothing)
 {
     Give(coins, 10000);
-    manager->Open<DragRacing::UI::Claim::ClaimPackPresenter>(true); // someone else's claim
+    // A short balance of the price taken: nothing is taken down to what is held.
+    shop->Buy(Pack(27), 0, nullptr);
+    EXPECT_EQ(Held(coins), 10000);
+    EXPECT_FALSE(IsOpen(packWindow));
+    Engine::Object::DestroyImmediate(packWindow->GetGameObject());
     shop->Buy(Pico(), 0, nullptr);
     EXPECT_EQ(Held(coins), 10000);
+    EXPECT_FALSE(shop->IsPurchasing(Pico().get()));
+}
+
+TEST_F(ShopTest, AClaimWhoseWindowGoesUnconfirmedIsShownAgainAndLaterClaimsStillRun)
+{
+    int first = 0, second = 0;
+    shop->TryClaimContent({}, {Pack(57)}, [&] { ++first; });
+    shop->TryClaimContent({{gems, nullptr, 0, 2}}, {}, [&] { ++second; });
+    ASSERT_TRUE(IsOpen(packWindow));
+    // Closed without its confirmation, as a scene change does.
+    manager->CloseFocusedWindow({}, false);
+    for (int frame = 0; frame < 30 && IsOpen(packWindow); ++frame) Step();
+    for (int frame = 0; frame < 30 && !IsOpen(packWindow); ++frame) Step();
+    ASSERT_TRUE(IsOpen(packWindow)) << "the unconfirmed pack is offered again";
+    EXPECT_EQ(packWindow->Pack(), Pack(57));
+    EXPECT_FALSE(tags->HasTag(Pack(57)->ID.get()));
+    Confirm(packWindow);
+    EXPECT_TRUE(tags->HasTag(Pack(57)->ID.get()));
+    EXPECT_EQ(first, 1);
+    for (int frame = 0; frame < 30 && !IsOpen(rewardsWindow); ++frame) Step();
+    ASSERT_TRUE(IsOpen(rewardsWindow));
+    Confirm(rewardsWindow);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Held(gems), 2);
+}
+
+TEST_F(ShopTest, AClaimOpensAndConfirmsWhileGameTimeIsStopped)
+{
+    Give(coins, 10000);
+    Engine::Time::SetTimeScale(0);
+    shop->Buy(Pico(), 0, nullptr);
+    ASSERT_TRUE(IsOpen(packWindow));
+    Confirm(packWindow);
+    Engine::Time::SetTimeScale(1);
+    EXPECT_FALSE(IsOpen(packWindow));
+    EXPECT_TRUE(tags->HasTag(Pico()->ID.get()));
+}
+
+TEST_F(ShopTest, APackPaidButNotYetConfirmedIsSavedAsAPendingGrantNotAsMoney)
+{
+    auto redeem = std::make_shared<Services::RedeemCodeService>(nullptr, shop, actor, nullptr, nullptr);
+    Korrin::Architecture::AppServiceLocator::Instance().Register(redeem, Korrin::Architecture::ServiceLocatorScope::Application);
+    Give(coins, 10000);
+    shop->Buy(Pico(), 0, nullptr);
+    ASSERT_TRUE(IsOpen(packWindow));
+    auto whileOpen = SaveNow();
+    EXPECT_EQ(SavedAmount(*whileOpen, 1), 2000);
+    EXPECT_EQ(whileOpen->RedeemCode.PendingPacks, (std::vector<std::int32_t>{21}));
+    Confirm(packWindow);
+    auto afterConfirm = SaveNow();
+    EXPECT_TRUE(afterConfirm->RedeemCode.PendingPacks.empty());
+    EXPECT_EQ(afterConfirm->AccountTags.at(21), 1);
 }

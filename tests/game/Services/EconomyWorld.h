@@ -109,15 +109,23 @@ protected:
     DragRacing::Cars::CarsShopService::PackPtr Pack(int tag) const { return shop->GetPack(tag); }
 
     bool IsOpen(Engine::Component* window) const { return !InPool(window); }
-    // A click on the open window's confirm button.
+    // A click on the open window's confirm button; a new pack takes three taps and its content's
+    // fly-in, until the window closes or shows its next claim.
     void Confirm(Engine::Component* window)
     {
         Engine::Button* button = nullptr;
+        auto* pack = window->GetGameObject()->GetComponent<DragRacing::UI::Claim::ClaimPackPresenter>();
         if (auto* view = window->GetGameObject()->GetComponent<DragRacing::UI::Claim::ClaimPackView>()) button = view->_confirmButton.Get();
         if (auto* view = window->GetGameObject()->GetComponent<DragRacing::UI::Claim::ClaimRewardsView>()) button = view->_confirmButton.Get();
         ASSERT_NE(button, nullptr);
-        auto rect = button->GetGameObject()->GetComponent<Engine::RectTransform>()->WorldRect();
-        Click(rect.Center().x, rect.Center().y);
+        const auto claim = pack ? pack->ClaimId() : 0;
+        auto settled = [&] { return !pack || !IsOpen(window) || pack->ClaimId() != claim; };
+        for (int tap = 0; tap < (pack ? 3 : 1) && !(pack && (settled() || pack->Confirmed())); ++tap) {
+            auto rect = button->GetGameObject()->GetComponent<Engine::RectTransform>()->WorldRect();
+            Click(rect.Center().x, rect.Center().y);
+            Step();
+        }
+        for (int frame = 0; frame < 400 && !settled(); ++frame) Step();
         Step();
     }
     // The shared save as it would be written now.

@@ -256,14 +256,15 @@ TEST_F(RedeemTest, TheRewardsOfAUsedCodeAreSavedWithItsMarkUntilConfirmed)
     EXPECT_EQ(atMark->PendingPacks, std::vector<std::int32_t>{21});
     Korrin::Saves::SaveSystem::Unregister(&hook);
 
-    // The window goes without its confirmation (the scene changes): the next claim offers it again.
+    // The window goes without its confirmation (the scene changes): it is offered again as soon
+    // as the window is free, without waiting for the next claim.
     ASSERT_TRUE(IsOpen(rewardsWindow));
     EXPECT_EQ(Restart()->RedeemCode.PendingItems.size(), 1u) << "what an open window shows is still pending";
     manager->CloseFocusedWindow(nullptr, true);
-    Step();
-    ASSERT_FALSE(IsOpen(rewardsWindow));
-    service->TryClaimContent();
+    for (int frame = 0; frame < 5 && IsOpen(rewardsWindow); ++frame) Step();
+    for (int frame = 0; frame < 5 && !IsOpen(rewardsWindow); ++frame) Step();
     ASSERT_TRUE(IsOpen(rewardsWindow));
+    EXPECT_EQ(rewardsWindow->Rewards()->Items.size(), 1u);
     Confirm(rewardsWindow);
     ASSERT_TRUE(IsOpen(packWindow));
 
@@ -273,8 +274,8 @@ TEST_F(RedeemTest, TheRewardsOfAUsedCodeAreSavedWithItsMarkUntilConfirmed)
     EXPECT_EQ(save->RedeemCode.PendingPacks, std::vector<std::int32_t>{21});
     EXPECT_EQ(SavedAmount(*save, 3), 5);
     manager->CloseFocusedWindow(nullptr, true);
+    service = Make(&save->RedeemCode); // the next start: the old run's service is gone
     Step();
-    service = Make(&save->RedeemCode);
     ASSERT_TRUE(service->HasPendingContent());
     int done = 0;
     service->TryClaimContent([&] { ++done; });

@@ -12,6 +12,8 @@
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
+#include "framework/UI/WindowPresenter.h"
+#include "game/UI/CarDesignPresenter.h"
 #include "game/UI/CarDesignView.h"
 #include "game/UI/CarTierView.h"
 #include "tests/support/EngineFixture.h"
@@ -148,4 +150,24 @@ TEST_F(CarPictureWidget, CancellingOneScreensCapturesLeavesTheOthers)
     ASSERT_TRUE(mine.IsDone() && theirs.IsDone());
     EXPECT_TRUE(mine.IsFaulted());
     EXPECT_FALSE(theirs.IsFaulted());
+}
+
+namespace {
+
+class CaptureWindow final : public Korrin::UI::WindowPresenter<Korrin::Architecture::MVP::IView> {};
+
+} // namespace
+
+// A screen that rebuilds its cards cancels its own captures only: a widget's captures belong
+// to the window it sits in, and to its hierarchy's root outside any window.
+TEST_F(CarPictureWidget, AWidgetsCapturesBelongToItsWindowElseToItsRoot)
+{
+    auto* root = Engine::GameObject::Create("Canvas");
+    auto* window = Engine::GameObject::Create("Window", root);
+    window->AddComponent<CaptureWindow>();
+    auto* card = Engine::GameObject::Create("Card", Engine::GameObject::Create("List", window));
+    auto* loose = Engine::GameObject::Create("Loose", root);
+    EXPECT_EQ(DragRacing::UI::CarDesignPresenter::CaptureOwner(*card), window);
+    EXPECT_EQ(DragRacing::UI::CarDesignPresenter::CaptureOwner(*loose), root);
+    EXPECT_EQ(DragRacing::UI::CarDesignPresenter::CaptureOwner(*window), window);
 }

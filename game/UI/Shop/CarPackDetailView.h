@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/Architecture/MVP/View.h"
+#include "game/UI/Shop/CarPackPresenter.h"
+#include "game/UI/Shop/ICarPackDetailView.h"
+#include "game/UI/Shop/PricePresenter.h"
+
+namespace DragRacing::UI::Shop {
+
+// The pack detail window's look: the pack card, the car's parameters or the pack's parts (colour
+// swatches or part tiles), the get-info line and the buy block with every price it takes.
+class CarPackDetailView : public Korrin::Architecture::MVP::View, public ICarPackDetailView {
+public:
+    void SetPack(const PackPtr& pack) override;
+    void SetParts(std::shared_ptr<Korrin::UI::ListDataModel<PartPtr>> parts) override;
+    void SetParams(const std::optional<std::vector<Cars::CarParameter>>& parameters) override;
+    void SetGetInfo(const std::string& text) override;
+    void SetBuy(bool show, const std::optional<Cars::CarPackData::PriceList>& prices) override;
+
+    // Set by the scene builder; each may be empty.
+    Engine::Ref<CarPackPresenter> _packPresenter;
+    Engine::Ref<Engine::GameObject> _parametersPresenter;
+    std::vector<Engine::Ref<Engine::TextLabel>> _parameters;
+    Engine::Ref<Engine::GameObject> _partsListPresenter;
+    Engine::Ref<Engine::GameObject> _colorListPresenter;
+    std::vector<Engine::Ref<Engine::Image>> _partTiles;  // the parts list's tiles
+    std::vector<Engine::Ref<Engine::Image>> _colorTiles; // the colour list's swatches
+    Engine::Ref<Engine::GameObject> _carInfoParent;
+    Engine::Ref<Engine::GameObject> _partsParent;
+    Engine::Ref<Engine::TextLabel> _title;
+    Engine::Ref<Engine::TextLabel> _getInfo;
+    Engine::Ref<Engine::GameObject> _buyParent;
+    std::vector<Engine::Ref<PricePresenter>> _pricePresenters;
+    Engine::Ref<Engine::Button> _buyButton;
+
+protected:
+    void Initialize() override;
+    void Deinitialize() override;
+
+private:
+    Engine::ScopedSubscription _click;
+};
+
+} // namespace DragRacing::UI::Shop

@@ -1,0 +1,279 @@
+// The shop and refill windows played as a player does: from the hub's buttons, through the tabs,
+// a pack's detail window and its claim window, and the fuel refill window.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/MainLoop.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/Architecture/AppServiceLocator.h"
+#include "framework/RPG/AccountActor.h"
+#include "framework/RPG/InventoryComponent.h"
+#include "framework/RPG/ItemsGameDatabase.h"
+#include "framework/RPG/RPGAttributesComponent.h"
+#include "framework/RPG/RPGTagsComponent.h"
+#include "framework/UI/WindowManager.h"
+#include "game/Cars/CarsShopService.h"
+#include "game/Scenes/GameScenes.h"
+#include "game/Scenes/SceneNames.h"
+#include "game/Services/FuelService.h"
+#include "game/UI/Claim/ClaimPackPresenter.h"
+#include "game/UI/Claim/ClaimPackView.h"
+#include "game/UI/Refill/RefillFuelPresenter.h"
+#include "game/UI/Shop/CarPackDetailPresenter.h"
+#include "game/UI/Shop/CarsShopPresenter.h"
+#include "game/UI/Shop/CarsShopSectionPresenter.h"
+#include "game/UI/Shop/CarsShopView.h"
+#include "game/UI/Shop/SimpleShopSectionPresenter.h"
+#include "tests/game/Scenes/MenuStart.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using DragRacing::ShopSections;
+using Korrin::Architecture::AppServiceLocator;
+using Korrin::Architecture::ServiceLocatorScope;
+using namespace DragRacing::UI;
+
+constexpr int CoinsId = 1, GemsId = 3, PicoPackTag = 21; // Pico: class D, 8,000 coins
+
+class ShopWindowTest : public Testing::EngineFixture {
+protected:
+    ShopWindowTest() : frames(Runtime())
+    {
+        DragRacing::Scenes::RegisterGameScenes(Runtime());
+        Runtime().LoadScene(DragRacing::Scenes::LoaderScene);
+        started = Testing::StepUntilMenu(Runtime(), Driver());
+        ui.Seconds(0.5); // the screen fader uncovers the screen
+        shopWindow = Runtime().FindObjectOfType<Shop::CarsShopPresenter>(true);
+        detail = Runtime().FindObjectOfType<Shop::CarPackDetailPresenter>(true);
+        claim = Runtime().FindObjectOfType<Claim::ClaimPackPresenter>(true);
+        shop = AppServiceLocator::Instance().Get<DragRacing::Cars::CarsShopService>(ServiceLocatorScope::Application);
+        auto actor = AppServiceLocator::Instance().Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application);
+        inventory = actor ? actor->GetComponentFromLocator<Korrin::RPG::Items::InventoryComponent>() : nullptr;
+        tags = actor ? actor->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>() : nullptr;
+        attributes = actor ? actor->GetComponentFromLocator<Korrin::RPG::RPGAttributesComponent>() : nullptr;
+    }
+    ~ShopWindowTest() override { Engine::MainLoop::Shutdown(Runtime()); }
+
+    static Korrin::UI::WindowManager* Windows() { return Korrin::UI::WindowManager::Existing(); }
+    std::shared_ptr<Korrin::RPG::Items::ItemEntity> Item(int id) const
+    {
+        auto items = AppServiceLocator::Instance().Get<Korrin::RPG::Items::ItemsGameDatabase>(ServiceLocatorScope::Application);
+        return items ? items->GetItemByEntityID(id) : nullptr;
+    }
+    float Held(int id) const { return inventory->GetAmount(Item(id).get()); }
+    void SetHeld(int id, float amount)
+    {
+        const float held = Held(id);
+        if (amount > held) inventory->Put({Item(id), nullptr, 0, amount - held}, nullptr);
+        if (amount < held) inventory->Take(Item(id), held - amount, nullptr, nullptr);
+        ui.Frames(2);
+    }
+    bool Owns(int packTag) const
+    {
+        auto pack = shop->GetPack(packTag);
+        return pack && pack->ID && tags->HasTag(pack->ID.get());
+    }
+    bool Focused(Korrin::UI::IWindowPresenter* window) { return Windows()->IsFocused(window); }
+    bool OpenShop()
+    {
+        if (!ui.Click("ShopButton")) return false;
+        const bool opened = ui.Until([&] { return Focused(shopWindow); }, 60);
+        ui.Seconds(0.5);
+        return opened;
+    }
+    Engine::GameObject* In(Engine::Component* window, const std::string& name) const
+    {
+        return Testing::FindNamed(window->GetGameObject(), name);
+    }
+    // The tab whose title reads the text, in the given row.
+    Engine::GameObject* Tab(const std::string& row, const std::string& title) const
+    {
+        auto* tabs = In(shopWindow, row);
+        for (auto* label : tabs ? tabs->GetComponentsInChildren<Engine::TextLabel>() : std::vector<Engine::TextLabel*>{})
+            if (label->Text == title && label->GetGameObject()->Name() == "Title") return label->GetGameObject()->Parent();
+        return nullptr;
+    }
+    Shop::CarsShopView* ShopView() const { return shopWindow->GetGameObject()->GetComponent<Shop::CarsShopView>(); }
+    // The Cars section's card of the pack.
+    Engine::GameObject* CarCard(int packTag) const
+    {
+        auto* section = ShopView()->_carsShopSection.Get();
+        auto pack = shop->GetPack(packTag);
+        for (auto* label : section->GetGameObject()->GetComponentsInChildren<Engine::TextLabel>())
+            if (label->GetGameObject()->Name() == "Title" && pack && label->Text == pack->Title) {
+                for (auto* at = label->GetGameObject(); at; at = at->Parent())
+                    if (at->Name() == "CarOfferCard") return at;
+            }
+        return nullptr;
+    }
+    // Opens the detail window of the pack from its card in the Cars section (class D).
+    bool OpenPicoDetail()
+    {
+        if (!OpenShop() || !ui.Click(Tab("SectionTabs", "Cars"))) return false;
+        ui.Frames(3);
+        auto* card = CarCard(PicoPackTag);
+        if (!card || !ui.Click(card)) return false;
+        const bool opened = ui.Until([&] { return Focused(detail); }, 60);
+        ui.Seconds(0.5);
+        return opened;
+    }
+    // The three taps that open a new pack, then the content's fly-in until the window closes.
+    bool OpenClaimedPack()
+    {
+        for (int tap = 0; tap < 3; ++tap) {
+            if (!ui.Click(In(claim, "ConfirmButton"))) return false;
+            ui.Frames(2);
+        }
+        return ui.Until([&] { return !Windows()->IsOpened(claim); }, 600);
+    }
+
+    Engine::FrameRenderer frames;
+    Testing::UiDriver ui{Driver()};
+    bool started = false;
+    Shop::CarsShopPresenter* shopWindow = nullptr;
+    Shop::CarPackDetailPresenter* detail = nullptr;
+    Claim::ClaimPackPresenter* claim = nullptr;
+    std::shared_ptr<DragRacing::Cars::CarsShopService> shop;
+    Korrin::RPG::Items::InventoryComponent* inventory = nullptr;
+    Korrin::RPG::RPGTagsComponent* tags = nullptr;
+    Korrin::RPG::RPGAttributesComponent* attributes = nullptr;
+};
+
+} // namespace
+
+TEST_F(ShopWindowTest, TheHubOpensTheShopOnBestAndEachTabShowsItsDefaultSection)
+{
+    ASSERT_TRUE(started);
+    ASSERT_NE(shopWindow, nullptr);
+    ASSERT_TRUE(OpenShop());
+    auto* view = ShopView();
+    auto* best = view->_bestShopSection.Get();
+    EXPECT_EQ(view->CurrentSection(), best);
+    EXPECT_EQ(best->CurrentCategory, ShopSections::Featured); // the content has a featured offer
+    ASSERT_TRUE(frames.SaveScreenshot("shop_window.png"));
+
+    struct Case {
+        const char* tab;
+        Korrin::Architecture::MVP::Presenter* section;
+    } cases[] = {{"Cars", view->_carsShopSection.Get()}, {"Paint", view->_simpleShopSection.Get()},
+                 {"Decals", view->_simpleShopSection.Get()}, {"BEST", best}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ui.Click(Tab("SectionTabs", c.tab))) << c.tab;
+        ui.Frames(3);
+        EXPECT_EQ(view->CurrentSection(), c.section) << c.tab;
+    }
+    EXPECT_EQ(view->_carsShopSection->CurrentCategory, ShopSections::TierD); // no campaign wins yet
+    EXPECT_EQ(view->_simpleShopSection->Section(), ShopSections::Decals);
+
+    // A class sub-tab left on C comes back on the default class when the section shows again.
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars")));
+    ui.Frames(3);
+    auto* classTabs = Testing::FindNamed(view->_carsShopSection->GetGameObject(), "CategoryTabs");
+    auto tabsOf = classTabs->GetComponentsInChildren<Engine::Button>();
+    ASSERT_EQ(tabsOf.size(), 3u); // X, C, D
+    ASSERT_TRUE(ui.Click(tabsOf[1]->GetGameObject()));
+    ui.Frames(2);
+    EXPECT_EQ(view->_carsShopSection->CurrentCategory, ShopSections::TierC);
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Paint")));
+    ui.Frames(2);
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars")));
+    ui.Frames(3);
+    EXPECT_EQ(view->_carsShopSection->CurrentCategory, ShopSections::TierD);
+
+    ui.Back();
+    EXPECT_TRUE(ui.Until([&] { return !Windows()->IsOpened(shopWindow); }, 60));
+}
+
+TEST_F(ShopWindowTest, APackBoughtForCoinsIsPaidOnceAndGrantedAfterTheTapsWhileBackIsIgnored)
+{
+    ASSERT_TRUE(started);
+    SetHeld(CoinsId, 20000);
+    ASSERT_FALSE(Owns(PicoPackTag));
+    ASSERT_TRUE(OpenPicoDetail());
+    ASSERT_EQ(detail->Pack(), shop->GetPack(PicoPackTag));
+    ASSERT_TRUE(frames.SaveScreenshot("pack_detail_window.png"));
+
+    // A double tap on Buy: one payment, one claim.
+    auto* buy = In(detail, "BuyButton");
+    ASSERT_TRUE(ui.Click(buy));
+    ui.Click(buy);
+    ASSERT_TRUE(ui.Until([&] { return Focused(claim); }, 60));
+    EXPECT_FLOAT_EQ(Held(CoinsId), 12000);
+
+    // Paid for: neither the back key nor a second claim-window close takes it away.
+    ui.Seconds(0.5);
+    ui.Back();
+    ui.Seconds(0.5);
+    EXPECT_TRUE(Focused(claim));
+    EXPECT_FALSE(Owns(PicoPackTag));
+    ASSERT_TRUE(ui.Click(In(claim, "ConfirmButton")));
+    ui.Frames(2);
+    ASSERT_TRUE(frames.SaveScreenshot("claim_pack_window.png"));
+    EXPECT_EQ(claim->GetGameObject()->GetComponent<Claim::ClaimPackView>()->OpenClickCounter(), 1);
+    ASSERT_TRUE(ui.Click(In(claim, "ConfirmButton")));
+    ui.Frames(2);
+    ASSERT_TRUE(ui.Click(In(claim, "ConfirmButton")));
+    ASSERT_TRUE(ui.Until([&] { return !Windows()->IsOpened(claim); }, 600));
+
+    EXPECT_TRUE(Owns(PicoPackTag));
+    EXPECT_FLOAT_EQ(Held(CoinsId), 12000);
+    ui.Seconds(0.5);
+    // The detail window shows it owned: no buy block; the card in the list shows its owned mark.
+    EXPECT_FALSE(In(detail, "Buy")->ActiveSelf());
+    if (Windows()->IsOpened(detail)) ui.Back();
+    ui.Seconds(0.5);
+    auto* card = CarCard(PicoPackTag);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->Find("Owned")->ActiveSelf());
+}
+
+TEST_F(ShopWindowTest, TooFewCoinsRefuseTheBuyAndTakeNothing)
+{
+    ASSERT_TRUE(started);
+    SetHeld(CoinsId, 7999);
+    ASSERT_TRUE(OpenPicoDetail());
+    ASSERT_TRUE(ui.Click(In(detail, "BuyButton")));
+    ui.Seconds(0.5);
+    EXPECT_FALSE(Windows()->IsOpened(claim));
+    EXPECT_FLOAT_EQ(Held(CoinsId), 7999);
+    EXPECT_FALSE(Owns(PicoPackTag));
+}
+
+TEST_F(ShopWindowTest, TheFuelWindowRefillsForCurrencyAndShowsTheAdLimit)
+{
+    ASSERT_TRUE(started);
+    auto fuel = AppServiceLocator::Instance().Get<DragRacing::Services::FuelService>(ServiceLocatorScope::Application);
+    auto* window = Runtime().FindObjectOfType<Refill::RefillFuelPresenter>(true);
+    ASSERT_TRUE(fuel && window);
+    fuel->ConsumeFuel(fuel->Current(), true);
+    SetHeld(GemsId, 30);
+    auto* counter = attributes->GetAttributeByEntityID(DragRacing::Services::FuelService::AdRefillCounterID);
+    ASSERT_NE(counter, nullptr);
+    counter->SetBaseValue(5);
+    attributes->RecalculateAttribute(counter);
+    // A new player's fuel is unlimited, so the hub's fuel button opens nothing yet.
+    ASSERT_TRUE(fuel->Unlimited());
+    Windows()->Open<Refill::RefillFuelPresenter>(true);
+    ASSERT_TRUE(ui.Until([&] { return Focused(window); }, 60));
+    ui.Seconds(0.5);
+    ASSERT_TRUE(frames.SaveScreenshot("refill_fuel_window.png"));
+    EXPECT_EQ(In(window, "AdUses")->GetComponent<Engine::TextLabel>()->Text, "5/5");
+    EXPECT_FALSE(In(window, "AdRefillButton")->GetComponent<Engine::Button>()->Interactable());
+    EXPECT_EQ(In(window, "CurrencyAmount")->GetComponent<Engine::TextLabel>()->Text, "+10");
+
+    ASSERT_TRUE(ui.Click(In(window, "CurrencyRefillButton")));
+    ui.Frames(3);
+    EXPECT_EQ(fuel->Current(), 10);
+    EXPECT_FLOAT_EQ(Held(GemsId), 5);
+    // The next refill can't be paid: the button does nothing.
+    ASSERT_TRUE(ui.Click(In(window, "CurrencyRefillButton")));
+    ui.Frames(3);
+    EXPECT_EQ(fuel->Current(), 10);
+    EXPECT_FLOAT_EQ(Held(GemsId), 5);
+    EXPECT_TRUE(Focused(window));
+}
