@@ -9,11 +9,11 @@
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/ShopWindowsUi.h"
 #include "game/UI/CarDesignPresenter.h"
-#include "game/UI/Claim/ClaimPackContentAnimation.h"
+#include "game/UI/ClaimViews/ClaimPackContentAnimation.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
-#include "game/UI/Claim/ClaimPackView.h"
+#include "game/UI/ClaimViews/ClaimPackView.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
-#include "game/UI/Claim/ClaimRewardsView.h"
+#include "game/UI/ClaimViews/ClaimRewardsView.h"
 #include "game/UI/Shop/CarPackPresenter.h"
 
 namespace DragRacing::Scenes {

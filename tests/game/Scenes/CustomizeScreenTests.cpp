@@ -93,8 +93,12 @@ TEST_F(CustomizeScreen, ALockedPartWaitsForItsPack)
     ASSERT_TRUE(Click("BuyPackButton"));
     ASSERT_TRUE(driver.StepUntil([] { return Testing::UiDriver::Find("ConfirmButton") != nullptr; }, 120));
     driver.StepSeconds(0.5);
-    ASSERT_TRUE(Click("ConfirmButton"));
-    driver.StepSeconds(0.5);
+    // A new pack opens in three taps, then its content flies in.
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_TRUE(Click("ConfirmButton"));
+        driver.Step(2);
+    }
+    driver.StepSeconds(3);
     EXPECT_FALSE(shop->IsLocked(pack.get()));
     EXPECT_EQ(Amount(1), 0);
     EXPECT_EQ(Entry(car, CarDesignLayers::front_bumper).ID, 2);

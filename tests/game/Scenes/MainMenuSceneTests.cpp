@@ -114,9 +114,9 @@ TEST_F(MainMenuScene, FromTheHubThroughRaceSelectionIntoARace)
     ASSERT_TRUE(frames.SaveScreenshot("main_menu.png"));
     // A new player without a car: the hub waits for the first car; its unbuilt windows can't be pressed.
     EXPECT_FALSE(AppServiceLocator::Instance().Get<Races::RaceSession>(ServiceLocatorScope::Application));
-    auto* shopButton = Named("ShopButton");
-    ASSERT_TRUE(shopButton);
-    EXPECT_FALSE(shopButton->GetComponent<Engine::Button>()->IsInteractable());
+    auto* collectionButton = Named("CollectionButton");
+    ASSERT_TRUE(collectionButton);
+    EXPECT_FALSE(collectionButton->GetComponent<Engine::Button>()->IsInteractable());
     EXPECT_TRUE(Named("SettingsButton") && Named("SettingsButton")->ActiveInHierarchy());
     EXPECT_TRUE(Named("ProfileBadge") && Named("ProfileBadge")->ActiveInHierarchy());
 

@@ -12,6 +12,7 @@
 #include "game/UI/Season/SeasonQuestListView.h"
 #include "game/UI/Season/SeasonQuestPresenter.h"
 #include "game/UI/Season/SeasonWindowPresenter.h"
+#include "game/UI/Refill/RefillSeasonBoostPresenter.h"
 #include "tests/game/Scenes/MenuWorld.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST_F(SeasonWindow, ABonusWithoutBoostersOpensTheBoosterRefillAndTakesNothing)
     ASSERT_TRUE(Click(Named("SeasonButton")));
     ASSERT_EQ(Held(SeasonBooster), 0);
     ASSERT_TRUE(Click(RowOf(slot)->Find("Quest/ClaimBonus/ClaimButton")));
-    EXPECT_TRUE(Focused<UI::MessageInfoPresenter>()) << "the season boosters' window";
+    EXPECT_TRUE(Focused<UI::Refill::RefillSeasonBoostPresenter>()) << "the season boosters' window";
     EXPECT_EQ(slot->BonusRewardState(), RewardState::Unlocked);
 }
 

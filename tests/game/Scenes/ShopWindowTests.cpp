@@ -20,7 +20,7 @@
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/FuelService.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
-#include "game/UI/Claim/ClaimPackView.h"
+#include "game/UI/ClaimViews/ClaimPackView.h"
 #include "game/UI/Refill/RefillFuelPresenter.h"
 #include "game/UI/Shop/CarPackDetailPresenter.h"
 #include "game/UI/Shop/CarsShopPresenter.h"

@@ -22,9 +22,9 @@
 #include "game/Saves/SaveDataManager.h"
 #include "game/Scenes/ClaimWindowsUi.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
-#include "game/UI/Claim/ClaimPackView.h"
+#include "game/UI/ClaimViews/ClaimPackView.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
-#include "game/UI/Claim/ClaimRewardsView.h"
+#include "game/UI/ClaimViews/ClaimRewardsView.h"
 #include "tests/framework/UI/WindowScene.h"
 
 namespace Testing {

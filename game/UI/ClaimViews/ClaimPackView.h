@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
-#include "game/UI/Claim/ClaimPackContentAnimation.h"
+#include "game/UI/ClaimViews/ClaimPackContentAnimation.h"
 #include "game/UI/Claim/IClaimPackView.h"
 #include "game/UI/Shop/CarPackPresenter.h"
 

@@ -1,4 +1,4 @@
-#include "game/UI/Claim/ClaimPackView.h"
+#include "game/UI/ClaimViews/ClaimPackView.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/UI/Claim/ClaimRewardsView.h"
+#include "game/UI/ClaimViews/ClaimRewardsView.h"
 
 #include <algorithm>
 

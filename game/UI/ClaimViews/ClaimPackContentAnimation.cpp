@@ -1,4 +1,4 @@
-#include "game/UI/Claim/ClaimPackContentAnimation.h"
+#include "game/UI/ClaimViews/ClaimPackContentAnimation.h"
 
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
