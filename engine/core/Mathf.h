@@ -65,6 +65,30 @@ struct Mathf final {
         return delta;
     }
 
+    // Critically damped spring from current towards target, taking about smoothTime seconds and
+    // moving at most maxSpeed per second; velocity carries the motion between calls. The one
+    // smoothing the cameras, the body suspension, the road followers and the scroll views share.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                            float maxSpeed = Infinity)
+    {
+        smoothTime = std::fmax(0.0001f, smoothTime);
+        const float omega = 2 / smoothTime;
+        const float x = omega * deltaTime;
+        const float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float maxChange = maxSpeed * smoothTime;
+        const float change = Clamp(current - target, -maxChange, maxChange);
+        const float goal = current - change;
+        const float temp = (velocity + omega * change) * deltaTime;
+        velocity = (velocity - omega * temp) * exp;
+        float output = goal + (change + temp) * exp;
+        // Never overshoot the real target.
+        if ((target - current > 0) == (output > target)) {
+            output = target;
+            velocity = 0;
+        }
+        return output;
+    }
+
     // Halves go to the even neighbour, as the game's rounding expects. The int forms
     // saturate at the int range and give 0 for NaN, so outside input cannot overflow them.
     static float Round(float f) { return std::nearbyint(f); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -96,6 +98,23 @@ public:
                 {{rect.xMax(), rect.yMin()}, {uv.xMax(), uv.yMin()}, tint},
                 {{rect.xMax(), rect.yMax()}, {uv.xMax(), uv.yMax()}, tint},
                 {{rect.xMin(), rect.yMax()}, {uv.xMin(), uv.yMax()}, tint});
+    }
+
+    // Turns the vertices from index first on by degrees (counter-clockwise) about centre, and
+    // widens the last command's bounds to what they now cover: rotated UI pictures.
+    void RotateVertices(std::size_t first, Vector2 center, float degrees)
+    {
+        if (degrees == 0 || first >= _vertices.size() || _count == 0) return;
+        const float radians = degrees * 3.14159265358979f / 180.0f;
+        const float c = std::cos(radians), s = std::sin(radians);
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (std::size_t i = first; i < _vertices.size(); ++i) {
+            Vector2& p = _vertices[i].Position;
+            const float dx = p.x - center.x, dy = p.y - center.y;
+            p = {center.x + dx * c - dy * s, center.y + dx * s + dy * c};
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        _commands[_count - 1].Bounds = Rect::MinMax(x0, y0, x1, y1);
     }
 
     size_t Count() const { return _count; }

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenDrawLayer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -66,7 +67,13 @@ void DrawListBuilder::AddCamera(Runtime& runtime, const Camera& camera, DrawList
         if (!renderer->Sprite || !Sees(camera, *renderer)) return;
         const SortingGroup* group = GroupOf(renderer->GetGameObject());
         _sprites.push_back({group ? group->SortingLayer : renderer->SortingLayer, group ? group->SortingOrder : renderer->SortingOrder,
-                            group, renderer->SortingLayer, renderer->SortingOrder, _sprites.size(), renderer});
+                            group, renderer->SortingLayer, renderer->SortingOrder, _sprites.size(), renderer, nullptr});
+    });
+    runtime.ForEachActive<ParticleSystem>([this, &camera](ParticleSystem* system) {
+        if (system->ParticleCount() == 0 || !Sees(camera, *system)) return;
+        const SortingGroup* group = GroupOf(system->GetGameObject());
+        _sprites.push_back({group ? group->SortingLayer : system->SortingLayer, group ? group->SortingOrder : system->SortingOrder,
+                            group, system->SortingLayer, system->SortingOrder, _sprites.size(), nullptr, system});
     });
     // A group sorts as one: its members stay together, in their own order inside it.
     std::sort(_sprites.begin(), _sprites.end(), [](const SpriteEntry& a, const SpriteEntry& b) {
@@ -76,12 +83,15 @@ void DrawListBuilder::AddCamera(Runtime& runtime, const Camera& camera, DrawList
         return std::tie(a.groupLayer, a.groupOrder, firstA, groupA, a.layer, a.order, a.index)
              < std::tie(b.groupLayer, b.groupOrder, firstB, groupB, b.layer, b.order, b.index);
     });
-    for (const SpriteEntry& entry : _sprites) AddSprite(camera, *entry.renderer, pixels, list);
+    for (const SpriteEntry& entry : _sprites) {
+        if (entry.renderer) AddSprite(camera, *entry.renderer, pixels, list);
+        else AddParticles(camera, *entry.particles, pixels, list);
+    }
 }
 
-bool DrawListBuilder::Sees(const Camera& camera, const SpriteRenderer& renderer)
+bool DrawListBuilder::Sees(const Camera& camera, const Component& drawer)
 {
-    const int layer = renderer.GetGameObject()->Layer;
+    const int layer = drawer.GetGameObject()->Layer;
     return layer < 0 || layer >= 32 || (camera.CullingMask & (1u << layer)) != 0;
 }
 
@@ -122,6 +132,35 @@ void DrawListBuilder::AddSprite(const Camera& camera, const SpriteRenderer& rend
     command.Bounds = bounds;
     const Color tint = renderer.Color;
     list.AddQuad({screen[0], {u0, v0}, tint}, {screen[1], {u1, v0}, tint}, {screen[2], {u1, v1}, tint}, {screen[3], {u0, v1}, tint});
+}
+
+void DrawListBuilder::AddParticles(const Camera& camera, const ParticleSystem& system, Vector2 pixels, DrawList& list)
+{
+    std::shared_ptr<const Texture> texture = system.sprite ? system.sprite->Source : nullptr;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (texture && texture->Width() > 0 && texture->Height() > 0) {
+        const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+        const Rect& region = system.sprite->Region;
+        u0 = region.xMin() / w, u1 = region.xMax() / w, v0 = region.yMin() / h, v1 = region.yMax() / h;
+    }
+    auto& command = list.Begin(texture ? DrawKind::Sprite : DrawKind::Solid, &system);
+    command.Texture = std::move(texture);
+    command.Color = system.startColor;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    const Rect view(0, 0, pixels.x, pixels.y);
+    for (int i = 0; i < system.ParticleCount(); ++i) {
+        const ParticleSystem::Particle& p = system.ParticleAt(i);
+        const float half = system.SizeOf(p) * 0.5f;
+        const Vector3 a = camera.WorldToScreenPoint(p.position - Vector3(half, half, 0));
+        const Vector3 b = camera.WorldToScreenPoint(p.position + Vector3(half, half, 0));
+        const Rect quad = Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+        if (!quad.Overlaps(view)) continue;
+        const Color tint = system.ColorOf(p);
+        list.AddQuad({{quad.xMin(), quad.yMin()}, {u0, v0}, tint}, {{quad.xMax(), quad.yMin()}, {u1, v0}, tint},
+                     {{quad.xMax(), quad.yMax()}, {u1, v1}, tint}, {{quad.xMin(), quad.yMax()}, {u0, v1}, tint});
+        x0 = std::min(x0, quad.xMin()), y0 = std::min(y0, quad.yMin()), x1 = std::max(x1, quad.xMax()), y1 = std::max(y1, quad.yMax());
+    }
+    command.Bounds = x1 >= x0 ? Rect::MinMax(x0, y0, x1, y1) : Rect();
 }
 
 } // namespace Engine

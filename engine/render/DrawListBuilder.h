@@ -10,6 +10,8 @@
 namespace Engine {
 
 class Camera;
+class Component;
+class ParticleSystem;
 class Runtime;
 class ScreenDrawLayer;
 class SortingGroup;
@@ -34,6 +36,7 @@ private:
         int layer, order;
         size_t index;
         SpriteRenderer* renderer;
+        const ParticleSystem* particles; // set instead of renderer for an emitter
     };
     struct LayerEntry {
         int order;
@@ -42,8 +45,9 @@ private:
     };
 
     void AddSprite(const Camera& camera, const SpriteRenderer& renderer, Vector2 pixels, DrawList& list);
+    void AddParticles(const Camera& camera, const ParticleSystem& system, Vector2 pixels, DrawList& list);
     // Camera culling: the layers a camera shows.
-    static bool Sees(const Camera& camera, const SpriteRenderer& renderer);
+    static bool Sees(const Camera& camera, const Component& drawer);
 
     std::vector<Camera*> _screenCameras;
     std::vector<Camera*> _targetCameras;

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -111,6 +113,7 @@ void Image::Populate(const UiDrawContext& context)
 {
     const Engine::Color tint = DrawColor(context.Alpha);
     const Rect rect = context.Frame.ScreenRect();
+    const std::size_t firstVertex = context.List.Vertices().size();
     DrawCommand& command = context.Begin(DrawKind::Image, this, tint, rect);
     Rect uv = UvRect;
     if (Sprite && Sprite->Source && Sprite->Source->Width() > 0 && Sprite->Source->Height() > 0) {
@@ -147,6 +150,10 @@ void Image::Populate(const UiDrawContext& context)
         break;
     }
     }
+    // Turned about its pivot by the rotation about the screen's normal (needles, dial arcs).
+    const float degrees = Transform().Rotation().EulerAngles().z;
+    if (std::fabs(Mathf::DeltaAngle(0, degrees)) > 0.0001f)
+        context.List.RotateVertices(firstVertex, {rect.x + rect.width * pivot.x, rect.y + rect.height * pivot.y}, degrees);
 }
 
 void Image::AddSliced(DrawList& list, const Rect& rect, const Rect& uv, Engine::Color tint, Vector2 scale) const

@@ -11,7 +11,7 @@ namespace Engine {
 // of the parent's rectangle, the pivot a fraction of its own; size delta is what the size adds
 // to the anchors' span, anchored position the pivot's offset from the anchors' reference point.
 // Sizes are canvas units: screen pixels divided by the canvas scale. A UI object without one
-// fills its parent. Rotation is not drawn; the object's local scale is (around the pivot).
+// fills its parent. Images draw turned by their rotation about the screen normal; the local scale is (around the pivot).
 class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };

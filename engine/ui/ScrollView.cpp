@@ -21,23 +21,6 @@ float RubberDelta(float overStretching, float viewSize)
     return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretching);
 }
 
-// A critically damped spring towards target taking about smoothTime seconds.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt)
-{
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = dt > 0 ? (output - target) / dt : 0;
-    }
-    return output;
-}
 } // namespace
 
 void ScrollView::OnStart()
@@ -155,7 +138,7 @@ void ScrollView::OnLateUpdate()
         for (int axis = 0; axis < 2; ++axis) {
             if (Movement == MovementType::Elastic && At(offset, axis) != 0) {
                 float speed = At(_velocity, axis);
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, Elasticity, dt);
+                At(position, axis) = Mathf::SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, Elasticity, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 At(_velocity, axis) = speed;
             } else if (Inertia) {

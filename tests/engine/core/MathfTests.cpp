@@ -54,3 +54,24 @@ TEST(Mathf, RoundsHalvesToEvenAndSaturates)
     EXPECT_EQ(Mathf::FloorToInt(-1e20f), INT_MIN);
     EXPECT_EQ(Mathf::RoundToInt(NAN), 0);
 }
+
+TEST(Mathf, SmoothDampSettlesWithoutOvershootAndHonoursTheSpeedLimit)
+{
+    float velocity = 0, x = 0;
+    for (int i = 0; i < 30; ++i) x = Mathf::SmoothDamp(x, 10, velocity, 0.15f, 1 / 60.0f);
+    EXPECT_GT(x, 9.0f);  // about 0.5 s is several smooth times
+    EXPECT_LE(x, 10.0f);
+    for (int i = 0; i < 600; ++i) {
+        x = Mathf::SmoothDamp(x, 10, velocity, 0.15f, 1 / 60.0f);
+        ASSERT_LE(x, 10.0f);
+    }
+    EXPECT_NEAR(x, 10, 1e-3);
+
+    velocity = 0;
+    const float limited = Mathf::SmoothDamp(0, 100, velocity, 1, 0.1f, 5);
+    EXPECT_LE(limited, 0.5f + 1e-4f);  // at most 5 per second for 0.1 s
+    EXPECT_GT(limited, 0);
+    velocity = 0;
+    EXPECT_EQ(Mathf::SmoothDamp(3, 3, velocity, 0.2f, 0.016f), 3);
+    EXPECT_EQ(Mathf::SmoothDamp(2, 7, velocity, 0.2f, 0), 2);  // no time, no move
+}
