@@ -119,6 +119,20 @@ AssetHandle<AudioClip> Assets::LoadAudioClipAsync(const std::string& key)
     return AssetHandle<AudioClip>(state);
 }
 
+std::shared_ptr<AudioClip> Assets::LoadAudioClip(const std::string& key)
+{
+    std::string error;
+    auto clip = ReadClip(key, error);
+    if (!clip) WarnClip(key, error);
+    return clip;
+}
+
+void Assets::WarnClip(const std::string& key, const std::string& error)
+{
+    // A sound that can't be read stays silent; saying so once is enough.
+    if (_warnedClips.insert(key).second) Log::Warning("Can't load the sound '" + key + "': " + error);
+}
+
 std::shared_ptr<AudioClip> Assets::ReadClip(const std::string& key, std::string& error)
 {
     if (FailingKeys.count(key)) {
@@ -157,9 +171,7 @@ void Assets::TickClips()
         state.Result = ReadClip(state.Key, error);
         state.Status = state.Result ? AssetStatus::Succeeded : AssetStatus::Failed;
         state.Error = error;
-        // A sound that can't be read stays silent; saying so once is enough.
-        if (!state.Result && _warnedClips.insert(state.Key).second)
-            Log::Warning("Can't load the sound '" + state.Key + "': " + error);
+        if (!state.Result) WarnClip(state.Key, error);
         _pendingClips.erase(_pendingClips.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }

@@ -40,6 +40,8 @@ public:
     // A sound: "<key>.wav" or "<key>.ogg" decoded through libsndfile. A missing or unreadable
     // file fails the handle and logs one warning per key.
     AssetHandle<AudioClip> LoadAudioClipAsync(const std::string& key);
+    // The same, at once (a car decoding its engine when it initialises).
+    std::shared_ptr<AudioClip> LoadAudioClip(const std::string& key);
     size_t PendingCount() const { return _pending.size() + _pendingClips.size(); }
 
 private:
@@ -59,6 +61,7 @@ private:
     };
     std::shared_ptr<AudioClip> ReadClip(const std::string& key, std::string& error);
     void TickClips();
+    void WarnClip(const std::string& key, const std::string& error);
     void EnsureTick();
 
     std::vector<Pending> _pending;

@@ -50,6 +50,8 @@ public:
     float ZeroToSixtyTime() const { return _zeroToSixtyTime; }
     float MaxSpeed() const { return _maxSpeed; }
     Simulation::SimContext SimContext() const { return _ctx; }
+    // The car's live state; none until the simulation is built.
+    const Simulation::CarState* State() const { return _state.get(); }
     std::shared_ptr<Simulation::CarSpecAsset> CarSpecAsset() const { return _carSpecAsset; }
     bool Finished() const { return _finished; }
     bool Running() const { return _running; }
