@@ -15,6 +15,7 @@
 #include "game/Races/Onboarding.h"
 #include "game/Races/RaceContent.h"
 #include "game/Scenes/ClaimWindowsUi.h"
+#include "game/Scenes/GameAudio.h"
 #include "game/Scenes/LoaderUi.h"
 #include "game/Scenes/MainMenuUi.h"
 #include "game/Scenes/FirstCarWindowsUi.h"
@@ -143,6 +144,9 @@ void BuildMenu(Engine::SceneInstance&)
         if (manager && hub) manager->Open(hub.Get(), false);
         if (auto* entry = handler.Get()) entry->Open();
     });
+    GameAudio::CreateMusicPlayer();
+    GameAudio::CreateSoundPlayer();
+    GameAudio::AddStartUpTasks(startUp, GameAudio::MenuMusic);
     AddSceneStartUpEnd(*startUp);
 }
 
