@@ -23,6 +23,9 @@ public:
     std::string _serviceLocatorId;
     std::shared_ptr<SoundIdentifier> _soundIdentifier;
 
+protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+
 private:
     Engine::Ref<SoundPlayer> _uiSoundController;
 };

@@ -49,6 +49,24 @@ std::shared_ptr<Korrin::Audio::SoundList> Sounds()
     return list;
 }
 
+// Plays the object's sound on each click of its button; travels with the button when it is cloned.
+class ClickSound final : public Engine::Component {
+protected:
+    void OnEnable() override
+    {
+        auto* button = GetGameObject()->GetComponent<Engine::Button>();
+        if (!button) return;
+        _clicked = button->OnClick.SubscribeScoped([this] {
+            if (auto* sound = GetGameObject()->GetComponent<Korrin::Audio::PlaySound>()) sound->Play();
+        });
+    }
+    void OnDisable() override { _clicked.Reset(); }
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override { return clone.AddComponent<ClickSound>(); }
+
+private:
+    Engine::ScopedSubscription _clicked;
+};
+
 } // namespace
 
 #define ZORVANE_SOUND(name, comment)                                                                                   \
@@ -122,9 +140,7 @@ void GameAudio::AddClickSound(Engine::Button* button)
     auto* sound = button->GetGameObject()->AddComponent<Korrin::Audio::PlaySound>();
     sound->_serviceLocatorId = SoundPlayerId;
     sound->_soundIdentifier = ButtonClick();
-    button->OnClick.Subscribe([sound = Engine::Ref<Korrin::Audio::PlaySound>(sound)] {
-        if (sound) sound->Play();
-    });
+    button->GetGameObject()->AddComponent<ClickSound>();
 }
 
 } // namespace DragRacing::Scenes
