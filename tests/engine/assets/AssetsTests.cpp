@@ -80,15 +80,18 @@ TEST_F(SoundLoading, AMissingOrUnreadableSoundFailsWithOneWarning)
     std::filesystem::create_directories(broken);
     { std::ofstream(broken / "broken.wav") << "not a sound"; }
     assets.ContentRoot = DataDir().string();
+    size_t warnings = 0;
     for (const char* key : {"audio/missing", "audio/broken"}) {
         auto a = assets.LoadAudioClipAsync(key);
         Step();
+        EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning), ++warnings) << key; // said at the first failure
         auto b = assets.LoadAudioClipAsync(key);
         Step();
+        EXPECT_EQ(assets.LoadAudioClip(key), nullptr) << key;
         EXPECT_EQ(a.Status(), Engine::AssetStatus::Failed) << key;
         EXPECT_EQ(b.Result(), nullptr) << key;
+        EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning), warnings) << key; // and only then
     }
-    EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning), 2u);
 }
 
 } // namespace
