@@ -114,9 +114,26 @@ TEST_F(AudioDeviceTest, OneShotsOverlapEachOtherAndTheSourcesClip)
     EXPECT_NEAR(AudioProbe::Rms(Render(0.1f), 480) / one, 0.5f, 0.05f);
 }
 
-TEST_F(AudioDeviceTest, TheFrameClockRendersAsMuchAsEachFrameLasts)
+TEST_F(AudioDeviceTest, ANewSourceIsSilentAndSwitchingItsObjectOffStopsIt)
+{
+    auto* source = Source();
+    source->SetClip(Sine(440, 1.0f));
+    EXPECT_FALSE(source->IsPlaying());
+    source->SetLoop(true);
+    source->Play();
+    source->PlayOneShot(Sine(600, 1.0f));
+    EXPECT_TRUE(source->IsPlaying());
+    source->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(source->IsPlaying());
+    Render(0.02f);
+    EXPECT_LT(AudioProbe::Rms(Render(0.1f)), 1e-5f);
+}
+
+TEST_F(AudioDeviceTest, TheFrameClockRendersAsMuchAsEachFrameLastsAndKeepsNothingUnlessAsked)
 {
     auto& clock = Engine::AudioFrameClock::Current();
+    Step(10);
+    EXPECT_TRUE(clock.Captured.empty()); // a headless game's mix goes nowhere
     clock.Capture = true;
     Step(60);
     EXPECT_NEAR(double(clock.Captured.size()) / 2, 48000, 1);
