@@ -8,6 +8,7 @@
 #include "app/DeepLinkChannel.h"
 #include "app/FirstFrameLog.h"
 #include "app/Options.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Runtime.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv)
     std::unique_ptr<Engine::SdlInput> input;
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!options->headless && display) window = Engine::SdlWindow::Open("Zorvane");
+    // A player hears the game; headless runs mix on the virtual clock into nothing.
+    if (window) Engine::AudioDevice::PreferOutputDevice();
     if (window) {
         input = std::make_unique<Engine::SdlInput>(runtime);
         input->ToScreen = [&window](float x, float y) { return window->ToScreen(x, y); };

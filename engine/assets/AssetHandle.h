@@ -17,6 +17,7 @@ public:
         AssetStatus Status = AssetStatus::Loading;
         std::shared_ptr<T> Result;
         std::string Error;
+        int Releases = 0; // by any copy: a load is released once
     };
 
     AssetHandle() = default;
@@ -27,7 +28,14 @@ public:
     AssetStatus Status() const { return _state ? _state->Status : AssetStatus::None; }
     std::shared_ptr<T> Result() const { return _state && _state->Status == AssetStatus::Succeeded ? _state->Result : nullptr; }
     const std::string& Key() const { static const std::string none; return _state ? _state->Key : none; }
-    void Release() { _state.reset(); }
+    void Release()
+    {
+        if (_state) ++_state->Releases;
+        _state.reset();
+    }
+    bool SameLoad(const AssetHandle& other) const { return _state && _state == other._state; }
+    // The shared load, for tests that watch its releases.
+    const std::shared_ptr<State>& Load() const { return _state; }
 
 private:
     std::shared_ptr<State> _state;

@@ -55,12 +55,19 @@ std::shared_ptr<Sprite> Assets::Read(const std::string& key, int heightPixels, f
     return sprite;
 }
 
+void Assets::EnsureTick()
+{
+    if (_subscribed) return;
+    _onFrame = Runtime::Current().OnFrameBegin.SubscribeScoped([this] {
+        Tick();
+        TickClips();
+    });
+    _subscribed = true;
+}
+
 AssetHandle<Sprite> Assets::LoadSpriteAsync(const std::string& key, int heightPixels, float pixelsPerUnit)
 {
-    if (!_subscribed) {
-        _onFrame = Runtime::Current().OnFrameBegin.SubscribeScoped([this] { Tick(); });
-        _subscribed = true;
-    }
+    EnsureTick();
     auto state = std::make_shared<AssetHandle<Sprite>::State>();
     state->Key = key;
     _pending.push_back({state, heightPixels, pixelsPerUnit, FakeDelayFrames});
@@ -100,6 +107,72 @@ void Assets::Tick()
         }
         Finish(pending);
         _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+AssetHandle<AudioClip> Assets::LoadAudioClipAsync(const std::string& key)
+{
+    EnsureTick();
+    auto state = std::make_shared<AssetHandle<AudioClip>::State>();
+    state->Key = key;
+    _pendingClips.push_back({state, FakeDelayFrames});
+    return AssetHandle<AudioClip>(state);
+}
+
+std::shared_ptr<AudioClip> Assets::LoadAudioClip(const std::string& key)
+{
+    std::string error;
+    auto clip = ReadClip(key, error);
+    if (!clip) WarnClip(key, error);
+    return clip;
+}
+
+void Assets::WarnClip(const std::string& key, const std::string& error)
+{
+    // A sound that can't be read stays silent; saying so once is enough.
+    if (_warnedClips.insert(key).second) Log::Warning("Can't load the sound '" + key + "': " + error);
+}
+
+std::shared_ptr<AudioClip> Assets::ReadClip(const std::string& key, std::string& error)
+{
+    if (FailingKeys.count(key)) {
+        error = "failed on purpose";
+        return nullptr;
+    }
+    if (key.empty() || key.find("..") != std::string::npos || key.front() == '/') {
+        error = "not a content key";
+        return nullptr;
+    }
+    if (auto cached = _clipCache[key].lock()) return cached;
+    const std::filesystem::path base = std::filesystem::path(ContentRoot) / key;
+    std::error_code ec;
+    std::shared_ptr<AudioClip> clip;
+    if (std::filesystem::exists(base.string() + ".wav", ec)) clip = AudioClip::Decode(base.string() + ".wav", error);
+    else if (std::filesystem::exists(base.string() + ".ogg", ec)) clip = AudioClip::Decode(base.string() + ".ogg", error);
+    else error = "no such sound";
+    if (clip) _clipCache[key] = clip;
+    return clip;
+}
+
+void Assets::TickClips()
+{
+    for (size_t i = 0; i < _pendingClips.size();) {
+        PendingClip& pending = _pendingClips[i];
+        if (pending.state.use_count() == 1) {
+            _pendingClips.erase(_pendingClips.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (pending.framesLeft-- > 0) {
+            ++i;
+            continue;
+        }
+        auto& state = *pending.state;
+        std::string error;
+        state.Result = ReadClip(state.Key, error);
+        state.Status = state.Result ? AssetStatus::Succeeded : AssetStatus::Failed;
+        state.Error = error;
+        if (!state.Result) WarnClip(state.Key, error);
+        _pendingClips.erase(_pendingClips.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

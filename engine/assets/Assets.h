@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/AssetHandle.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/ScopedSubscription.h"
 #include "engine/render/Sprite.h"
 
@@ -36,7 +37,12 @@ public:
     AssetHandle<Sprite> LoadSpriteAsync(const std::string& key, int heightPixels = 0, float pixelsPerUnit = 100);
     // The same load, finished at once (scene builders); none, logged, on failure.
     std::shared_ptr<Sprite> LoadSprite(const std::string& key, int heightPixels = 0, float pixelsPerUnit = 100);
-    size_t PendingCount() const { return _pending.size(); }
+    // A sound: "<key>.wav" or "<key>.ogg" decoded through libsndfile. A missing or unreadable
+    // file fails the handle and logs one warning per key.
+    AssetHandle<AudioClip> LoadAudioClipAsync(const std::string& key);
+    // The same, at once (a car decoding its engine when it initialises).
+    std::shared_ptr<AudioClip> LoadAudioClip(const std::string& key);
+    size_t PendingCount() const { return _pending.size() + _pendingClips.size(); }
 
 private:
     struct Pending {
@@ -49,7 +55,19 @@ private:
     void Finish(Pending& pending);
     std::shared_ptr<Sprite> Read(const std::string& key, int heightPixels, float pixelsPerUnit, std::string& error);
 
+    struct PendingClip {
+        std::shared_ptr<AssetHandle<AudioClip>::State> state;
+        int framesLeft;
+    };
+    std::shared_ptr<AudioClip> ReadClip(const std::string& key, std::string& error);
+    void TickClips();
+    void WarnClip(const std::string& key, const std::string& error);
+    void EnsureTick();
+
     std::vector<Pending> _pending;
+    std::vector<PendingClip> _pendingClips;
+    std::map<std::string, std::weak_ptr<AudioClip>> _clipCache;
+    std::set<std::string> _warnedClips;
     std::map<std::string, std::weak_ptr<Sprite>> _cache;
     ScopedSubscription _onFrame;
     bool _subscribed = false;

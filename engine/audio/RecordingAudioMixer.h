@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-// A mixer that exposes a fixed set of parameters and remembers every value set on them, until
-// the audio engine drives real groups.
+// A mixer that exposes a fixed set of parameters and remembers every value set on them, for
+// tests of what drives the volumes.
 class RecordingAudioMixer final : public IAudioMixer {
 public:
     explicit RecordingAudioMixer(std::set<std::string> exposed = {"SoundVolume", "MusicVolume"});

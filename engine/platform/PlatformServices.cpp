@@ -1,6 +1,6 @@
 #include "engine/platform/PlatformServices.h"
 
-#include "engine/audio/RecordingAudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -102,7 +102,7 @@ std::shared_ptr<IConsentSdk> PlatformServices::ConsentSdk()
 
 std::shared_ptr<IAudioMixer> PlatformServices::AudioMixer()
 {
-    if (!_mixer) _mixer = std::make_shared<RecordingAudioMixer>();
+    if (!_mixer) _mixer = std::make_shared<Engine::AudioMixer>();
     return _mixer;
 }
 

@@ -1,4 +1,5 @@
 #include "game/Scenes/GameScenes.h"
+#include "game/Scenes/GameAudio.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -215,6 +216,9 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
         saveSystem->AddComponent<Korrin::Saves::SaveSystem>()->SaveOnAppLostFocus = true;
         Engine::Runtime::Current().DontDestroyOnLoad(saveSystem);
     }
+
+    // The music carries on across every later scene.
+    GameAudio::CreateMusicPlayer();
 
     // The process singleton: its pause event reaches the services that refresh on resume.
     if (!Korrin::Core::Game::IsCreated()) Engine::GameObject::Create("Game")->AddComponent<Korrin::Core::Game>();

@@ -15,6 +15,7 @@
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/TogglePresenter.h"
 #include "framework/UI/ToggleView.h"
+#include "game/Scenes/GameAudio.h"
 #include "game/UI/CarDesignPresenter.h"
 #include "game/UI/CarDesignView.h"
 
@@ -169,6 +170,7 @@ Engine::Button* MakeButton(GameObject* object, const std::string& text, ButtonKi
     auto* image = Rounded(object, ButtonColor(kind));
     auto* button = object->AddComponent<Engine::Button>();
     button->TargetGraphic = image;
+    GameAudio::AddClickSound(button);
     auto* label = Filled("Label", object)->AddComponent<Engine::TextLabel>(text);
     label->Style.FontSize = Style::ButtonSize;
     label->Style.Bold = true;
@@ -259,6 +261,7 @@ Korrin::UI::TogglePresenter* ToggleRow(GameObject* list, const std::string& name
     background->Color = Color::Clear();
     auto* button = toggleObject->AddComponent<Engine::Button>();
     button->TargetGraphic = background;
+    GameAudio::AddClickSound(button);
     GameObject* states[2];
     for (int i = 0; i < 2; ++i) {
         const bool on = i == 0;

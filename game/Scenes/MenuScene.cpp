@@ -15,6 +15,7 @@
 #include "game/Races/Onboarding.h"
 #include "game/Races/RaceContent.h"
 #include "game/Scenes/ClaimWindowsUi.h"
+#include "game/Scenes/GameAudio.h"
 #include "game/Scenes/RefillWindowsUi.h"
 #include "game/Scenes/ShopWindowsUi.h"
 #include "game/Scenes/LoaderUi.h"
@@ -187,6 +188,9 @@ void BuildMenu(Engine::SceneInstance&)
         if (manager && hub) manager->Open(hub.Get(), false);
         if (auto* entry = handler.Get()) entry->Open();
     });
+    GameAudio::CreateMusicPlayer();
+    GameAudio::CreateSoundPlayer();
+    GameAudio::AddStartUpTasks(startUp, GameAudio::MenuMusic);
     AddSceneStartUpEnd(*startUp);
 }
 

@@ -37,6 +37,11 @@
 #include "game/Cars/NitroExhaustVFXController.h"
 #include "game/ControlSkin/ThrottleStartCountdown.h"
 #include "game/Game/CarSimulation.h"
+#include "game/Game/EngineSound.h"
+#include "game/Game/WheelSmokeController.h"
+#include "game/Scenes/GameAudio.h"
+#include "game/Scenes/RaceSoundCues.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/Game/DragRaceAIController.h"
 #include "game/Game/DragRacePlayerController.h"
 #include "game/Maps/InitializeMapHandler.h"
@@ -113,6 +118,24 @@ constexpr float RoadTop = 1.6f;
 constexpr float RoadDepth = 3.4f;
 constexpr float RoadLength = 280;
 
+// Grey tyre smoke at one axle, drifting back and up and growing as it fades.
+Engine::ParticleSystem* CreateWheelSmoke(Engine::GameObject* car, float x)
+{
+    auto* object = Engine::GameObject::Create(x > 0 ? "FrontWheelSmoke" : "RearWheelSmoke", car);
+    object->Transform().SetLocalPosition({x, -0.25f, 0});
+    auto* smoke = object->AddComponent<Engine::ParticleSystem>();
+    smoke->startColor = Engine::Color(0.85f, 0.85f, 0.85f, 0.45f);
+    smoke->startLifetime = 1.2f;
+    smoke->startSpeed = 0.8f;
+    smoke->startSize = 0.3f;
+    smoke->directionDegrees = 160;
+    smoke->spreadDegrees = 40;
+    smoke->sizeOverLifetime = Engine::Curve::Linear(0, 1, 1, 3);
+    smoke->maxParticles = 96;
+    smoke->SortingOrder = 3;
+    return smoke;
+}
+
 Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDatabase>& cars)
 {
     auto* object = Engine::GameObject::Create(name);
@@ -156,8 +179,21 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
     follower->SetActor(car.pawn);
     follower->visual = visual ? visual : &object->Transform();
     follower->rideHeight = visual ? -RoadTop : 0.0f;
+    // The engine's recording loops from 1.5 s to 3.5 s (tools/sound-synth); the computer's car is already running.
+    GameAudio::AddRoutedSource(object, "Sound");
+    auto* engine = object->AddComponent<EngineSound>();
+    engine->simulation = car.simulation;
+    engine->isOpponent = !player;
+    engine->loopStart = 1.5f;
+    engine->loopEnd = 3.5f;
+    auto* smoke = object->AddComponent<WheelSmokeController>();
+    smoke->Simulation = car.simulation;
+    smoke->_fwParticles = CreateWheelSmoke(object, 0.55f);
+    smoke->_rwParticles = CreateWheelSmoke(object, -0.55f);
     car.pawn->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(car.simulation),
-                                  Engine::Ref<Korrin::Core::BaseActorComponent>(follower)};
+                                  Engine::Ref<Korrin::Core::BaseActorComponent>(follower),
+                                  Engine::Ref<Korrin::Core::BaseActorComponent>(engine),
+                                  Engine::Ref<Korrin::Core::BaseActorComponent>(smoke)};
     return car;
 }
 
@@ -340,6 +376,12 @@ void BuildRace(Engine::SceneInstance&)
     });
     // The menu loads this scene behind the screen fader: uncover it, or the race stays dark and untouchable.
     AddTask<Korrin::UI::FadeOutTask>(startUp, "FadeOutTask")->_faderID = "Screen";
+    GameAudio::CreateMusicPlayer();
+    GameAudio::CreateSoundPlayer();
+    auto* cues = Engine::GameObject::Create("RaceSoundCues")->AddComponent<RaceSoundCues>();
+    cues->Session = session;
+    cues->PlayerCar = player.simulation;
+    GameAudio::AddStartUpTasks(startUp, GameAudio::RaceMusic);
 }
 
 // The art folder of a map scene ("Map_Harbor" -> "harbor").

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
@@ -50,3 +53,45 @@ TEST_F(AssetLoading, DelayFailureAndReleaseAreSafe)
     Step(4);
     EXPECT_EQ(assets.PendingCount(), 0u);
 }
+
+namespace {
+
+class SoundLoading : public Testing::EngineFixture {};
+
+TEST_F(SoundLoading, ASoundIsDecodedByKeyAndShared)
+{
+    auto& assets = Engine::Assets::Current();
+    auto first = assets.LoadAudioClipAsync("audio/effects/button_click");
+    auto second = assets.LoadAudioClipAsync("audio/effects/button_click");
+    EXPECT_FALSE(first.Done());
+    Step();
+    ASSERT_EQ(first.Status(), Engine::AssetStatus::Succeeded);
+    auto clip = first.Result();
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->Frequency(), 16000);
+    EXPECT_GT(clip->LengthFrames(), 0);
+    EXPECT_EQ(second.Result(), clip);
+}
+
+TEST_F(SoundLoading, AMissingOrUnreadableSoundFailsWithOneWarning)
+{
+    auto& assets = Engine::Assets::Current();
+    const auto broken = DataDir() / "audio";
+    std::filesystem::create_directories(broken);
+    { std::ofstream(broken / "broken.wav") << "not a sound"; }
+    assets.ContentRoot = DataDir().string();
+    size_t warnings = 0;
+    for (const char* key : {"audio/missing", "audio/broken"}) {
+        auto a = assets.LoadAudioClipAsync(key);
+        Step();
+        EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning), ++warnings) << key; // said at the first failure
+        auto b = assets.LoadAudioClipAsync(key);
+        Step();
+        EXPECT_EQ(assets.LoadAudioClip(key), nullptr) << key;
+        EXPECT_EQ(a.Status(), Engine::AssetStatus::Failed) << key;
+        EXPECT_EQ(b.Result(), nullptr) << key;
+        EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning), warnings) << key; // and only then
+    }
+}
+
+} // namespace

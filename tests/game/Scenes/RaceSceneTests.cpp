@@ -5,7 +5,16 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioFrameClock.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/platform/PlatformServices.h"
+#include "framework/Audio/MusicPlayer.h"
+#include "game/Game/EngineSound.h"
+#include "game/Scenes/GameAudio.h"
+#include "tests/support/AudioProbe.h"
 #include "engine/input/InputActions.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -77,7 +86,8 @@ TEST_F(RaceScene, StartUpGivesBothPawnsTheirDriversAndCarsAndLoadsTheMap)
         if (group->GetGameObject()->Name() == "StartUp")
             for (auto* child : group->GetGameObject()->Children()) order.push_back(child->Name());
     EXPECT_EQ(order, (std::vector<std::string>{"CreatePlayer", "CreateAI", "InitializeMapHandler", "InitializeSession", "InitializePresenters",
-                                        "InitializeWindowManager", "OpenGameplayScreen", "FadeOutTask"}));
+                                        "InitializeWindowManager", "OpenGameplayScreen", "FadeOutTask", "InitializeMusicPlayer",
+                                        "InitializeSoundPlayers", "PlayMusic"}));
 
     EXPECT_EQ(Player()->CarData(), raceSession->PlayerCar);
     EXPECT_EQ(Computer()->CarData(), raceSession->AICar);
@@ -137,6 +147,39 @@ TEST_F(RaceScene, ARaceRunsFromTheFirstThrottlePressToBothFinishes)
     const std::vector<std::uint8_t> body(record.begin(), record.end() - 20);
     const auto digest = Races::RaceResultRecord::ComputeDigest(body, 424242);
     EXPECT_TRUE(std::equal(digest.begin(), digest.end(), record.end() - 20));
+}
+
+TEST_F(RaceScene, BothEnginesSoundTheRaceMusicPlaysAndThePlayersEngineRisesWithTheThrottle)
+{
+    auto& clock = Engine::AudioFrameClock::Current();
+    clock.Capture = true;
+    StartScene();
+    std::vector<EngineSound*> engines = Runtime().FindObjectsOfType<EngineSound>();
+    ASSERT_EQ(engines.size(), 2u);
+    auto* playerEngine = engines[0]->simulation.Get() == Player() ? engines[0] : engines[1];
+    auto* computerEngine = playerEngine == engines[0] ? engines[1] : engines[0];
+    EXPECT_FALSE(playerEngine->isOpponent);
+    EXPECT_TRUE(computerEngine->isOpponent);
+    for (auto* engine : engines) {
+        auto* source = engine->GetGameObject()->GetComponent<Engine::AudioSource>();
+        ASSERT_TRUE(source && source->Clip());
+        EXPECT_EQ(source->Clip()->Name(), "realtime_engine_sound");
+        EXPECT_TRUE(source->IsPlaying());
+        // Fed into the mixer's sound group, which the settings drive.
+        EXPECT_EQ(source->OutputAudioMixerGroup(), Engine::PlatformServices::Current().AudioMixer()->FindMatchingGroups("Sound").at(0));
+    }
+    auto music = AppServiceLocator::Instance().Get<Korrin::Audio::MusicPlayer>(ServiceLocatorScope::Application);
+    ASSERT_TRUE(music);
+    ASSERT_TRUE(Driver().StepUntil([&] { return music->_audioSource->Clip() && !music->Crossfading(); }, 300));
+    EXPECT_TRUE(music->CurrentHandle() && music->CurrentHandle()->Key() == Scenes::GameAudio::RaceMusic);
+    clock.Captured.clear();
+    Step(30);
+    EXPECT_GT(Testing::AudioProbe::Rms(clock.Captured), 0.01f);
+
+    const float idlePitch = playerEngine->GetGameObject()->GetComponent<Engine::AudioSource>()->Pitch();
+    Engine::InputActions::Current().ThrottleAction->Press();
+    ASSERT_TRUE(Driver().StepUntil([&] { return game->CountdownStarted(); }, 600));
+    EXPECT_GT(playerEngine->GetGameObject()->GetComponent<Engine::AudioSource>()->Pitch(), idlePitch);
 }
 
 TEST_F(RaceScene, ReleasingBeforeTheLaunchSpeedStillCountsTheFirstPassLater)

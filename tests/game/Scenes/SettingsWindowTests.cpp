@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/Audio/MusicPlayer.h"
+#include "framework/Audio/SoundPlayer.h"
+#include "game/Scenes/GameAudio.h"
 #include "game/UI/CloudSave/CloudSaveSettingsPresenter.h"
 
 #include "engine/core/GameObject.h"
@@ -246,3 +251,35 @@ TEST_F(SettingsWindowTest, EachToggleTapSavesOnceShowingSavesNothingAndTheButton
 }
 
 } // namespace
+
+TEST_F(SettingsWindowTest, TheMenuPlaysItsMusicButtonsClickAndTheSwitchesSilenceTheirGroups)
+{
+    GameRun run(data);
+    ASSERT_TRUE(run.started && run.window);
+    auto music = AppServiceLocator::Instance().Get<Korrin::Audio::MusicPlayer>(ServiceLocatorScope::Application);
+    ASSERT_TRUE(music);
+    ASSERT_TRUE(run.driver.StepUntil([&] { return music->_audioSource->Clip() && !music->Crossfading(); }, 300));
+    EXPECT_EQ(music->CurrentHandle()->Key(), DragRacing::Scenes::GameAudio::MenuMusic);
+    EXPECT_TRUE(music->_audioSource->IsPlaying());
+
+    auto sounds = AppServiceLocator::Instance().Get<Korrin::Audio::SoundPlayer>(ServiceLocatorScope::Scene,
+                                                                                DragRacing::Scenes::GameAudio::SoundPlayerId);
+    ASSERT_TRUE(sounds);
+    ASSERT_TRUE(run.OpenByButton());
+    EXPECT_TRUE(sounds->CachedHandle("audio/effects/button_click")); // the button clicked
+
+    auto mixer = Engine::PlatformServices::Of(run.runtime).AudioMixer();
+    const auto soundGroup = mixer->FindMatchingGroups("Sound").at(0);
+    const auto musicGroup = mixer->FindMatchingGroups("Music").at(0);
+    EXPECT_EQ(sounds->_audioSource->OutputAudioMixerGroup(), soundGroup);
+    EXPECT_EQ(music->_audioSource->OutputAudioMixerGroup(), musicGroup);
+    run.ClickToggle("Sound");
+    EXPECT_EQ(soundGroup->Gain(), 0.0f);
+    EXPECT_EQ(musicGroup->Gain(), 1.0f);
+    run.ClickToggle("Music");
+    EXPECT_EQ(musicGroup->Gain(), 0.0f);
+    run.ClickToggle("Sound");
+    run.ClickToggle("Music");
+    EXPECT_EQ(soundGroup->Gain(), 1.0f);
+    EXPECT_EQ(musicGroup->Gain(), 1.0f);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/RecordingAudioMixer.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RecordingBrowser.h"
@@ -139,3 +141,28 @@ TEST_F(SettingsTest, TheLinkButtonsOpenTheBrowserAndPrivacyNeedsAConsentHandler)
 }
 
 } // namespace
+
+TEST_F(SettingsTest, TheSoundAndMusicSwitchesAndTheAdMuteActOnTheMixerGroups)
+{
+    auto groups = std::make_shared<Engine::AudioMixer>();
+    auto settings = std::make_shared<ZorvaneSettings>(groups, 1.0f, 1.0f, true, false, true);
+    auto sound = groups->FindMatchingGroups("Sound").at(0);
+    auto music = groups->FindMatchingGroups("Music").at(0);
+    SettingsWindowHandlers handlers(settings);
+    handlers.SetSound(false);
+    EXPECT_EQ(sound->Gain(), 0.0f);
+    EXPECT_EQ(music->Gain(), 1.0f);
+    handlers.SetSound(true);
+    handlers.SetMusic(false);
+    EXPECT_EQ(sound->Gain(), 1.0f);
+    EXPECT_EQ(music->Gain(), 0.0f);
+    handlers.SetMusic(true);
+    settings->SetMusicVolume(0.5f);
+    EXPECT_NEAR(music->Gain(), 0.5f, 1e-4f);
+    settings->Mute();
+    EXPECT_EQ(sound->Gain(), 0.0f);
+    EXPECT_EQ(music->Gain(), 0.0f);
+    settings->Unmute();
+    EXPECT_EQ(sound->Gain(), 1.0f);
+    EXPECT_NEAR(music->Gain(), 0.5f, 1e-4f);
+}
