@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "framework/Architecture/MVP/PresenterOf.h"
 #include "game/UI/ICarTierView.h"
 
@@ -11,6 +12,15 @@ public:
     void SetCarTier(Cars::CarTier tier)
     {
         if (ICarTierView* view = View()) view->SetCarTier(tier);
+    }
+
+protected:
+    // Cards in lists are clones of one template, each with its badge.
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override
+    {
+        auto* copy = clone.AddComponent<CarTierPresenter>();
+        CopyPresenterTo(*copy);
+        return copy;
     }
 };
 

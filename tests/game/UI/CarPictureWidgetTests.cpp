@@ -171,3 +171,17 @@ TEST_F(CarPictureWidget, AWidgetsCapturesBelongToItsWindowElseToItsRoot)
     EXPECT_EQ(DragRacing::UI::CarDesignPresenter::CaptureOwner(*loose), root);
     EXPECT_EQ(DragRacing::UI::CarDesignPresenter::CaptureOwner(*window), window);
 }
+
+TEST_F(CarPictureWidget, ACardClonedForAListKeepsItsOwnTierBadge)
+{
+    auto* copy = Engine::GameObject::Instantiate(card);
+    auto* copyTiers = copy->Find("Tier")->GetComponent<CarTierView>();
+    auto* copyBadge = copy->Find("Tier")->GetComponent<CarTierPresenter>();
+    ASSERT_TRUE(copyTiers && copyBadge);
+    ASSERT_EQ(copyTiers->Tiers.size(), 6u);
+    EXPECT_EQ(copyTiers->Tiers[0].Get()->Parent(), copy->Find("Tier")) << "the copy's own tier marks";
+    copyBadge->InvokeInitialization(Korrin::Architecture::AppServiceLocator::Instance());
+    copyBadge->SetCarTier(Cars::CarTier::B);
+    EXPECT_TRUE(copyTiers->Tiers[2].Get()->ActiveSelf());
+    EXPECT_FALSE(copyTiers->Tiers[0].Get()->ActiveSelf());
+}
