@@ -127,6 +127,11 @@ TEST_F(AutoplayLogs, ALogThatCantBeWrittenLeavesTheOthersGoing)
     AutoplayLogger::LogRaceResult("r", "t", "a", "", 0, 1, "b", "", 0, 2, false);
     AutoplayLogger::LogRefill(2);
     EXPECT_EQ(Lines(AutoplayLogger::FuelLogFileName()).size(), 2u);
+    size_t reports = 0;
+    for (const auto& entry : Logs().Entries())
+        if (entry.level == Engine::LogLevel::Warning && entry.message.find("Can't write") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1u) << "the race log's failure is reported once";
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Info, "RaceResult: ")) << "its rows still reach the log";
 }
 
 } // namespace

@@ -79,6 +79,7 @@ TEST_F(SimulatedClock, DueCallbacksRunLastScheduledFirstAndAFailureDoesNotStopTh
     EXPECT_EQ(clock->PendingInvokeCount(), 1u);
     clock->SetCurrentTimeUtc(Utc(1, 5));
     EXPECT_EQ(order.back(), "late");
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "broken")) << "the failure is logged";
 }
 
 TEST_F(SimulatedClock, WithoutAStateTheClockIsSwitchedOff)
@@ -136,6 +137,12 @@ TEST(SimulatedTimeState, AFileKeepsTheClockBetweenRunsAndABrokenOneStartsAgain)
     SimulatedTimeState again;
     again.BindToFile(file.string());
     EXPECT_EQ(again.CurrentUtc(), Utc(7, 12));
+    std::ofstream(file) << R"({"AlignToMidnightAndNoon": false, "StepHours": 6, "CurrentUtcIso": "2026-01-03T09:00:00Z"})";
+    SimulatedTimeState edited;
+    edited.BindToFile(file.string());
+    EXPECT_FALSE(edited.AlignToMidnightAndNoon);
+    EXPECT_EQ(edited.StepHours, 6);
+    EXPECT_EQ(edited.CurrentUtc(), Utc(3, 9));
     std::ofstream(file) << "{ not json";
     SimulatedTimeState broken;
     broken.BindToFile(file.string());
