@@ -82,6 +82,21 @@ TEST_F(SimulatedClock, DueCallbacksRunLastScheduledFirstAndAFailureDoesNotStopTh
     EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "broken")) << "the failure is logged";
 }
 
+TEST_F(SimulatedClock, TheClockRunsWithTheFramesAndKeepsItsStateEveryHalfSecond)
+{
+    auto* clock = Make("2026-01-01T06:00:00Z", 0);
+    Driver().StepSeconds(1.2);
+    EXPECT_NEAR((clock->GetCurrentTime() - Utc(1, 6)).TotalSeconds(), 1.2, 0.05);
+    // Written back at each half second of frames only (the state keeps whole seconds).
+    EXPECT_EQ(state->CurrentUtcIso, "2026-01-01T06:00:00Z");
+    Driver().StepSeconds(0.4);
+    EXPECT_EQ(state->CurrentUtcIso, "2026-01-01T06:00:01Z");
+    state->TimeScaleInPlayMode = 0;
+    const auto stopped = clock->GetCurrentTime();
+    Driver().StepSeconds(1);
+    EXPECT_EQ(clock->GetCurrentTime(), stopped) << "a time scale of 0 stops the clock";
+}
+
 TEST_F(SimulatedClock, WithoutAStateTheClockIsSwitchedOff)
 {
     auto* clock = Make("", 0, false);
