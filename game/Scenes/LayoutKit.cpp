@@ -7,9 +7,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "framework/UI/CloseAction.h"
@@ -312,6 +314,32 @@ Engine::Slider* ProgressBar(const char* name, GameObject* parent, float x, float
     slider->TransitionMode = Engine::Selectable::Transition::None;
     slider->SetValueWithoutNotify(0);
     return slider;
+}
+
+ScrollList VerticalScrollList(const char* name, GameObject* parent, float x, float y, float w, float h, float spacing,
+                              float verticalPadding)
+{
+    auto* root = Box(name, parent, x, y, w, h);
+    Rounded(root, Style::Sunken);
+    root->AddComponent<Engine::RectMask>();
+    auto* scroll = root->AddComponent<Engine::ScrollView>();
+    scroll->Horizontal = false;
+    scroll->Movement = Engine::ScrollView::MovementType::Clamped;
+    auto* content = GameObject::Create("Content", root);
+    auto* contentRect = content->AddComponent<Engine::RectTransform>();
+    contentRect->AnchorMin = {0, 1};
+    contentRect->AnchorMax = {1, 1};
+    contentRect->Pivot = {0.5f, 1};
+    contentRect->SizeDelta = {0, h};
+    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->Spacing = spacing;
+    layout->Padding = {20, 20, verticalPadding, verticalPadding};
+    layout->Alignment = Engine::ChildAlignment::UpperCenter;
+    layout->ChildControlWidth = layout->ChildControlHeight = false;
+    layout->ChildForceExpandWidth = layout->ChildForceExpandHeight = false;
+    content->AddComponent<Engine::ContentSizeFitter>()->VerticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->Content = contentRect;
+    return {root, content, scroll, layout};
 }
 
 Engine::Image* Art(GameObject* object, const std::string& key)

@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/UI/InteractableGroup.h"
 #include "game/Scenes/Style.h"
@@ -95,6 +97,16 @@ Engine::InputField* InputField(const char* name, Engine::GameObject* parent, flo
 // A bar showing a value from 0 to 1 (a slider that takes no touches); the fill is the bar's "Fill".
 Engine::Slider* ProgressBar(const char* name, Engine::GameObject* parent, float x, float y, float w, float h,
                             Engine::Color fill = Style::Claimable);
+// A sunken box whose rows scroll vertically: the rows go under "Content", spaced and padded,
+// sized by their own height and centred.
+struct ScrollList {
+    Engine::GameObject* Root;
+    Engine::GameObject* Content;
+    Engine::ScrollView* Scroll;
+    Engine::VerticalLayoutGroup* Rows;
+};
+ScrollList VerticalScrollList(const char* name, Engine::GameObject* parent, float x, float y, float w, float h, float spacing,
+                              float verticalPadding);
 // A picture from the art (a flat SVG under content/art), stretched over the object; it takes no
 // clicks. None when the art is missing.
 Engine::Image* Art(Engine::GameObject* object, const std::string& key);

@@ -119,26 +119,11 @@ void BuildTrackWindow(GameObject& pool, const char* name, const std::string& tit
 UI::RewardSystemTierListPresenter* BuildTierList(GameObject* parent, float x, float y, float w, float h,
                                                  const UI::RewardSystemTierPresenter::ShowRewardedAds& showRewardedAds)
 {
-    auto* root = Box("TierList", parent, x, y, w, h);
-    Layout::Rounded(root, Style::Sunken);
-    root->AddComponent<Engine::RectMask>();
-    auto* scroll = root->AddComponent<Engine::ScrollView>();
-    scroll->Horizontal = false;
-    scroll->Movement = Engine::ScrollView::MovementType::Clamped;
-    auto* content = GameObject::Create("Content", root);
-    auto* contentRect = content->AddComponent<Engine::RectTransform>();
-    contentRect->AnchorMin = {0, 1};
-    contentRect->AnchorMax = {1, 1};
-    contentRect->Pivot = {0.5f, 1};
-    contentRect->SizeDelta = {0, h};
-    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->Spacing = RowSpacing;
-    layout->Padding = {20, 20, 16, 16};
-    layout->Alignment = Engine::ChildAlignment::UpperCenter;
-    layout->ChildControlWidth = layout->ChildControlHeight = false;
-    layout->ChildForceExpandWidth = layout->ChildForceExpandHeight = false;
-    content->AddComponent<Engine::ContentSizeFitter>()->VerticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->Content = contentRect;
+    const auto rows = Layout::VerticalScrollList("TierList", parent, x, y, w, h, RowSpacing, 16);
+    auto* root = rows.Root;
+    auto* scroll = rows.Scroll;
+    auto* content = rows.Content;
+    auto* layout = rows.Rows;
 
     auto* row = TierRow(root, showRewardedAds);
     auto* view = root->AddComponent<UI::RewardSystemTierListView>();

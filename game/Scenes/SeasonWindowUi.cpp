@@ -162,26 +162,11 @@ UI::SeasonQuestListItemPresenter* QuestRow(GameObject* parent)
 
 UI::SeasonQuestsPresenter* Quests(GameObject* panel)
 {
-    auto* root = Box("QuestList", panel, 0, -280, QuestWidth + 40, 260);
-    Layout::Rounded(root, Style::Sunken);
-    root->AddComponent<Engine::RectMask>();
-    auto* scroll = root->AddComponent<Engine::ScrollView>();
-    scroll->Horizontal = false;
-    scroll->Movement = Engine::ScrollView::MovementType::Clamped;
-    auto* content = GameObject::Create("Content", root);
-    auto* contentRect = content->AddComponent<Engine::RectTransform>();
-    contentRect->AnchorMin = {0, 1};
-    contentRect->AnchorMax = {1, 1};
-    contentRect->Pivot = {0.5f, 1};
-    contentRect->SizeDelta = {0, 260};
-    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->Spacing = 12;
-    layout->Padding = {20, 20, 14, 14};
-    layout->Alignment = Engine::ChildAlignment::UpperCenter;
-    layout->ChildControlWidth = layout->ChildControlHeight = false;
-    layout->ChildForceExpandWidth = layout->ChildForceExpandHeight = false;
-    content->AddComponent<Engine::ContentSizeFitter>()->VerticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->Content = contentRect;
+    const auto rows = Layout::VerticalScrollList("QuestList", panel, 0, -280, QuestWidth + 40, 260, 12, 14);
+    auto* root = rows.Root;
+    auto* scroll = rows.Scroll;
+    auto* content = rows.Content;
+    auto* layout = rows.Rows;
     auto* listView = root->AddComponent<UI::SeasonQuestListView>();
     listView->_scrollRect = scroll;
     listView->_layoutGroup = layout;
