@@ -91,9 +91,6 @@ endfunction()
 # includer): to be untangled by moving the shared piece down or inverting it through an
 # interface. No entry may be added; one that no longer occurs is reported at configure.
 set(ZORVANE_INCLUDE_RULE_KNOWN
-    # The RPG database lists entities whose headers live in the folders that build on it.
-    korrin_rpg>korrin_rpg_abilities korrin_rpg>korrin_rpg_animations korrin_rpg>korrin_rpg_aoe korrin_rpg>korrin_rpg_characters
-    korrin_rpg>korrin_rpg_classes korrin_rpg>korrin_rpg_projectiles korrin_rpg>korrin_rpg_races
     korrin_applications>korrin_saves
     # The cars shop opens claim windows and asks the season and the control skins.
     dragracing_cars>dragracing_ui_claim dragracing_cars>dragracing_rewardsystems dragracing_cars>dragracing_controlskin)

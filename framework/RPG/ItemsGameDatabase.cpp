@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/Core/ContentFiles.h"
-#include "framework/RPG/Abilities/RPGAbilityEntity.h"
+#include "framework/RPG/RPGAbilityEntity.h"
 #include "framework/RPG/RPGGameDatabase.h"
 
 namespace Korrin::RPG::Items {

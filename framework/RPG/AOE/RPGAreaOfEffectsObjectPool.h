@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/RPG/RPGObjectPoolOf.h"
-#include "framework/RPG/AOE/RPGAreaOfEffectEntity.h"
+#include "framework/RPG/RPGAreaOfEffectEntity.h"
 #include "framework/RPG/AOE/RPGAreaOfEffect.h"
 
 namespace Korrin::RPG {

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "framework/Core/BaseActorComponent.h"
 #include "framework/RPG/Abilities/BaseRPGAbilityBehaviour.h"
-#include "framework/RPG/Abilities/RPGAbilityData.h"
+#include "framework/RPG/RPGAbilityData.h"
 #include "framework/RPG/Abilities/RPGAbilitySlot.h"
 #include "framework/RPG/Abilities/RPGAbilitySpecsChange.h"
 #include "framework/RPG/RPGAttributesComponent.h"

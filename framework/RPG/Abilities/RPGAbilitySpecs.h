@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/Core/Actor.h"
-#include "framework/RPG/Abilities/RPGAbilityEntity.h"
+#include "framework/RPG/RPGAbilityEntity.h"
 #include "framework/RPG/ICueOwner.h"
 #include "framework/RPG/RPGCueNotify.h"
 

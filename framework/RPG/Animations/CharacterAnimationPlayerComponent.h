@@ -13,7 +13,7 @@
 #include "framework/Animations/Playback/AnimationPlayerActorComponent.h"
 #include "framework/Architecture/IServiceLocatorStoredTypes.h"
 #include "framework/RPG/Animations/CharacterAnimationState.h"
-#include "framework/RPG/Animations/RPGAnimationEntity.h"
+#include "framework/RPG/RPGAnimationEntity.h"
 #include "framework/RPG/Deaths/DeathComponent.h"
 #include "framework/RPG/Movements/MovementComponent.h"
 

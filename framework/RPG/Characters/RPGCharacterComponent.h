@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "framework/Core/BaseActorComponent.h"
 #include "framework/RPG/Abilities/RPGAbilitiesComponent.h"
-#include "framework/RPG/Characters/RPGCharacterEntity.h"
+#include "framework/RPG/RPGCharacterEntity.h"
 #include "framework/RPG/RPGEffectsComponent.h"
 #include "framework/RPG/RPGTagsComponent.h"
 

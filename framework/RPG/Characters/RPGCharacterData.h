@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/RPG/Abilities/RPGAbilitySpecs.h"
-#include "framework/RPG/Classes/RPGClassEntity.h"
-#include "framework/RPG/Races/RPGRaceEntity.h"
+#include "framework/RPG/RPGClassEntity.h"
+#include "framework/RPG/RPGRaceEntity.h"
 #include "framework/RPG/RPGAttribute.h"
 #include "framework/RPG/RPGEffectSpecs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/RPG/RPGObjectPoolOf.h"
-#include "framework/RPG/Characters/RPGCharacterEntity.h"
+#include "framework/RPG/RPGCharacterEntity.h"
 #include "framework/RPG/Characters/RPGCharacter.h"
 
 namespace Korrin::RPG {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/Core/BaseActorComponent.h"
-#include "framework/RPG/Classes/RPGClassEntity.h"
+#include "framework/RPG/RPGClassEntity.h"
 #include "framework/RPG/RPGTagsComponent.h"
 
 namespace Korrin::RPG::Classes {

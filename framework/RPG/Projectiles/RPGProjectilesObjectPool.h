@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/RPG/RPGObjectPoolOf.h"
-#include "framework/RPG/Projectiles/RPGProjectileEntity.h"
+#include "framework/RPG/RPGProjectileEntity.h"
 #include "framework/RPG/Projectiles/RPGProjectile.h"
 
 namespace Korrin::RPG {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/Core/BaseActorComponent.h"
-#include "framework/RPG/Races/RPGRaceEntity.h"
+#include "framework/RPG/RPGRaceEntity.h"
 #include "framework/RPG/RPGTagsComponent.h"
 
 namespace Korrin::RPG::Races {

@@ -8,11 +8,11 @@
 #include "engine/core/Ref.h"
 #include "framework/Core/AssetReference.h"
 #include "framework/Core/GameDatabaseEntity.h"
-#include "framework/RPG/Abilities/RPGAbilityData.h"
-#include "framework/RPG/Classes/RPGClassEntity.h"
+#include "framework/RPG/RPGAbilityData.h"
+#include "framework/RPG/RPGClassEntity.h"
 #include "framework/RPG/IPoolableEntity.h"
 #include "framework/RPG/RPGEffectData.h"
-#include "framework/RPG/Races/RPGRaceEntity.h"
+#include "framework/RPG/RPGRaceEntity.h"
 
 namespace Korrin::RPG::Characters {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/RPG/Abilities/RPGAbilityEntity.h"
+#include "framework/RPG/RPGAbilityEntity.h"
 
 namespace Korrin::RPG::Abilities {
 

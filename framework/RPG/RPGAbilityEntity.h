@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "framework/Core/AssetReference.h"
 #include "framework/Core/GameDatabaseEntity.h"
-#include "framework/RPG/Abilities/RPGAbilityTags.h"
+#include "framework/RPG/RPGAbilityTags.h"
 #include "framework/RPG/RPGEffectEntity.h"
 
 namespace Korrin::RPG::Abilities {
