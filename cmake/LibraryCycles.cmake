@@ -92,8 +92,8 @@ endfunction()
 # interface. No entry may be added; one that no longer occurs is reported at configure.
 set(ZORVANE_INCLUDE_RULE_KNOWN
     korrin_applications>korrin_saves
-    # The cars shop opens claim windows and asks the season and the control skins.
-    dragracing_cars>dragracing_ui_claim dragracing_cars>dragracing_rewardsystems dragracing_cars>dragracing_controlskin)
+    # The cars shop reads the control skins' catalogue.
+    dragracing_cars>dragracing_controlskin)
 
 # Writes each library's folder and the folders of every library it reaches through its links,
 # runs the include rule once, and adds it to every build.

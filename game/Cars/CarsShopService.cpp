@@ -12,9 +12,6 @@
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Cars/GarageService.h"
-#include "game/UI/Claim/ClaimPackPresenter.h"
-#include "game/UI/Claim/ClaimRewardsPresenter.h"
-#include "game/UI/Claim/ClaimWindows.h"
 
 namespace DragRacing::Cars {
 
@@ -22,8 +19,6 @@ using Korrin::Architecture::AppServiceLocator;
 using Korrin::Architecture::ServiceLocatorScope;
 using Korrin::RPG::Items::ItemFactoryData;
 using Korrin::RPG::Items::PaymentPriceType;
-using UI::Claim::ClaimPackPresenter;
-using UI::Claim::ClaimRewardsPresenter;
 
 const std::vector<std::int32_t> CarsShopService::START_CAR_IDS = {1, 7};
 const std::vector<std::int32_t> CarsShopService::C_CLASS_CAR_IDS = {2, 8};
@@ -268,7 +263,7 @@ void CarsShopService::Buy(const PackPtr& pack, const std::optional<PriceList>& p
     }
     // Refused before anything is taken: a scene without a claim window could never confirm it.
     // A claim window that is busy is fine: this purchase waits its turn.
-    if (!UI::Claim::ClaimWindowInScene<ClaimPackPresenter>()) {
+    if (!_claimWindows || !_claimWindows->PackWindowInScene()) {
         Engine::Log::Warning("[CarsShopService] No claim window in this scene; the purchase of " + PackName(*pack) + " was refused.");
         return;
     }
@@ -360,8 +355,8 @@ void CarsShopService::OpenPurchaseClaim(const PackPtr& pack, std::uint64_t payme
     // Shown as soon as the claim window is free, and shown again if its window goes without the
     // confirmation: the paid pack stays pending (and in the save) until the player confirms it.
     std::weak_ptr<CarsShopService*> lifetime = _lifetime;
-    UI::Claim::ShowClaim<ClaimPackPresenter>(
-        [pack](ClaimPackPresenter& window, std::function<void()> confirmed) { window.SetData(pack, std::move(confirmed)); },
+    _claimWindows->ShowPack(
+        pack,
         [lifetime, pack, paymentId, priceIndex, callback] {
             if (auto shop = lifetime.lock()) (*shop)->CompletePurchase(pack, paymentId, priceIndex, callback);
         },
@@ -373,7 +368,7 @@ void CarsShopService::OpenPurchaseClaim(const PackPtr& pack, std::uint64_t payme
 
 void CarsShopService::CompletePurchase(const PackPtr& pack, std::uint64_t paymentId, std::int32_t priceIndex, const Callback& callback)
 {
-    UI::Claim::CloseClaimWindow();
+    if (_claimWindows) _claimWindows->CloseConfirmed({});
     UnlockPack(pack);
     std::erase_if(_pendingPayments, [paymentId](const PendingPayment& p) { return p.id == paymentId; });
     Korrin::Saves::SaveSystem::Save(false);
@@ -496,17 +491,17 @@ void CarsShopService::ClaimStep()
             if (!shop || !(*shop)->Inventory()) return;
             for (const auto& item : *items) (*shop)->Inventory()->Put(item, nullptr);
         };
-        if (!UI::Claim::ClaimWindowInScene<ClaimRewardsPresenter>()) {
+        if (!_claimWindows || !_claimWindows->RewardsWindowInScene()) {
             // A scene without the window can't confirm anything: what is given is given at once.
             grant();
             again();
             return;
         }
-        UI::Claim::ShowClaim<ClaimRewardsPresenter>(
-            [items](ClaimRewardsPresenter& window, std::function<void()> confirmed) { window.SetData(items.get(), std::move(confirmed)); },
-            [grant, again] {
+        _claimWindows->ShowRewards(
+            items,
+            [windows = _claimWindows, grant, again] {
                 grant();
-                UI::Claim::CloseClaimWindow(again);
+                windows->CloseConfirmed(again);
             },
             alive);
         return;
@@ -514,16 +509,16 @@ void CarsShopService::ClaimStep()
     if (!_packsToClaim.empty()) {
         PackPtr pack = _packsToClaim.front();
         _packsToClaim.pop_front();
-        if (!UI::Claim::ClaimWindowInScene<ClaimPackPresenter>()) {
+        if (!_claimWindows || !_claimWindows->PackWindowInScene()) {
             UnlockPack(pack);
             again();
             return;
         }
-        UI::Claim::ShowClaim<ClaimPackPresenter>(
-            [pack](ClaimPackPresenter& window, std::function<void()> confirmed) { window.SetData(pack, std::move(confirmed)); },
-            [lifetime, pack, again] {
+        _claimWindows->ShowPack(
+            pack,
+            [lifetime, windows = _claimWindows, pack, again] {
                 if (auto shop = lifetime.lock()) (*shop)->UnlockPack(pack);
-                UI::Claim::CloseClaimWindow(again);
+                windows->CloseConfirmed(again);
             },
             alive);
         return;

@@ -20,9 +20,10 @@
 #include "game/Cars/CarShopOffer.h"
 #include "game/Cars/CarsService.h"
 #include "game/Cars/FeaturedShopOfferData.h"
+#include "game/Cars/IClaimWindows.h"
 #include "game/Cars/IFeaturedShopOffers.h"
+#include "game/Cars/ISeasonPacks.h"
 #include "game/ControlSkin/ControlSkinCatalog.h"
-#include "game/RewardSystems/ISeasonRuntimeService.h"
 
 namespace DragRacing {
 class ZorvaneDatabase;
@@ -96,7 +97,10 @@ public:
     void TakeFromInventory(const std::optional<PriceList>& prices, Callback callback);
     void UnlockPack(const PackPtr& pack);
     void TryClaimContent(const ItemList& items, const std::vector<PackPtr>& packs, Callback callback);
-    void SetSeason(std::shared_ptr<RewardSystems::ISeasonRuntimeService> season) { _season = std::move(season); }
+    void SetSeason(std::shared_ptr<ISeasonPacks> season) { _season = std::move(season); }
+    // Where grants are confirmed; without claim windows a purchase is refused and a claim is
+    // given at once.
+    void SetClaimWindows(std::shared_ptr<IClaimWindows> windows) { _claimWindows = std::move(windows); }
 
     // A purchase is pending from its first take until its claim window is confirmed. The shared
     // save carries a pending pack as a pending grant (GetPendingPackIds), shown in its claim
@@ -147,7 +151,8 @@ private:
     Engine::Ref<Korrin::RPG::Items::InventoryComponent> _inventory;
     std::shared_ptr<ControlSkin::ControlSkinCatalog> _controlSkins;
     std::shared_ptr<Services::IFeaturedShopOffers> _featuredOffers;
-    std::shared_ptr<RewardSystems::ISeasonRuntimeService> _season;
+    std::shared_ptr<ISeasonPacks> _season;
+    std::shared_ptr<IClaimWindows> _claimWindows;
 
     // The claim queue of the running TryClaimContent; later requests wait their turn.
     std::optional<ItemList> _itemsToClaim;

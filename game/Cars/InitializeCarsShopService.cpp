@@ -26,6 +26,7 @@ void InitializeCarsShopService::Activate()
     // The featured offers when their start-up ran before this one; the shop lists none without.
     auto featured = locator.Get<Services::IFeaturedShopOffers>(ServiceLocatorScope::Application);
     auto shop = std::make_shared<CarsShopService>(_database, cars, garage, _packCollection, actor.get(), _controlSkinCatalog, featured);
+    shop->SetClaimWindows(_claimWindows);
     locator.Register<CarsShopService>(shop, ServiceLocatorScope::Application);
     Done(true);
 }

@@ -4,6 +4,7 @@
 
 #include "framework/Tasks/BaseTask.h"
 #include "game/Cars/CarPackCollection.h"
+#include "game/Cars/IClaimWindows.h"
 #include "game/ControlSkin/ControlSkinCatalog.h"
 
 namespace DragRacing {
@@ -25,6 +26,7 @@ public:
     // builds on it.
     std::shared_ptr<ZorvaneDatabase> _database; // may be none
     std::shared_ptr<ControlSkin::ControlSkinCatalog> _controlSkinCatalog; // may be none
+    std::shared_ptr<IClaimWindows> _claimWindows;                   // may be none
 };
 
 } // namespace DragRacing::Cars

@@ -67,6 +67,7 @@
 #include "game/Tasks/InitializeZorvaneAnalyticsService.h"
 #include "game/Tasks/InitializeZorvaneRemoteConfig.h"
 #include "game/Tasks/PrepareAccountActor.h"
+#include "game/UI/Claim/ShopClaimWindows.h"
 
 namespace DragRacing::Scenes {
 
@@ -281,6 +282,7 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     auto* shop = AddTask<Cars::InitializeCarsShopService>(startUp, "InitializeCarsShopService");
     shop->_packCollection = packs;
     shop->_database = cars;
+    shop->_claimWindows = std::make_shared<UI::Claim::ShopClaimWindows>();
     auto* fuel = AddTask<Services::InitializeFuelService>(startUp, "InitializeFuelService");
     fuel->refillTimeInMinutes = 20;
     fuel->_fuelItem = FuelItem;

@@ -25,13 +25,9 @@ protected:
     std::shared_ptr<Cars::CarPackData> Pico() const { return Pack(21); }
 };
 
-struct SeasonOf final : RewardSystems::ISeasonRuntimeService {
+struct SeasonOf final : Cars::ISeasonPacks {
     const Cars::CarPackData* pack = nullptr;
     bool IsCurrentSeasonPack(const Cars::CarPackData* p) const override { return p == pack; }
-    std::shared_ptr<RewardSystems::Season> CurrentSeason() const override { return nullptr; }
-    bool HasActiveSeason() const override { return false; }
-    Engine::Event<std::shared_ptr<RewardSystems::Season>>& CurrentSeasonChanged() override { return changed; }
-    Engine::Event<std::shared_ptr<RewardSystems::Season>> changed;
 };
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/ClaimViews/ClaimPackView.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
+#include "game/UI/Claim/ShopClaimWindows.h"
 #include "game/UI/ClaimViews/ClaimRewardsView.h"
 #include "tests/framework/UI/WindowScene.h"
 
@@ -88,6 +89,7 @@ protected:
         locator.Register(garage, ServiceLocatorScope::Application);
         skins = std::make_shared<DragRacing::ControlSkin::ControlSkinCatalog>();
         shop = std::make_shared<DragRacing::Cars::CarsShopService>(cars, carsService, garage, packs, actor, skins);
+        shop->SetClaimWindows(std::make_shared<DragRacing::UI::Claim::ShopClaimWindows>());
         locator.Register(shop, ServiceLocatorScope::Application);
 
         DragRacing::Scenes::BuildClaimWindows(*pool);

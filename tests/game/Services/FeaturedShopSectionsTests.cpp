@@ -38,6 +38,7 @@ protected:
         offers->_storage = Services::FeaturedShopStorage::LoadFromContent();
         auto* shopTask = Engine::GameObject::Create("Shop")->AddComponent<Cars::InitializeCarsShopService>();
         shopTask->_packCollection = packs;
+        shopTask->_claimWindows = std::make_shared<UI::Claim::ShopClaimWindows>();
         for (Korrin::Tasks::BaseTask* task : {static_cast<Korrin::Tasks::BaseTask*>(offers), static_cast<Korrin::Tasks::BaseTask*>(shopTask)}) {
             task->Initialize();
             task->Activate();
