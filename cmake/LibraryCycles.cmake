@@ -91,7 +91,6 @@ endfunction()
 # includer): to be untangled by moving the shared piece down or inverting it through an
 # interface. No entry may be added; one that no longer occurs is reported at configure.
 set(ZORVANE_INCLUDE_RULE_KNOWN
-    korrin_applications>korrin_saves
     # The cars shop reads the control skins' catalogue.
     dragracing_cars>dragracing_controlskin)
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "framework/Saves/AppSaveDataManager.h"
+#include "framework/Applications/AppSaveDataManager.h"
 #include "framework/Saves/SaveDataBinaryRepository.h"
 #include "game/Saves/CarriedAccountEntries.h"
 #include "game/Saves/IZorvaneISettingsSaveProvider.h"
@@ -35,7 +35,7 @@ using SettingsRecord = Settings::ZorvaneSettingsSaveData;
 // One read past damage inside a record (a quest state that can't be read) is kept as a copy,
 // gives way to a whole backup and never becomes the backup.
 class SaveDataManager final
-    : public Korrin::Saves::AppSaveDataManager<SettingsRecord, SharedRecord, SlotRecord>,
+    : public Korrin::Applications::AppSaveDataManager<SettingsRecord, SharedRecord, SlotRecord>,
       public IZorvaneISettingsSaveProvider {
 public:
     using SharedRepository = Korrin::Saves::SaveDataBinaryRepository<SharedRecord>;

@@ -6,17 +6,18 @@
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Saves/BaseSaveDataManager.h"
 
-namespace Korrin::Saves {
+namespace Korrin::Applications {
 
-// The save-data manager whose settings record carries the registered application settings.
+// The save-data manager whose settings record carries the registered application settings
+// (here, above the saves, because the settings read their record back through the saves).
 template <class TSettings, class TShared, class TSlot>
-class AppSaveDataManager : public BaseSaveDataManager<TSettings, TShared, TSlot> {
+class AppSaveDataManager : public Saves::BaseSaveDataManager<TSettings, TShared, TSlot> {
 public:
     // Volumes and vibrations from IAppSettings when it is registered; the rest at defaults.
     std::shared_ptr<TSettings> GetSettingsSaveData() override
     {
         auto record = std::make_shared<TSettings>();
-        auto settings = Architecture::AppServiceLocator::Instance().Get<Applications::IAppSettings>(
+        auto settings = Architecture::AppServiceLocator::Instance().Get<IAppSettings>(
             Architecture::ServiceLocatorScope::Application);
         if (settings) {
             record->SoundVolume = settings->SoundVolume();
@@ -27,4 +28,4 @@ public:
     }
 };
 
-} // namespace Korrin::Saves
+} // namespace Korrin::Applications
