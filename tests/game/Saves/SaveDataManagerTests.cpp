@@ -301,15 +301,40 @@ public:
     void Synchronize(bool ignoreUser, std::function<void(bool)> callback) override
     {
         if (!ignoreUser) ++resumeSyncs;
-        if (callback) callback(true);
+        if (holdAnswers) {
+            held = std::move(callback);
+        } else if (callback) {
+            callback(true);
+        }
     }
     std::shared_ptr<DragRacing::Saves::ICloudSaveConnection> CloudSaveConnection() const override { return self.lock(); }
 
     std::weak_ptr<CountingCloud> self;
     int resumeSyncs = 0;
+    bool holdAnswers = false;
+    std::function<void(bool)> held;
 };
 
 } // namespace
+
+TEST_F(SaveDataManagerTest, TheStartUpsCloudSynchronisationCountsAsDoneOnlyOnceItAnswers)
+{
+    auto cloud = std::make_shared<CountingCloud>();
+    cloud->self = cloud;
+    cloud->holdAnswers = true;
+    AppServiceLocator::Instance().Register<DragRacing::Saves::ICloudSaveProvider>(cloud, ServiceLocatorScope::Application);
+    Engine::GameObject::Create("Game")->AddComponent<Korrin::Core::Game>();
+    auto* task = Engine::GameObject::Create("InitializeSaveDataManager")->AddComponent<DragRacing::Saves::InitializeSaveDataManager>();
+    task->LoadSaveData = false;
+    task->Initialize();
+    task->Activate();
+    ASSERT_TRUE(Driver().StepUntil([task] { return task->State() != Korrin::Tasks::State::Inprogress; }, 10));
+    ASSERT_TRUE(cloud->held);
+    EXPECT_FALSE(task->CloudSaveSynchronized());
+    cloud->held(true);
+    EXPECT_TRUE(task->CloudSaveSynchronized());
+    Korrin::Saves::SaveSystem::UnregisterAll();
+}
 
 TEST_F(SaveDataManagerTest, OnlyAResumeAfterMoreThanAMinuteAwaySynchronisesTheCloudSave)
 {
@@ -322,6 +347,7 @@ TEST_F(SaveDataManagerTest, OnlyAResumeAfterMoreThanAMinuteAwaySynchronisesTheCl
     task->Initialize();
     task->Activate();
     ASSERT_TRUE(Driver().StepUntil([task] { return task->State() != Korrin::Tasks::State::Inprogress; }, 10));
+    EXPECT_TRUE(task->CloudSaveSynchronized()) << "the start-up's own synchronisation reported back";
 
     struct Case {
         int awaySeconds;

@@ -107,6 +107,18 @@ TEST_F(SlotSharedSaveDataTest, TheNewestVersionRoundTripsByteForByte)
     EXPECT_EQ(record->Season.SeasonId, "S1");
 }
 
+// A record read again (a cloud save taken over the local one) holds only what it read last.
+TEST_F(SlotSharedSaveDataTest, LoadingIntoAFilledRecordReplacesEverySection)
+{
+    const auto empty = SlotSharedSaveData().Serialize();
+    auto record = Read(FullNewest().bytes);
+    record->Load(empty);
+    EXPECT_EQ(record->Serialize(), empty);
+    EXPECT_TRUE(record->AccountTags.empty());
+    EXPECT_TRUE(record->AccountAttributes.empty());
+    EXPECT_TRUE(record->AccountInventory.empty());
+}
+
 TEST_F(SlotSharedSaveDataTest, OlderVersionsLoadWithTheDefaultsTheirVersionImplies)
 {
     auto head = [](int version) { return SaveBytes().I32(version).I32(0); };
