@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,10 +10,13 @@
 
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
+#include "framework/Core/ContentError.h"
 #include "framework/RPG/ItemEntity.h"
 #include "framework/RPG/RPGTagEntity.h"
 #include "framework/VantorServices/RemoteConfig/RemoteConfigSection.h"
 #include "game/Services/FeaturedShopOfferProvider.h"
+#include "game/Services/FeaturedShopOfferRecords.h"
+#include "game/Services/FeaturedShopStorage.h"
 #include "game/Services/ZorvaneRemoteConfig.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScopedTimeZone.h"
@@ -173,6 +177,41 @@ TEST_F(FeaturedOffers, EachBadOfferIsDroppedWithOneLineNamingIt)
         EXPECT_EQ(Logs().Entries().size(), 1u) << c.entry.OfferId;
         EXPECT_TRUE(Logs().Contains(c.line)) << c.line;
     }
+}
+
+TEST_F(FeaturedOffers, EmptyAndIdlessStoredEntriesAreSkipped)
+{
+    auto provider = Provider({{"", ShopSections::Featured, 0, Gems, Coins}, {"good", ShopSections::Featured, 1, Gems, Coins}});
+    storage->Entries.insert(storage->Entries.begin(), std::nullopt);
+    provider = std::make_shared<FeaturedShopOfferProvider>(
+        storage, nullptr, section, [this](std::int32_t id) { return id == 50 ? pack : nullptr; },
+        [this](std::int32_t id) { return items.count(id) ? items[id] : nullptr; }, nullptr);
+    EXPECT_EQ(Ids(*provider->GetOffers(ShopSections::Featured)), (std::vector<std::string>{"good"}));
+}
+
+// A null entry in a payload's list keeps its place, so the entries after it keep their index.
+TEST(FeaturedOfferPayload, ANullListEntryStaysAnEmptySlot)
+{
+    const auto payload = nlohmann::ordered_json::parse(R"({"Items":[null,{"ItemID":3,"Count":10}]})").get<FeaturedShopOfferPayload>();
+    ASSERT_TRUE(payload.Items);
+    ASSERT_EQ(payload.Items->size(), 2u);
+    EXPECT_FALSE((*payload.Items)[0]);
+    EXPECT_EQ((*payload.Items)[1]->Count, 10);
+}
+
+class FeaturedStorageContent : public Testing::EngineFixture {};
+
+TEST_F(FeaturedStorageContent, AFileWithoutAListOfEntriesIsAContentError)
+{
+    ::setenv("ZORVANE_CONTENT_DIR", DataDir().c_str(), 1);
+    for (const char* text : {R"({})", R"({"Entries":{"a":1}})", R"({"Entries":3})"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(DataDir() / FeaturedShopStorage::ContentFile) << text;
+        EXPECT_THROW(FeaturedShopStorage::LoadFromContent(), Korrin::Core::ContentError);
+    }
+    std::ofstream(DataDir() / FeaturedShopStorage::ContentFile) << R"({"Entries":[]})";
+    EXPECT_TRUE(FeaturedShopStorage::LoadFromContent()->Entries.empty());
+    ::unsetenv("ZORVANE_CONTENT_DIR");
 }
 
 TEST_F(FeaturedOffers, ValidOffersAreSortedPricedAndLookedUp)

@@ -78,6 +78,24 @@ void PutCloud(Store::Remote& remote, const std::vector<std::uint8_t>& bytes, std
 
 } // namespace
 
+// The conflict window shows the cloud's wins, coins and gems from this record.
+TEST(CloudSaveMetaDataRecord, EveryFieldRoundTrips)
+{
+    CloudSaveMetaData meta;
+    meta.SnapshotId = "snap";
+    meta.Wins = 12;
+    meta.Coins = 3400;
+    meta.Gems = 56;
+    meta.SaveVersion = 13;
+    const nlohmann::ordered_json j = meta;
+    const auto back = j.get<CloudSaveMetaData>();
+    EXPECT_EQ(back.SnapshotId, "snap");
+    EXPECT_EQ(back.Wins, 12);
+    EXPECT_EQ(back.Coins, 3400);
+    EXPECT_EQ(back.Gems, 56);
+    EXPECT_EQ(back.SaveVersion, 13);
+}
+
 TEST_F(CloudSaveServiceTest, ANewDeviceRestoresTheCloudSaveAndRestartsOnce)
 {
     auto remote = std::make_shared<Store::Remote>();
