@@ -24,6 +24,37 @@ TEST(CarUpgradeLevels, UnknownCategoriesReadEngineAndCopiesAreDeep)
     EXPECT_EQ(copy->Engine.Level, 3);
 }
 
+// The race log and the autoplay log read the levels in category order, comma-separated.
+TEST(CarUpgradeLevels, JoinedLevelsListEveryCategoryInOrder)
+{
+    CarUpgradeLevels levels;
+    levels.Engine.Level = 1;
+    levels.Transmission.Level = 2;
+    levels.Clutch.Level = 3;
+    levels.Intake.Level = 4;
+    levels.Suspension.Level = 5;
+    levels.Tires.Level = 6;
+    levels.Nitro.Level = 7;
+    EXPECT_EQ(levels.JoinedLevels(), "1,2,3,4,5,6,7");
+    EXPECT_EQ(CarUpgradeLevels().JoinedLevels(), "0,0,0,0,0,0,0");
+}
+
+// The car's picture follows its ride height and window tint through OnDesignChanged.
+TEST(CarData, RideHeightAndTintChangeTheCurrentDesignAndRaise)
+{
+    CarData car;
+    car.CarDesigns = std::make_shared<std::vector<std::shared_ptr<CarDesign>>>();
+    car.CarDesigns->push_back(std::make_shared<CarDesign>());
+    int raised = 0;
+    car.OnDesignChanged.Subscribe([&] { ++raised; });
+    car.SetSuspensionHeight(0.4f);
+    EXPECT_EQ(raised, 1);
+    car.SetWindowTransparency(2);
+    EXPECT_EQ(raised, 2);
+    EXPECT_FLOAT_EQ(car.CarDesigns->at(0)->SuspensionHeight, 0.4f);
+    EXPECT_EQ(car.CarDesigns->at(0)->WindowTransparency, 2);
+}
+
 TEST(CarData, NewCarAndItsEvents)
 {
     CarData car;
