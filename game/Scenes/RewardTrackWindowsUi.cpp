@@ -51,10 +51,7 @@ UI::RewardSlotDataPresenter* Slot(GameObject* row, const char* name, float x, co
     }
     auto* claimable = view->_states[1].Get();
     view->_claims.emplace_back(Layout::Button("ClaimButton", claimable, SlotWidth / 2 - 100, 0, 170, 76, "Claim", ButtonKind::Claim));
-    auto* ad = Layout::Button("ClaimAdButton", claimable, SlotWidth / 2 - 100, 0, 170, 76, "Watch ad", ButtonKind::Currency);
-    // The rewarded advertisements aren't in the game yet: an ad-locked claim can't be pressed.
-    Layout::Lock(ad);
-    view->_claims.emplace_back(ad);
+    view->_claims.emplace_back(Layout::Button("ClaimAdButton", claimable, SlotWidth / 2 - 100, 0, 170, 76, "Watch ad", ButtonKind::Currency));
     Label("Done", view->_states[2].Get(), SlotWidth / 2 - 100, 0, 170, 60, "Claimed", Style::SmallSize, Style::DimText);
     Label("Caption", slot, -SlotWidth / 2 + 150, 36, 180, 30, caption, Style::SmallSize * 0.8f, Style::DimText,
           Engine::TextAlignment::Left);
@@ -70,7 +67,7 @@ UI::RewardSlotDataPresenter* Slot(GameObject* row, const char* name, float x, co
 }
 
 // The row template: the tier number on its badge, the two slots, the current tier's highlight.
-UI::RewardSystemTierListItemPresenter* TierRow(GameObject* parent, const UI::RewardSystemTierPresenter::ShowRewardedAds& showRewardedAds)
+UI::RewardSystemTierListItemPresenter* TierRow(GameObject* parent, Korrin::Advertisement::ShowRewardedAds* showRewardedAds)
 {
     auto* rowObject = Box("TierRowTemplate", parent, 0, 0, RowWidth, RowHeight);
     Layout::Rounded(rowObject, Style::Raised);
@@ -104,7 +101,9 @@ void BuildTrackWindow(GameObject& pool, const char* name, const std::string& tit
     Window* window = nullptr;
     GameObject* panel = Layout::WindowPanel(name, pool, WindowWidth, WindowHeight, title, window);
     auto* view = panel->AddComponent<TrackView>();
-    auto* list = BuildTierList(panel, 0, -60, RowWidth + 40, 600, {});
+    // The daily login's bonus slots are claimed after a rewarded advertisement.
+    auto* ads = panel->AddComponent<Korrin::Advertisement::ShowRewardedAds>();
+    auto* list = BuildTierList(panel, 0, -60, RowWidth + 40, 600, ads);
     auto* progression = BuildTierProgression(panel, 0, 310);
     BindTrackView(*view, panel, 360, list, progression);
     window->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(list),
@@ -117,7 +116,7 @@ void BuildTrackWindow(GameObject& pool, const char* name, const std::string& tit
 } // namespace
 
 UI::RewardSystemTierListPresenter* BuildTierList(GameObject* parent, float x, float y, float w, float h,
-                                                 const UI::RewardSystemTierPresenter::ShowRewardedAds& showRewardedAds)
+                                                 Korrin::Advertisement::ShowRewardedAds* showRewardedAds)
 {
     const auto rows = Layout::VerticalScrollList("TierList", parent, x, y, w, h, RowSpacing, 16);
     auto* root = rows.Root;

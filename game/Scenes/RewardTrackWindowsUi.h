@@ -15,7 +15,7 @@ void BuildRewardTrackWindows(Engine::GameObject& windowPool);
 // scrolling list of tier rows made from one row template, and the tier-in-progress widget. The
 // returned presenters are to be nested in the screen's presenter; the list's view in its view.
 UI::RewardSystemTierListPresenter* BuildTierList(Engine::GameObject* parent, float x, float y, float w, float h,
-                                                 const UI::RewardSystemTierPresenter::ShowRewardedAds& showRewardedAds);
+                                                 Korrin::Advertisement::ShowRewardedAds* showRewardedAds);
 UI::RewardSystemTierProgressionPresenter* BuildTierProgression(Engine::GameObject* parent, float x, float y);
 // Binds a track view's parts and lists the nested views and presenters of a track screen.
 void BindTrackView(UI::RewardTrackView& view, Engine::GameObject* panel, float barY, UI::RewardSystemTierListPresenter* list,

@@ -197,7 +197,7 @@ void BuildSeasonWindow(GameObject& pool)
     // The season's track: its bar, the tier in progress and the tier rows.
     auto* track = Box("SeasonTrack", panel, 0, 0, WindowWidth, 560);
     auto* trackView = track->AddComponent<UI::SeasonRewardsView>();
-    auto* list = BuildTierList(track, 0, -10, 1480, 220, {});
+    auto* list = BuildTierList(track, 0, -10, 1480, 220, panel->AddComponent<Korrin::Advertisement::ShowRewardedAds>());
     auto* progression = BuildTierProgression(track, 0, 160);
     BindTrackView(*trackView, track, 210, list, progression);
     auto* rewards = track->AddComponent<UI::SeasonRewardsPresenter>();

@@ -4,7 +4,9 @@
 #include "engine/ui/TextLabel.h"
 #include "game/RewardSystems/DailyLogin.h"
 #include "game/RewardSystems/TrophyRoad.h"
+#include "framework/Advertisement/AdsManager.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
+#include "game/UI/HouseAdPresenter.h"
 #include "game/UI/RewardTracks/DailyLoginWindowPresenter.h"
 #include "game/UI/RewardTracks/RewardSystemTierListView.h"
 #include "game/UI/RewardTracks/TrophyRoadWindowPresenter.h"
@@ -142,25 +144,49 @@ TEST_F(RewardTrackWindows, TheDailyLoginClaimsTodayAndCountsDownToTheNextDay)
     ASSERT_TRUE(frames.SaveScreenshot("daily_login_window.png"));
     auto* day1 = Row(panel, 1);
     ASSERT_TRUE(day1);
-    // The bonus slot is ad-locked on this track: its advertisement control shows and, while the
-    // game has no advertisements, can't be pressed.
+    // The bonus slot is ad-locked on this track: its claim is the advertisement control.
     auto* bonus = login->Tiers()[0].get();
     EXPECT_EQ(bonus->BonusRewardState(), RewardState::Unlocked);
     EXPECT_FALSE(SlotPart(day1, "BonusSlot", "Unlocked/ClaimButton")->ActiveInHierarchy());
     EXPECT_TRUE(SlotPart(day1, "BonusSlot", "Unlocked/ClaimAdButton")->ActiveInHierarchy());
-    Click(SlotPart(day1, "BonusSlot", "Unlocked/ClaimAdButton"));
-    EXPECT_FALSE(Focused<UI::Claim::ClaimRewardsPresenter>());
-    EXPECT_EQ(bonus->BonusRewardState(), RewardState::Unlocked);
 
     const float coins = Held(Coins);
     ASSERT_TRUE(Click(SlotPart(day1, "FreeSlot", "Unlocked/ClaimButton")));
     ASSERT_TRUE(ConfirmClaim());
     EXPECT_EQ(Held(Coins), coins + 250);
     EXPECT_TRUE(SlotPart(day1, "FreeSlot", "Claimed")->ActiveInHierarchy());
+    EXPECT_TRUE(login->AnyClaim()) << "the advertisement's bonus still waits";
+
+    // An advertisement closed before its end claims nothing and says why.
+    ASSERT_TRUE(driver.StepUntil([] {
+        auto* ads = Korrin::Advertisement::AdsManager::Instance();
+        return ads && ads->IsRewardedAdsReady();
+    }, 600));
+    ASSERT_TRUE(Click(SlotPart(day1, "BonusSlot", "Unlocked/ClaimAdButton")));
+    ASSERT_TRUE(Focused<UI::HouseAdPresenter>());
+    Testing::UiDriver(driver).Back();
+    driver.StepSeconds(0.3);
+    EXPECT_FALSE(Focused<UI::Claim::ClaimRewardsPresenter>());
+    EXPECT_EQ(bonus->BonusRewardState(), RewardState::Unlocked);
+    EXPECT_TRUE(Testing::UiDriver::FindByLabel("The advertisement isn't ready. Try again later."));
+
+    // Watched to its end, the house advertisement gives the bonus once it closes.
+    ASSERT_TRUE(driver.StepUntil([] { return Korrin::Advertisement::AdsManager::Instance()->IsRewardedAdsReady(); }, 600));
+    ASSERT_TRUE(Click(SlotPart(day1, "BonusSlot", "Unlocked/ClaimAdButton")));
+    auto* ad = Focused<UI::HouseAdPresenter>();
+    ASSERT_TRUE(ad);
+    driver.StepSeconds(ad->_showSeconds + 0.5);
+    EXPECT_EQ(bonus->BonusRewardState(), RewardState::Unlocked) << "nothing before the close";
+    ASSERT_TRUE(Click(Named("CloseButton", ad->GetGameObject())));
+    ASSERT_TRUE(ConfirmClaim());
+    EXPECT_EQ(bonus->BonusRewardState(), RewardState::Claimed);
+    EXPECT_TRUE(SlotPart(day1, "BonusSlot", "Claimed")->ActiveInHierarchy());
     ASSERT_TRUE(Click(Named("CloseButton", panel)));
 
-    // Nothing left today but the advertisement's bonus: the hub counts down to the reset.
-    EXPECT_FALSE(login->AnyClaim() && login->Tiers()[0]->FreeRewardState() == RewardState::Unlocked);
+    // Nothing left today: the hub counts down to the reset.
+    EXPECT_FALSE(login->AnyClaim());
+    EXPECT_TRUE(widget->Find("Countdown")->ActiveInHierarchy());
+    EXPECT_FALSE(widget->Find("Claim")->ActiveInHierarchy());
     const auto reset = login->DayResetTime();
     EXPECT_GT(reset, Start());
 
