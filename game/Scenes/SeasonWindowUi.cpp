@@ -102,16 +102,13 @@ UI::CurrentSeasonPresenter* Header(GameObject* panel)
 // A reward widget of a quest row: what it gives, nothing more.
 UI::RewardSlotDataPresenter* QuestReward(GameObject* row, const char* name, float x, const std::string& caption)
 {
-    auto* slot = Layout::Panel(name, row, x, 0, 230, 96, Style::Sunken);
+    auto* slot = Layout::Panel(name, row, x, 0, 230, 110, Style::Sunken);
     auto* view = slot->AddComponent<UI::RewardSlotDataView>();
-    Label("Caption", slot, 0, 32, 210, 26, caption, Style::SmallSize * 0.75f, Style::DimText);
-    auto* pack = Box("Pack", slot, 0, -10, 210, 56);
-    view->_carPackParent = pack;
-    view->_carPackPresenter = Label("PackTitle", pack, 0, 0, 210, 50, "", Style::SmallSize);
-    auto* items = Label("Items", slot, 0, -10, 210, 60, "", Style::SmallSize);
-    items->Style.Wrap = true;
-    view->_itemListPresenter = items;
-    return slot->AddComponent<UI::RewardSlotDataPresenter>();
+    Label("Caption", slot, 0, 40, 210, 26, caption, Style::SmallSize * 0.75f, Style::DimText);
+    auto content = BuildSlotContent(slot, *view, 0, -10, 210, 76);
+    auto* presenter = slot->AddComponent<UI::RewardSlotDataPresenter>();
+    presenter->_nestedPresenters = content;
+    return presenter;
 }
 
 UI::SeasonQuestListItemPresenter* QuestRow(GameObject* parent)
