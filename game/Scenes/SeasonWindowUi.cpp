@@ -118,10 +118,15 @@ UI::SeasonQuestListItemPresenter* QuestRow(GameObject* parent)
     rowObject->AddComponent<Korrin::UI::ListItemView>();
     auto* questObject = Layout::Filled("Quest", rowObject);
     auto* view = questObject->AddComponent<UI::SeasonQuestView>();
-    view->title = Label("Title", questObject, -420, 30, 560, 40, "", Style::BodySize, Style::Text, Engine::TextAlignment::Left);
+    auto* icon = Box("Icon", questObject, -QuestWidth / 2 + 60, 0, 88, 88)->AddComponent<Engine::Image>();
+    icon->PreserveAspect = true;
+    icon->RaycastTarget = false;
+    icon->SetEnabled(false);
+    view->icon = icon;
+    view->title = Label("Title", questObject, -370, 30, 500, 40, "", Style::BodySize, Style::Text, Engine::TextAlignment::Left);
     view->title->Style.Bold = true;
-    view->description = Label("Description", questObject, -420, -8, 560, 34, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Left);
-    view->progress = Layout::ProgressBar("QuestProgress", questObject, -440, -40, 520, 14, Style::Currency);
+    view->description = Label("Description", questObject, -370, -8, 500, 34, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Left);
+    view->progress = Layout::ProgressBar("QuestProgress", questObject, -390, -40, 460, 14, Style::Currency);
     view->countdown = Countdown(questObject, "Ends", -40, -40, 150, "", Engine::TextAlignment::Left);
     auto* free = QuestReward(questObject, "FreeReward", 170, "FREE");
     auto* bonus = QuestReward(questObject, "BonusReward", 420, "BONUS");

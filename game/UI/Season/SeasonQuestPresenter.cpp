@@ -9,6 +9,7 @@
 #include "framework/Saves/SaveSystem.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Cars/CarsShopService.h"
+#include "game/Quests/SeasonQuestsContent.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
 #include "game/UI/Claim/ClaimWindows.h"
@@ -78,6 +79,7 @@ void SeasonQuestPresenter::Refresh()
     if (!view) return;
     if (_quest && _quest->QuestEntity()) {
         view->SetQuestTitle(_quest->QuestEntity()->Title);
+        view->SetQuestIcon(Quests::SeasonQuestsContent::IconOf(*_quest->QuestEntity()));
         view->SetProgress(_quest->CurrentObjectiveProgress(), _quest->QuestEntity()->Description, _quest->GetFormatVariables());
     }
     if (!_slot) return;
