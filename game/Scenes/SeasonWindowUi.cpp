@@ -19,6 +19,8 @@
 #include "framework/UI/ListItemView.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/RewardTrackWindowsUi.h"
+#include "game/Scenes/ShopWindowsUi.h"
+#include "game/UI/Shop/CarPackPresenter.h"
 #include "game/UI/MainMenu/OpenSeasonBoostersWindow.h"
 #include "game/UI/RewardTracks/RewardSlotDataView.h"
 #include "game/UI/Season/CurrentSeasonPresenter.h"
@@ -80,11 +82,15 @@ UI::CurrentSeasonPresenter* Header(GameObject* panel)
     auto* themePresenter = theme->AddComponent<UI::SeasonThemePresenter>();
     auto* countdown = Countdown(header, "Ends", -140, 20, 500, "Season ends in ", Engine::TextAlignment::Left);
     Label("Caption", header, -140, -30, 500, 40, "Season pass", Style::HeadingSize, Style::Currency, Engine::TextAlignment::Left)->Style.Bold = true;
-    auto* pack = Layout::Panel("SeasonCarPack", header, 470, 0, 380, 100, Style::Sunken);
-    Label("PackCaption", pack, 0, 28, 360, 30, "Season car", Style::SmallSize * 0.8f, Style::DimText);
+    // The featured pack: the shop's card, shrunk to the header's height.
+    auto* pack = Box("SeasonCarPack", header, 500, 0, 320, 160);
+    Label("PackCaption", pack, -90, 0, 140, 40, "Season car", Style::SmallSize, Style::DimText, Engine::TextAlignment::Right);
     auto* packView = pack->AddComponent<UI::SeasonCarPackView>();
-    packView->packPresenter = Layout::Number("PackTitle", pack, 0, -12, 360, 44, "", Style::BodySize);
+    auto* card = PackCard("PackCard", pack, 70, 0, 300, 360);
+    card->GetGameObject()->Transform().SetLocalScale({150.0f / 360, 150.0f / 360, 1});
+    packView->packPresenter = card;
     auto* packPresenter = pack->AddComponent<UI::SeasonCarPackPresenter>();
+    packPresenter->_nestedPresenters = Presenters{Engine::Ref<Korrin::Architecture::MVP::Presenter>(card)};
     auto* claim = Layout::Panel("Claim", header, 700, 60, 48, 48, Style::Claimable);
     Layout::Number("Mark", claim, 0, 0, 48, 48, "!", Style::BodySize);
     claim->SetActive(false);
@@ -164,7 +170,7 @@ UI::SeasonQuestListItemPresenter* QuestRow(GameObject* parent)
 
 UI::SeasonQuestsPresenter* Quests(GameObject* panel)
 {
-    const auto rows = Layout::VerticalScrollList("QuestList", panel, 0, -280, QuestWidth + 40, 260, 12, 14);
+    const auto rows = Layout::VerticalScrollList("QuestList", panel, 0, -290, QuestWidth + 40, 250, 12, 14);
     auto* root = rows.Root;
     auto* scroll = rows.Scroll;
     auto* content = rows.Content;
@@ -199,9 +205,9 @@ void BuildSeasonWindow(GameObject& pool)
     // The season's track: its bar, the tier in progress and the tier rows.
     auto* track = Box("SeasonTrack", panel, 0, 0, WindowWidth, 560);
     auto* trackView = track->AddComponent<UI::SeasonRewardsView>();
-    auto* list = BuildTierList(track, 0, -10, 1480, 220, panel->AddComponent<Korrin::Advertisement::ShowRewardedAds>());
-    auto* progression = BuildTierProgression(track, 0, 160);
-    BindTrackView(*trackView, track, 210, list, progression);
+    auto* list = BuildTierList(track, 0, 15, 1480, 300, panel->AddComponent<Korrin::Advertisement::ShowRewardedAds>());
+    auto* progression = BuildTierProgression(track, 0, 190);
+    BindTrackView(*trackView, track, 232, list, progression);
     auto* rewards = track->AddComponent<UI::SeasonRewardsPresenter>();
     rewards->_nestedPresenters = Presenters{Engine::Ref<Korrin::Architecture::MVP::Presenter>(list),
                                             Engine::Ref<Korrin::Architecture::MVP::Presenter>(progression)};

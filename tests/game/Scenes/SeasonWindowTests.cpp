@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
 #include "game/Quests/DailySeasonQuestsService.h"
 #include "game/Quests/WeeklySeasonQuestsService.h"
 #include "game/Races/GameplayScreenPresenterEvents.h"
@@ -12,8 +16,12 @@
 #include "game/UI/Season/SeasonQuestListView.h"
 #include "game/UI/Season/SeasonQuestPresenter.h"
 #include "game/UI/Season/SeasonWindowPresenter.h"
+#include "game/RewardSystems/ISeasonRuntimeService.h"
 #include "game/UI/Refill/RefillSeasonBoostPresenter.h"
+#include "game/UI/RewardTracks/RewardSystemTierListView.h"
+#include "game/UI/Shop/CarPackPresenter.h"
 #include "tests/game/Scenes/MenuWorld.h"
+#include "tests/support/UiDriver.h"
 
 namespace {
 
@@ -168,4 +176,81 @@ TEST_F(SeasonWindow, ANewPeriodWhileTheWindowIsOpenShowsTheNewSlots)
     WinRaces();
     driver.StepSeconds(0.3);
     EXPECT_EQ(List()->RowAt(0)->DataModel()->Data->FreeRewardState(), RewardState::Unlocked);
+}
+
+namespace {
+
+// The same game with a season running from the remote configuration.
+class LiveSeason : public SeasonWindow {
+protected:
+    LiveSeason()
+    {
+        std::ofstream(data / "remote_config.json")
+            << R"({"Season": {"SeasonId": "S1", "RewardStorageId": 1, "StartUtc": "2026-03-01T00:00:00Z", "EndUtc": "2026-03-29T00:00:00Z"}})";
+    }
+};
+
+constexpr std::int32_t SeasonPoint = 11, Coins = 1, SeasonCarPack = 230;
+
+} // namespace
+
+TEST_F(LiveSeason, TheWindowShowsTheSeasonsThemeCountdownCarTrackAndQuests)
+{
+    ASSERT_TRUE(StartMenu());
+    Veteran();
+    auto seasons = Service<RewardSystems::ISeasonRuntimeService>();
+    ASSERT_TRUE(seasons && seasons->HasActiveSeason());
+    auto season = seasons->CurrentSeason();
+    Give(SeasonPoint, 150); // tier 1 done, tier 2 half way
+
+    ASSERT_TRUE(Click(Named("SeasonButton")));
+    auto* window = Focused<UI::SeasonWindowPresenter>();
+    ASSERT_TRUE(window);
+    auto* panel = window->GetGameObject();
+    ASSERT_TRUE(frames.SaveScreenshot("season_window_live.png"));
+    EXPECT_FALSE(Named("NoSeason", panel)->ActiveInHierarchy());
+
+    // The header: theme art, the time left, the season's car and the claim marker.
+    auto* header = Named("SeasonHeader", panel);
+    ASSERT_TRUE(header && header->ActiveInHierarchy());
+    for (const char* art : {"Theme/Background", "Theme/Logo"}) {
+        auto* image = header->Find(art)->GetComponent<Engine::Image>();
+        EXPECT_TRUE(image->Enabled() && image->Sprite) << art;
+    }
+    EXPECT_EQ(header->Find("Ends/Text")->GetComponent<Engine::TextLabel>()->Text.rfind("Season ends in 26d", 0), 0u)
+        << header->Find("Ends/Text")->GetComponent<Engine::TextLabel>()->Text;
+    auto* car = header->Find("SeasonCarPack/PackCard")->GetComponent<UI::Shop::CarPackPresenter>();
+    ASSERT_TRUE(car->Data());
+    ASSERT_TRUE(car->Data()->ID);
+    EXPECT_EQ(car->Data()->ID->ID(), SeasonCarPack);
+    EXPECT_TRUE(header->Find("Claim")->ActiveInHierarchy()) << "tier 1 waits";
+
+    // The track: tier 2 half way reads 1.5 of 30 steps; tier 1 is claimed from its row.
+    auto* track = Named("SeasonTrack", panel);
+    auto* bar = track->Find("Progress")->GetComponent<Engine::Slider>();
+    EXPECT_FLOAT_EQ(bar->MaxValue, static_cast<float>(season->Tiers().size()));
+    EXPECT_FLOAT_EQ(bar->Value(), 1.5f);
+    auto* tiers = Named("TierList", track)->GetComponent<UI::RewardSystemTierListView>();
+    ASSERT_EQ(tiers->RowCount(), season->Tiers().size());
+    auto* tier1 = tiers->RowAt(0)->GetGameObject();
+    const float coins = Held(Coins);
+    ASSERT_TRUE(Click(tier1->Find("Tier/FreeSlot/Unlocked/ClaimButton")));
+    ASSERT_TRUE(ConfirmClaims());
+    EXPECT_EQ(Held(Coins), coins + 600);
+    EXPECT_EQ(season->Tiers()[0]->FreeRewardState(), RewardState::Claimed);
+    EXPECT_TRUE(tier1->Find("Tier/FreeSlot/Claimed")->ActiveInHierarchy());
+    // The season waives its locks: the bonus follows at once.
+    ASSERT_TRUE(Click(tier1->Find("Tier/BonusSlot/Unlocked/ClaimButton")));
+    ASSERT_TRUE(ConfirmClaims());
+    EXPECT_EQ(season->Tiers()[0]->BonusRewardState(), RewardState::Claimed);
+
+    // The quests below, each with the art of what it asks for.
+    ASSERT_GT(List()->RowCount(), 0u);
+    for (size_t i = 0; i < List()->RowCount(); ++i) {
+        auto* icon = List()->RowAt(i)->GetGameObject()->Find("Quest/Icon")->GetComponent<Engine::Image>();
+        EXPECT_TRUE(icon->Enabled() && icon->Sprite) << "row " << i;
+    }
+    Testing::UiDriver(driver).Back();
+    driver.StepSeconds(0.3);
+    EXPECT_FALSE(Focused<UI::SeasonWindowPresenter>());
 }
