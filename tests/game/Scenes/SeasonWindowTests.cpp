@@ -17,6 +17,7 @@
 #include "game/UI/Season/SeasonQuestPresenter.h"
 #include "game/UI/Season/SeasonWindowPresenter.h"
 #include "game/RewardSystems/ISeasonRuntimeService.h"
+#include "game/Services/ZorvaneRemoteConfig.h"
 #include "game/UI/Refill/RefillSeasonBoostPresenter.h"
 #include "game/UI/RewardTracks/RewardSystemTierListView.h"
 #include "game/UI/Shop/CarPackPresenter.h"
@@ -253,4 +254,44 @@ TEST_F(LiveSeason, TheWindowShowsTheSeasonsThemeCountdownCarTrackAndQuests)
     Testing::UiDriver(driver).Back();
     driver.StepSeconds(0.3);
     EXPECT_FALSE(Focused<UI::SeasonWindowPresenter>());
+}
+
+TEST_F(LiveSeason, AnOpenWindowFollowsANewSeasonAndTheEndOfSeasons)
+{
+    ASSERT_TRUE(StartMenu());
+    Veteran();
+    auto seasons = Service<RewardSystems::ISeasonRuntimeService>();
+    ASSERT_TRUE(seasons && seasons->HasActiveSeason());
+    const auto first = seasons->CurrentSeason();
+    ASSERT_TRUE(Click(Named("SeasonButton")));
+    auto* panel = Focused<UI::SeasonWindowPresenter>()->GetGameObject();
+    auto* header = Named("SeasonHeader", panel);
+    auto* track = Named("SeasonTrack", panel);
+    auto* tiers = Named("TierList", track)->GetComponent<UI::RewardSystemTierListView>();
+    auto* bar = track->Find("Progress")->GetComponent<Engine::Slider>();
+    auto refetch = [&](const std::string& season) {
+        std::ofstream(data / "remote_config.json") << R"({"Season": )" << season << "}";
+        Service<Services::ZorvaneRemoteConfig>()->RefreshAsync();
+        driver.StepSeconds(0.5);
+    };
+
+    // A new season: the header counts to its end, the track shows its tiers.
+    refetch(R"({"SeasonId": "S2", "RewardStorageId": 1, "StartUtc": "2026-03-02T00:00:00Z", "EndUtc": "2026-03-20T00:00:00Z"})");
+    const auto second = seasons->CurrentSeason();
+    ASSERT_TRUE(second && second != first);
+    EXPECT_TRUE(header->ActiveInHierarchy());
+    EXPECT_EQ(header->Find("Ends/Text")->GetComponent<Engine::TextLabel>()->Text.rfind("Season ends in 17d", 0), 0u)
+        << header->Find("Ends/Text")->GetComponent<Engine::TextLabel>()->Text;
+    ASSERT_EQ(tiers->RowCount(), second->Tiers().size());
+    EXPECT_EQ(tiers->RowAt(0)->DataModel()->Data, second->Tiers()[0].get());
+
+    // No season any more: the season's parts go and the track is empty.
+    refetch(R"({"SeasonId": " ", "RewardStorageId": 1, "StartUtc": "2026-03-02T00:00:00Z", "EndUtc": "2026-03-20T00:00:00Z"})");
+    EXPECT_FALSE(seasons->CurrentSeason());
+    EXPECT_FALSE(header->ActiveInHierarchy());
+    EXPECT_FALSE(track->ActiveInHierarchy());
+    EXPECT_TRUE(Named("NoSeason", panel)->ActiveInHierarchy());
+    EXPECT_EQ(tiers->RowCount(), 0u);
+    EXPECT_FLOAT_EQ(bar->Value(), 0);
+    EXPECT_FLOAT_EQ(bar->MaxValue, 1);
 }
