@@ -64,12 +64,12 @@ UI::RewardSlotDataPresenter* Slot(GameObject* row, const char* name, float x, co
         view->_states.emplace_back(state);
     }
     auto* claimable = view->_states[1].Get();
-    view->_claims.emplace_back(Layout::Button("ClaimButton", claimable, SlotWidth / 2 - 100, 0, 170, 76, "Claim", ButtonKind::Claim));
-    view->_claims.emplace_back(Layout::Button("ClaimAdButton", claimable, SlotWidth / 2 - 100, 0, 170, 76, "Watch ad", ButtonKind::Currency));
-    Label("Done", view->_states[2].Get(), SlotWidth / 2 - 100, 0, 170, 60, "Claimed", Style::SmallSize, Style::DimText);
+    view->_claims.emplace_back(Layout::Button("ClaimButton", claimable, SlotWidth / 2 - 110, 0, 190, 76, "Claim", ButtonKind::Claim));
+    view->_claims.emplace_back(Layout::Button("ClaimAdButton", claimable, SlotWidth / 2 - 110, 0, 190, 76, "Watch ad", ButtonKind::Currency));
+    Label("Done", view->_states[2].Get(), SlotWidth / 2 - 110, 0, 190, 60, "Claimed", Style::SmallSize, Style::DimText);
     Label("Caption", slot, -SlotWidth / 2 + 150, SlotHeight / 2 - 22, 180, 30, caption, Style::SmallSize * 0.8f, Style::DimText,
           Engine::TextAlignment::Left);
-    auto content = BuildSlotContent(slot, *view, -40, -6, 300, SlotHeight - 24);
+    auto content = BuildSlotContent(slot, *view, -50, -6, 250, SlotHeight - 24);
     auto* presenter = slot->AddComponent<UI::RewardSlotDataPresenter>();
     presenter->_nestedPresenters = content;
     return presenter;
