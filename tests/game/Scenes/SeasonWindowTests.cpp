@@ -6,12 +6,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Cars/CarsShopService.h"
 #include "game/Quests/DailySeasonQuestsService.h"
 #include "game/Quests/WeeklySeasonQuestsService.h"
 #include "game/Races/GameplayScreenPresenterEvents.h"
 #include "game/Races/RaceSession.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
+#include "game/UI/ClaimViews/ClaimPackView.h"
 #include "game/UI/MessageInfoPresenter.h"
 #include "game/UI/Season/SeasonQuestListView.h"
 #include "game/UI/Season/SeasonQuestPresenter.h"
@@ -294,4 +296,48 @@ TEST_F(LiveSeason, AnOpenWindowFollowsANewSeasonAndTheEndOfSeasons)
     EXPECT_EQ(tiers->RowCount(), 0u);
     EXPECT_FLOAT_EQ(bar->Value(), 0);
     EXPECT_FLOAT_EQ(bar->MaxValue, 1);
+}
+
+TEST_F(SeasonWindow, AQuestRewardWithAPackAndItemsUnlocksThePackAndGivesTheItemsOnce)
+{
+    ASSERT_TRUE(StartMenu());
+    Veteran();
+    auto daily = Service<Quests::DailySeasonQuestsService>();
+    auto shop = Service<Cars::CarsShopService>();
+    WinRaces();
+    SeasonQuestSlot* slot = nullptr;
+    for (const auto& candidate : daily->Slots())
+        if (candidate->FreeRewardState() == RewardState::Unlocked && candidate->Reward() && !candidate->Reward()->Free.Items.empty())
+            slot = candidate.get();
+    ASSERT_TRUE(slot);
+    // This quest's free reward gets a part pack besides its items.
+    auto& free = const_cast<Quests::SeasonQuestRewardSlotDefinition*>(slot->Reward())->Free;
+    const auto kept = free;
+    auto pack = shop->GetPack(157);
+    ASSERT_TRUE(pack);
+    ASSERT_NE(shop->GetPackState(pack.get()), Cars::CarPackState::Unlocked);
+    free.Packs = {pack};
+    const auto& item = free.Items.front();
+    const float before = Held(item.ItemEntity->ID());
+
+    ASSERT_TRUE(Click(Named("SeasonButton")));
+    auto* row = RowOf(slot);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(Click(row->Find("Quest/ClaimFree/ClaimButton")));
+    auto* items = Focused<UI::Claim::ClaimRewardsPresenter>();
+    ASSERT_TRUE(items) << "the items' window above the pack's";
+    ASSERT_TRUE(Click(Named("ConfirmButton", items->GetGameObject())));
+    EXPECT_FLOAT_EQ(Held(item.ItemEntity->ID()), before + item.Amount);
+    EXPECT_NE(shop->GetPackState(pack.get()), Cars::CarPackState::Unlocked) << "each window grants its own part";
+    // The pack opens in taps, then its content flies in before the claim is confirmed.
+    auto* packWindow = Focused<UI::Claim::ClaimPackPresenter>();
+    ASSERT_TRUE(packWindow);
+    for (int tap = 0; tap < UI::Claim::ClaimPackView::TapsToOpen && !packWindow->Confirmed(); ++tap)
+        Click(Named("ConfirmButton", packWindow->GetGameObject()));
+    driver.StepUntil([&] { return packWindow->Confirmed(); }, 400);
+    driver.StepSeconds(0.5);
+    EXPECT_EQ(shop->GetPackState(pack.get()), Cars::CarPackState::Unlocked);
+    EXPECT_FLOAT_EQ(Held(item.ItemEntity->ID()), before + item.Amount);
+    EXPECT_EQ(slot->FreeRewardState(), RewardState::Claimed);
+    free = kept;
 }
