@@ -23,4 +23,13 @@ std::optional<std::string> PrepareDataFolder(const std::string& dataDir)
     return std::nullopt;
 }
 
+std::string RemoteConfigFile(const std::string& given, const std::string& dataDir, const std::string& contentRoot)
+{
+    if (!given.empty()) return given;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::path(dataDir) / "remote_config.json", ec)) return {};
+    const auto offline = std::filesystem::path(contentRoot) / "OfflineRemoteConfig.json";
+    return std::filesystem::is_regular_file(offline, ec) ? offline.string() : std::string();
+}
+
 } // namespace App

@@ -8,6 +8,7 @@
 #include "app/DeepLinkChannel.h"
 #include "app/FirstFrameLog.h"
 #include "app/Options.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -74,7 +75,8 @@ int main(int argc, char** argv)
     runtime.OnFrameBegin.Subscribe([&runtime] {
         if (g_interrupted) runtime.RequestQuit();
     });
-    Engine::PlatformServices::Of(runtime).RemoteConfigFile = options->remoteConfig;
+    Engine::PlatformServices::Of(runtime).RemoteConfigFile =
+        App::RemoteConfigFile(options->remoteConfig, dataDir, Engine::Assets::DefaultContentRoot());
     Engine::PlatformServices::Of(runtime).CloudDir = options->cloudDir;
     DragRacing::Scenes::RegisterGameScenes(runtime, options->server);
     App::DeepLinkChannel links(runtime, options->link);

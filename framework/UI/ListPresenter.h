@@ -67,6 +67,14 @@ public:
     bool _deselectFirstIfLimitIsReached = false;
 
 protected:
+    // For lists that sit in a cloned row: copies the editor fields.
+    void CopyListPresenterTo(ListPresenter& copy) const
+    {
+        this->CopyPresenterTo(copy);
+        copy._interactions = _interactions;
+        copy._selectedItemsLimit = _selectedItemsLimit;
+        copy._deselectFirstIfLimitIsReached = _deselectFirstIfLimitIsReached;
+    }
     void Initialize() override
     {
         Base::Initialize();

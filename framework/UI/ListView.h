@@ -82,6 +82,23 @@ public:
     Engine::Ref<Engine::GameObject> _itemsParent;
 
 protected:
+    // For lists that sit in a cloned row: copies and remaps the editor fields.
+    void CopyListViewTo(ListView& copy) const
+    {
+        CopyViewTo(copy);
+        copy._scrollRect = _scrollRect;
+        copy._layoutGroup = _layoutGroup;
+        copy._itemTemplate = _itemTemplate;
+        copy._itemsParent = _itemsParent;
+    }
+    void RemapAfterClone(const Engine::CloneMap& map) override
+    {
+        View::RemapAfterClone(map);
+        _scrollRect = map.Map(_scrollRect);
+        _layoutGroup = map.Map(_layoutGroup);
+        _itemTemplate = map.Map(_itemTemplate);
+        _itemsParent = map.Map(_itemsParent);
+    }
     void Initialize() override
     {
         View::Initialize();

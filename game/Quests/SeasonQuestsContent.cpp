@@ -74,6 +74,22 @@ void SeasonQuestsContent::RegisterConditionKinds()
                                           }});
 }
 
+std::string SeasonQuestsContent::IconOf(const Korrin::RPG::Quests::QuestEntity& quest)
+{
+    for (const auto& objective : *quest.Objectives) {
+        const auto* aggregated = dynamic_cast<const Korrin::RPG::Quests::QuestObjectiveAggregatedConditionsDefinition*>(objective.get());
+        if (!aggregated || aggregated->Conditions.empty()) continue;
+        const auto* condition = aggregated->Conditions.front().get();
+        if (dynamic_cast<const WinRaceQuestConditionDefinition*>(condition)) return "art/ui/tracks/quest_win_race";
+        if (dynamic_cast<const PerfectLaunchQuestConditionDefinition*>(condition)) return "art/ui/tracks/quest_perfect_launch";
+        if (dynamic_cast<const PerfectShiftQuestConditionDefinition*>(condition)) return "art/ui/tracks/quest_perfect_shift";
+        if (dynamic_cast<const ClaimSponsorPayoutQuestConditionDefinition*>(condition)) return "art/ui/tracks/quest_sponsor_payout";
+        if (dynamic_cast<const AllDailySeasonQuestsCompletedQuestConditionDefinition*>(condition)) return "art/ui/tracks/quest_all_daily";
+        return {};
+    }
+    return {};
+}
+
 std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> SeasonQuestsContent::LoadQuests(const nlohmann::json& json, const std::string& fileName)
 {
     RequireList(json, "Quests", fileName);

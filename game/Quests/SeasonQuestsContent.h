@@ -26,6 +26,9 @@ public:
     // with the ids kept as written; {"Rewards": [{"Free": slot, "Bonus": slot}]} as the tracks write
     // slots. A bad entry is a content error.
     static std::shared_ptr<Korrin::RPG::Quests::QuestsGameDatabase> LoadQuests(const nlohmann::json& json, const std::string& fileName);
+    // The art of the quest's first condition kind ("art/ui/tracks/quest_win_race", ...); empty
+    // for a quest without conditions.
+    static std::string IconOf(const Korrin::RPG::Quests::QuestEntity& quest);
     static std::shared_ptr<SeasonQuestRewardsData> LoadRewards(const nlohmann::json& json, const Korrin::RPG::Items::ItemsGameDatabase& items,
                                                                const Cars::CarPackCollection* packs, const std::string& fileName);
 };

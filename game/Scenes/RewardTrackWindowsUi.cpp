@@ -1,6 +1,8 @@
 #include "game/Scenes/RewardTrackWindowsUi.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -10,9 +12,18 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "framework/RPG/UI/ItemEntityPresenter.h"
+#include "framework/RPG/UI/ItemEntityView.h"
+#include "framework/RPG/UI/ItemListItemPresenter.h"
+#include "framework/RPG/UI/ItemListView.h"
+#include "framework/RPG/UI/ItemPresenter.h"
+#include "framework/RPG/UI/ItemView.h"
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/ListItemView.h"
 #include "game/Scenes/LayoutKit.h"
+#include "game/Scenes/ShopWindowsUi.h"
 #include "game/UI/RewardTracks/DailyLoginView.h"
 #include "game/UI/RewardTracks/DailyLoginWindowPresenter.h"
 #include "game/UI/RewardTracks/RewardSlotDataView.h"
@@ -33,8 +44,11 @@ using Layout::ButtonKind;
 using Layout::Label;
 
 constexpr float WindowWidth = 1560, WindowHeight = 960;
-constexpr float RowWidth = 1400, RowHeight = 150, RowSpacing = 14;
-constexpr float SlotWidth = 560, SlotHeight = 120;
+constexpr float RowWidth = 1400, RowHeight = 170, RowSpacing = 14;
+constexpr float SlotWidth = 560, SlotHeight = 150;
+// The pack card is drawn at the shop's size and shrunk into the slot.
+constexpr float PackCardWidth = 300, PackCardHeight = 360;
+constexpr float ItemTileWidth = 96;
 
 // One slot widget: a frame per reward state (the claim controls sit in the claimable one), the
 // pack card or the item list over it.
@@ -50,27 +64,19 @@ UI::RewardSlotDataPresenter* Slot(GameObject* row, const char* name, float x, co
         view->_states.emplace_back(state);
     }
     auto* claimable = view->_states[1].Get();
-    view->_claims.emplace_back(Layout::Button("ClaimButton", claimable, SlotWidth / 2 - 100, 0, 170, 76, "Claim", ButtonKind::Claim));
-    auto* ad = Layout::Button("ClaimAdButton", claimable, SlotWidth / 2 - 100, 0, 170, 76, "Watch ad", ButtonKind::Currency);
-    // The rewarded advertisements aren't in the game yet: an ad-locked claim can't be pressed.
-    Layout::Lock(ad);
-    view->_claims.emplace_back(ad);
-    Label("Done", view->_states[2].Get(), SlotWidth / 2 - 100, 0, 170, 60, "Claimed", Style::SmallSize, Style::DimText);
-    Label("Caption", slot, -SlotWidth / 2 + 150, 36, 180, 30, caption, Style::SmallSize * 0.8f, Style::DimText,
+    view->_claims.emplace_back(Layout::Button("ClaimButton", claimable, SlotWidth / 2 - 110, 0, 190, 76, "Claim", ButtonKind::Claim));
+    view->_claims.emplace_back(Layout::Button("ClaimAdButton", claimable, SlotWidth / 2 - 110, 0, 190, 76, "Watch ad", ButtonKind::Currency));
+    Label("Done", view->_states[2].Get(), SlotWidth / 2 - 110, 0, 190, 60, "Claimed", Style::SmallSize, Style::DimText);
+    Label("Caption", slot, -SlotWidth / 2 + 150, SlotHeight / 2 - 22, 180, 30, caption, Style::SmallSize * 0.8f, Style::DimText,
           Engine::TextAlignment::Left);
-
-    auto* pack = Box("Pack", slot, -30, -8, 300, 64);
-    Layout::Rounded(pack, Style::Raised)->RaycastTarget = false;
-    view->_carPackParent = pack;
-    view->_carPackPresenter = Label("PackTitle", pack, 0, 0, 290, 56, "", Style::SmallSize);
-    auto* items = Label("Items", slot, -30, -10, 300, 80, "", Style::SmallSize, Style::Text, Engine::TextAlignment::Left);
-    items->Style.Wrap = true;
-    view->_itemListPresenter = items;
-    return slot->AddComponent<UI::RewardSlotDataPresenter>();
+    auto content = BuildSlotContent(slot, *view, -50, -6, 250, SlotHeight - 24);
+    auto* presenter = slot->AddComponent<UI::RewardSlotDataPresenter>();
+    presenter->_nestedPresenters = content;
+    return presenter;
 }
 
 // The row template: the tier number on its badge, the two slots, the current tier's highlight.
-UI::RewardSystemTierListItemPresenter* TierRow(GameObject* parent, const UI::RewardSystemTierPresenter::ShowRewardedAds& showRewardedAds)
+UI::RewardSystemTierListItemPresenter* TierRow(GameObject* parent, Korrin::Advertisement::ShowRewardedAds* showRewardedAds)
 {
     auto* rowObject = Box("TierRowTemplate", parent, 0, 0, RowWidth, RowHeight);
     Layout::Rounded(rowObject, Style::Raised);
@@ -104,7 +110,9 @@ void BuildTrackWindow(GameObject& pool, const char* name, const std::string& tit
     Window* window = nullptr;
     GameObject* panel = Layout::WindowPanel(name, pool, WindowWidth, WindowHeight, title, window);
     auto* view = panel->AddComponent<TrackView>();
-    auto* list = BuildTierList(panel, 0, -60, RowWidth + 40, 600, {});
+    // The daily login's bonus slots are claimed after a rewarded advertisement.
+    auto* ads = panel->AddComponent<Korrin::Advertisement::ShowRewardedAds>();
+    auto* list = BuildTierList(panel, 0, -60, RowWidth + 40, 600, ads);
     auto* progression = BuildTierProgression(panel, 0, 310);
     BindTrackView(*view, panel, 360, list, progression);
     window->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(list),
@@ -116,8 +124,64 @@ void BuildTrackWindow(GameObject& pool, const char* name, const std::string& tit
 
 } // namespace
 
+std::vector<Engine::Ref<Korrin::Architecture::MVP::Presenter>> BuildSlotContent(GameObject* slot, UI::RewardSlotDataView& view, float x, float y,
+                                                                              float w, float h)
+{
+    // The first pack: the shop's card, shown with its parent.
+    auto* pack = Box("Pack", slot, x, y, w, h);
+    auto* card = PackCard("PackCard", pack, 0, 0, PackCardWidth, PackCardHeight);
+    const float scale = h / PackCardHeight;
+    card->GetGameObject()->Transform().SetLocalScale({scale, scale, 1});
+    pack->SetActive(false);
+    view._carPackParent = pack;
+    view._carPackPresenter = card;
+
+    // Else the items: one tile each, its icon over its amount, a strip in its rarity's colour.
+    auto* listObject = Box("Items", slot, x, y, w, h);
+    auto* content = Box("Content", listObject, 0, 0, w, h);
+    auto* row = content->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->Spacing = Style::Gap;
+    row->ChildControlWidth = row->ChildControlHeight = false;
+    row->ChildForceExpandWidth = row->ChildForceExpandHeight = false;
+    row->Alignment = Engine::ChildAlignment::MiddleCenter;
+    auto* tile = Box("ItemTemplate", listObject, 0, 0, ItemTileWidth, h);
+    auto* element = tile->AddComponent<Engine::LayoutElement>();
+    element->PreferredWidth = ItemTileWidth;
+    element->PreferredHeight = h;
+    tile->AddComponent<Korrin::UI::ListItemView>();
+    auto* itemObject = Layout::Filled("Item", tile);
+    auto* itemView = itemObject->AddComponent<Korrin::RPG::UI::ItemView>();
+    const float icon = std::min(ItemTileWidth - 8, h - 40);
+    auto* entity = Box("Entity", itemObject, 0, h / 2 - 4 - icon / 2, icon, icon);
+    auto* entityView = entity->AddComponent<Korrin::RPG::UI::ItemEntityView>();
+    auto* image = Layout::Filled("Icon", entity)->AddComponent<Engine::Image>();
+    image->PreserveAspect = true;
+    image->RaycastTarget = false;
+    entityView->_image = image;
+    auto* entityPresenter = entity->AddComponent<Korrin::RPG::UI::ItemEntityPresenter>();
+    itemView->_itemEntityPresenter = entityPresenter;
+    itemView->_amount = Layout::Number("Amount", itemObject, 0, -h / 2 + 18, ItemTileWidth, 30, "", Style::SmallSize, Style::Currency);
+    auto* rarity = Box("Rarity", itemObject, 0, -h / 2 + 2, ItemTileWidth - 24, 4);
+    itemView->_rarity = Layout::Rounded(rarity, Style::Sunken);
+    itemView->_rarity->RaycastTarget = false;
+    auto* item = itemObject->AddComponent<Korrin::RPG::UI::ItemPresenter>();
+    item->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(entityPresenter)};
+    auto* tileRow = tile->AddComponent<Korrin::RPG::UI::ItemListItemPresenter>();
+    tileRow->_itemPresenter = item;
+    tileRow->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(item)};
+    tile->SetActive(false);
+    auto* listView = listObject->AddComponent<Korrin::RPG::UI::ItemListView>();
+    listView->_itemTemplate = tileRow;
+    listView->_itemsParent = content;
+    auto* list = listObject->AddComponent<Korrin::RPG::UI::ItemListPresenter>();
+    list->_interactions = Korrin::UI::Interations::None;
+    listObject->SetActive(false);
+    view._itemListPresenter = list;
+    return {Engine::Ref<Korrin::Architecture::MVP::Presenter>(list), Engine::Ref<Korrin::Architecture::MVP::Presenter>(card)};
+}
+
 UI::RewardSystemTierListPresenter* BuildTierList(GameObject* parent, float x, float y, float w, float h,
-                                                 const UI::RewardSystemTierPresenter::ShowRewardedAds& showRewardedAds)
+                                                 Korrin::Advertisement::ShowRewardedAds* showRewardedAds)
 {
     const auto rows = Layout::VerticalScrollList("TierList", parent, x, y, w, h, RowSpacing, 16);
     auto* root = rows.Root;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "framework/Architecture/MVP/Presenter.h"
 #include "game/UI/RewardTracks/RewardSystemTierListPresenter.h"
 #include "game/UI/RewardTracks/RewardSystemTierPresenter.h"
 #include "game/UI/RewardTracks/RewardSystemTierProgressionPresenter.h"
+#include "game/UI/RewardTracks/RewardSlotDataView.h"
 #include "game/UI/RewardTracks/RewardTrackView.h"
 
 namespace DragRacing::Scenes {
@@ -15,7 +20,11 @@ void BuildRewardTrackWindows(Engine::GameObject& windowPool);
 // scrolling list of tier rows made from one row template, and the tier-in-progress widget. The
 // returned presenters are to be nested in the screen's presenter; the list's view in its view.
 UI::RewardSystemTierListPresenter* BuildTierList(Engine::GameObject* parent, float x, float y, float w, float h,
-                                                 const UI::RewardSystemTierPresenter::ShowRewardedAds& showRewardedAds);
+                                                 Korrin::Advertisement::ShowRewardedAds* showRewardedAds);
+// What a reward slot gives, in the box at (x, y, w, h) of the slot: the shop's pack card or a
+// row of item tiles; returns the presenters to nest in the slot's presenter.
+std::vector<Engine::Ref<Korrin::Architecture::MVP::Presenter>> BuildSlotContent(Engine::GameObject* slot, UI::RewardSlotDataView& view,
+                                                                              float x, float y, float w, float h);
 UI::RewardSystemTierProgressionPresenter* BuildTierProgression(Engine::GameObject* parent, float x, float y);
 // Binds a track view's parts and lists the nested views and presenters of a track screen.
 void BindTrackView(UI::RewardTrackView& view, Engine::GameObject* panel, float barY, UI::RewardSystemTierListPresenter* list,

@@ -19,6 +19,8 @@
 #include "framework/UI/ListItemView.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/RewardTrackWindowsUi.h"
+#include "game/Scenes/ShopWindowsUi.h"
+#include "game/UI/Shop/CarPackPresenter.h"
 #include "game/UI/MainMenu/OpenSeasonBoostersWindow.h"
 #include "game/UI/RewardTracks/RewardSlotDataView.h"
 #include "game/UI/Season/CurrentSeasonPresenter.h"
@@ -80,11 +82,15 @@ UI::CurrentSeasonPresenter* Header(GameObject* panel)
     auto* themePresenter = theme->AddComponent<UI::SeasonThemePresenter>();
     auto* countdown = Countdown(header, "Ends", -140, 20, 500, "Season ends in ", Engine::TextAlignment::Left);
     Label("Caption", header, -140, -30, 500, 40, "Season pass", Style::HeadingSize, Style::Currency, Engine::TextAlignment::Left)->Style.Bold = true;
-    auto* pack = Layout::Panel("SeasonCarPack", header, 470, 0, 380, 100, Style::Sunken);
-    Label("PackCaption", pack, 0, 28, 360, 30, "Season car", Style::SmallSize * 0.8f, Style::DimText);
+    // The featured pack: the shop's card, shrunk to the header's height.
+    auto* pack = Box("SeasonCarPack", header, 500, 0, 320, 160);
+    Label("PackCaption", pack, -90, 0, 140, 40, "Season car", Style::SmallSize, Style::DimText, Engine::TextAlignment::Right);
     auto* packView = pack->AddComponent<UI::SeasonCarPackView>();
-    packView->packPresenter = Layout::Number("PackTitle", pack, 0, -12, 360, 44, "", Style::BodySize);
+    auto* card = PackCard("PackCard", pack, 70, 0, 300, 360);
+    card->GetGameObject()->Transform().SetLocalScale({150.0f / 360, 150.0f / 360, 1});
+    packView->packPresenter = card;
     auto* packPresenter = pack->AddComponent<UI::SeasonCarPackPresenter>();
+    packPresenter->_nestedPresenters = Presenters{Engine::Ref<Korrin::Architecture::MVP::Presenter>(card)};
     auto* claim = Layout::Panel("Claim", header, 700, 60, 48, 48, Style::Claimable);
     Layout::Number("Mark", claim, 0, 0, 48, 48, "!", Style::BodySize);
     claim->SetActive(false);
@@ -102,16 +108,13 @@ UI::CurrentSeasonPresenter* Header(GameObject* panel)
 // A reward widget of a quest row: what it gives, nothing more.
 UI::RewardSlotDataPresenter* QuestReward(GameObject* row, const char* name, float x, const std::string& caption)
 {
-    auto* slot = Layout::Panel(name, row, x, 0, 230, 96, Style::Sunken);
+    auto* slot = Layout::Panel(name, row, x, 0, 230, 110, Style::Sunken);
     auto* view = slot->AddComponent<UI::RewardSlotDataView>();
-    Label("Caption", slot, 0, 32, 210, 26, caption, Style::SmallSize * 0.75f, Style::DimText);
-    auto* pack = Box("Pack", slot, 0, -10, 210, 56);
-    view->_carPackParent = pack;
-    view->_carPackPresenter = Label("PackTitle", pack, 0, 0, 210, 50, "", Style::SmallSize);
-    auto* items = Label("Items", slot, 0, -10, 210, 60, "", Style::SmallSize);
-    items->Style.Wrap = true;
-    view->_itemListPresenter = items;
-    return slot->AddComponent<UI::RewardSlotDataPresenter>();
+    Label("Caption", slot, 0, 40, 210, 26, caption, Style::SmallSize * 0.75f, Style::DimText);
+    auto content = BuildSlotContent(slot, *view, 0, -10, 210, 76);
+    auto* presenter = slot->AddComponent<UI::RewardSlotDataPresenter>();
+    presenter->_nestedPresenters = content;
+    return presenter;
 }
 
 UI::SeasonQuestListItemPresenter* QuestRow(GameObject* parent)
@@ -121,10 +124,15 @@ UI::SeasonQuestListItemPresenter* QuestRow(GameObject* parent)
     rowObject->AddComponent<Korrin::UI::ListItemView>();
     auto* questObject = Layout::Filled("Quest", rowObject);
     auto* view = questObject->AddComponent<UI::SeasonQuestView>();
-    view->title = Label("Title", questObject, -420, 30, 560, 40, "", Style::BodySize, Style::Text, Engine::TextAlignment::Left);
+    auto* icon = Box("Icon", questObject, -QuestWidth / 2 + 60, 0, 88, 88)->AddComponent<Engine::Image>();
+    icon->PreserveAspect = true;
+    icon->RaycastTarget = false;
+    icon->SetEnabled(false);
+    view->icon = icon;
+    view->title = Label("Title", questObject, -370, 30, 500, 40, "", Style::BodySize, Style::Text, Engine::TextAlignment::Left);
     view->title->Style.Bold = true;
-    view->description = Label("Description", questObject, -420, -8, 560, 34, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Left);
-    view->progress = Layout::ProgressBar("QuestProgress", questObject, -440, -40, 520, 14, Style::Currency);
+    view->description = Label("Description", questObject, -370, -8, 500, 34, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Left);
+    view->progress = Layout::ProgressBar("QuestProgress", questObject, -390, -40, 460, 14, Style::Currency);
     view->countdown = Countdown(questObject, "Ends", -40, -40, 150, "", Engine::TextAlignment::Left);
     auto* free = QuestReward(questObject, "FreeReward", 170, "FREE");
     auto* bonus = QuestReward(questObject, "BonusReward", 420, "BONUS");
@@ -162,7 +170,7 @@ UI::SeasonQuestListItemPresenter* QuestRow(GameObject* parent)
 
 UI::SeasonQuestsPresenter* Quests(GameObject* panel)
 {
-    const auto rows = Layout::VerticalScrollList("QuestList", panel, 0, -280, QuestWidth + 40, 260, 12, 14);
+    const auto rows = Layout::VerticalScrollList("QuestList", panel, 0, -290, QuestWidth + 40, 250, 12, 14);
     auto* root = rows.Root;
     auto* scroll = rows.Scroll;
     auto* content = rows.Content;
@@ -197,9 +205,9 @@ void BuildSeasonWindow(GameObject& pool)
     // The season's track: its bar, the tier in progress and the tier rows.
     auto* track = Box("SeasonTrack", panel, 0, 0, WindowWidth, 560);
     auto* trackView = track->AddComponent<UI::SeasonRewardsView>();
-    auto* list = BuildTierList(track, 0, -10, 1480, 220, {});
-    auto* progression = BuildTierProgression(track, 0, 160);
-    BindTrackView(*trackView, track, 210, list, progression);
+    auto* list = BuildTierList(track, 0, 15, 1480, 300, panel->AddComponent<Korrin::Advertisement::ShowRewardedAds>());
+    auto* progression = BuildTierProgression(track, 0, 190);
+    BindTrackView(*trackView, track, 232, list, progression);
     auto* rewards = track->AddComponent<UI::SeasonRewardsPresenter>();
     rewards->_nestedPresenters = Presenters{Engine::Ref<Korrin::Architecture::MVP::Presenter>(list),
                                             Engine::Ref<Korrin::Architecture::MVP::Presenter>(progression)};

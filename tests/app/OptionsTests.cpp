@@ -96,3 +96,21 @@ TEST_F(DataFolderTest, AFolderThatCanBeWrittenIsPreparedAndOneThatCantIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DataFolderTest, TheRemoteConfigurationIsTheGivenFileElseTheDataFoldersElseTheOfflineOne)
+{
+    auto data = DataDir() / "data";
+    auto content = DataDir() / "content";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(content);
+    EXPECT_EQ(App::RemoteConfigFile("", data.string(), content.string()), "") << "no offline configuration";
+    std::ofstream(content / "OfflineRemoteConfig.json") << "{}";
+    EXPECT_EQ(App::RemoteConfigFile("", data.string(), content.string()), (content / "OfflineRemoteConfig.json").string());
+    std::ofstream(data / "remote_config.json") << "{}";
+    EXPECT_EQ(App::RemoteConfigFile("", data.string(), content.string()), "") << "the data folder's own";
+    EXPECT_EQ(App::RemoteConfigFile("/tmp/given.json", data.string(), content.string()), "/tmp/given.json");
+}
+
+} // namespace

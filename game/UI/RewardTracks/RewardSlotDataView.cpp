@@ -1,8 +1,5 @@
 #include "game/UI/RewardTracks/RewardSlotDataView.h"
 
-#include "engine/core/Format.h"
-#include "framework/RPG/ItemEntity.h"
-
 namespace DragRacing::UI {
 
 void RewardSlotDataView::SetClaimLock(bool adsMarker)
@@ -11,31 +8,22 @@ void RewardSlotDataView::SetClaimLock(bool adsMarker)
         if (auto* claim = _claims[i].Get()) claim->GetGameObject()->SetActive(i == 1 ? adsMarker : !adsMarker);
 }
 
-std::string RewardSlotDataView::ItemsText(const Korrin::UI::ListDataModel<ItemPtr>& items)
-{
-    std::string text;
-    for (const auto& model : items.Items) {
-        if (!model->Data) continue;
-        const auto& entity = model->Data->ItemEntity();
-        if (!text.empty()) text += "\n";
-        text += entity ? Engine::Format(entity->AmountFormat, model->Data->Amount()) + " " + entity->Title
-                       : Engine::Format("{0}", model->Data->Amount());
-    }
-    return text;
-}
-
 void RewardSlotDataView::SetItems(std::shared_ptr<Korrin::UI::ListDataModel<ItemPtr>> items)
 {
     auto* list = _itemListPresenter.Get();
     if (!list) return;
-    list->Text = items ? ItemsText(*items) : std::string();
-    list->GetGameObject()->SetActive(items != nullptr);
+    const bool shown = items != nullptr;
+    list->SetItems(std::move(items));
+    if (shown)
+        list->ShowView();
+    else
+        list->HideView();
 }
 
 void RewardSlotDataView::SetPack(std::shared_ptr<Cars::CarPackData> pack)
 {
-    if (auto* card = _carPackPresenter.Get()) card->Text = pack ? pack->Title : std::string();
     if (auto* parent = _carPackParent.Get()) parent->SetActive(pack != nullptr);
+    if (auto* card = _carPackPresenter.Get(); card && pack) card->SetData(std::move(pack));
 }
 
 void RewardSlotDataView::SetState(RewardSystems::RewardState state)

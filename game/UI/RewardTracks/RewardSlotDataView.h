@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScopedSubscription.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
+#include "framework/RPG/UI/ItemListPresenter.h"
 #include "game/UI/RewardTracks/IRewardSlotDataView.h"
+#include "game/UI/Shop/CarPackPresenter.h"
 
 namespace DragRacing::UI {
 
@@ -23,13 +23,10 @@ public:
     void SetState(RewardSystems::RewardState state) override;
     Engine::Event<>& OnClaimClicked() override { return _onClaimClicked; }
 
-    // One line per item: its title and amount.
-    static std::string ItemsText(const Korrin::UI::ListDataModel<ItemPtr>& items);
-
     // Set by the scene builder; each may be empty.
-    Engine::Ref<Engine::TextLabel> _itemListPresenter; // the item list
-    Engine::Ref<Engine::GameObject> _carPackParent;
-    Engine::Ref<Engine::TextLabel> _carPackPresenter;  // the pack card's title
+    Engine::Ref<Korrin::RPG::UI::ItemListPresenter> _itemListPresenter;
+    Engine::Ref<Engine::GameObject> _carPackParent; // shown with the pack card
+    Engine::Ref<Shop::CarPackPresenter> _carPackPresenter;
     std::vector<Engine::Ref<Engine::GameObject>> _states;
     std::vector<Engine::Ref<Engine::Button>> _claims;
 

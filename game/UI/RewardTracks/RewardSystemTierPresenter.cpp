@@ -50,15 +50,15 @@ void RewardSystemTierPresenter::TryClaimBonusReward()
     if (!_tier) return;
     const auto& slot = _tier->Rewards().Bonus;
     const bool adLocked = slot.Lock == RewardLockType::Ads && !_tier->Track().LocksWaived();
-    if (!adLocked) {
+    auto* ads = _showRewardedAds.Get();
+    // An empty slot, or one not claimable yet, plays no advertisement: the track refuses it.
+    if (!adLocked || !ads || slot.Empty() || _tier->BonusRewardState() != RewardSystems::RewardState::Unlocked) {
         _tier->TryClaimBonusReward();
         return;
     }
-    // Nothing to give, or not claimable yet: no advertisement is played for it.
-    if (slot.Empty() || _tier->BonusRewardState() != RewardSystems::RewardState::Unlocked || !_showRewardedAds) return;
     Engine::Ref<RewardSystemTierPresenter> self(this);
     RewardSystems::RewardSystemTier* tier = _tier;
-    _showRewardedAds([self, tier](bool watched) {
+    ads->ShowAd([self, tier](bool watched) {
         auto* row = self.Get();
         if (!row || row->_tier != tier) return;
         if (watched) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/ScopedSubscription.h"
+#include "framework/Advertisement/ShowRewardedAds.h"
 #include "framework/Architecture/MVP/PresenterOf.h"
 #include "game/RewardSystems/RewardSystemTier.h"
 #include "game/UI/RewardTracks/IRewardSystemTierView.h"
@@ -16,20 +17,17 @@ namespace DragRacing::UI {
 // the two claims.
 class RewardSystemTierPresenter : public Korrin::Architecture::MVP::PresenterOf<IRewardSystemTierView> {
 public:
-    // Shows one rewarded advertisement and reports whether it was watched to the end.
-    using ShowRewardedAds = std::function<void(std::function<void(bool)> watched)>;
-
     void SetData(RewardSystems::RewardSystemTier* tier);
     RewardSystems::RewardSystemTier* Tier() const { return _tier; }
     void TryClaimFreeReward();
-    // An ad-locked slot on a track with its locks kept asks for an advertisement first; with no
-    // advertisement component it can't be claimed, and an empty one asks for nothing.
+    // An ad-locked slot on a track with its locks kept asks for an advertisement first (an empty
+    // one asks for nothing); without an advertisement component it is claimed at once.
     void TryClaimBonusReward();
     RewardSlotDataPresenter* FreeRewardSlot() const;
     RewardSlotDataPresenter* BonusRewardSlot() const;
 
     // Set by the scene builder; the advertisement component may be absent.
-    ShowRewardedAds _showRewardedAds;
+    Engine::Ref<Korrin::Advertisement::ShowRewardedAds> _showRewardedAds;
     std::string _adsNotReadyText = "The advertisement isn't ready. Try again later.";
 
 protected:

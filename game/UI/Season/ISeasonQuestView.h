@@ -14,6 +14,8 @@ namespace DragRacing::UI {
 class ISeasonQuestView : public virtual Korrin::Architecture::MVP::IView {
 public:
     virtual void SetQuestTitle(const std::string& title) = 0;
+    // The art of what the quest asks for; empty clears it.
+    virtual void SetQuestIcon(const std::string& artKey) = 0;
     // The bar takes the progress; the description shows every variable ("{current}").
     virtual void SetProgress(float progress, const std::string& description, const Korrin::RPG::Quests::QuestFormatVariables& variables) = 0;
     virtual void SetEnd(Engine::DateTime end) = 0;

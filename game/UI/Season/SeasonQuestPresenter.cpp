@@ -9,6 +9,7 @@
 #include "framework/Saves/SaveSystem.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Cars/CarsShopService.h"
+#include "game/Quests/SeasonQuestsContent.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
 #include "game/UI/Claim/ClaimWindows.h"
@@ -43,6 +44,9 @@ void SeasonQuestPresenter::Initialize()
     PresenterOf::Initialize();
     auto actor = AppServiceLocator::Instance().Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application);
     if (actor) _inventory = actor->GetComponentFromLocator<Korrin::RPG::Items::InventoryComponent>();
+    _carsShopService = AppServiceLocator::Instance().Get<Cars::CarsShopService>(ServiceLocatorScope::Application);
+    _analyticsService = AppServiceLocator::Instance().Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application);
+    _windowManager = ServiceLocator()->Get<Korrin::UI::WindowManager>(ServiceLocatorScope::Scene);
     if (auto* view = View()) {
         _clicks += view->OnClaimFreeClicked().SubscribeScoped([this] { ClaimFree(); });
         _clicks += view->OnClaimBonusClicked().SubscribeScoped([this] { ClaimBonus(); });
@@ -78,6 +82,7 @@ void SeasonQuestPresenter::Refresh()
     if (!view) return;
     if (_quest && _quest->QuestEntity()) {
         view->SetQuestTitle(_quest->QuestEntity()->Title);
+        view->SetQuestIcon(Quests::SeasonQuestsContent::IconOf(*_quest->QuestEntity()));
         view->SetProgress(_quest->CurrentObjectiveProgress(), _quest->QuestEntity()->Description, _quest->GetFormatVariables());
     }
     if (!_slot) return;
@@ -136,10 +141,10 @@ void SeasonQuestPresenter::Claim(bool bonus)
     };
     if (!reward->Packs.empty())
         if (auto* window = UI::Claim::OpenClaimWindow<ClaimPackPresenter>())
-            window->SetData(reward->Packs.front(), [reward, complete] {
+            window->SetData(reward->Packs.front(), [self, reward, complete] {
                 UI::Claim::CloseClaimWindow();
-                if (auto shop = AppServiceLocator::Instance().Get<Cars::CarsShopService>(ServiceLocatorScope::Application))
-                    for (const auto& pack : reward->Packs) shop->UnlockPack(pack);
+                if (auto* row = self.Get(); row && row->_carsShopService)
+                    for (const auto& pack : reward->Packs) row->_carsShopService->UnlockPack(pack);
                 complete();
             });
     if (!reward->Items.empty())
@@ -159,7 +164,7 @@ void SeasonQuestPresenter::Complete(Quests::SeasonQuestSlot* slot, bool bonus)
         slot->SetBonusRewardState(RewardState::Claimed);
     else
         slot->SetFreeRewardState(RewardState::Claimed);
-    if (auto analytics = AppServiceLocator::Instance().Get<Analytics::AnalyticsService>(ServiceLocatorScope::Application)) {
+    if (auto& analytics = _analyticsService) {
         const std::string type = std::string(slot->IsDaily() ? "Daily" : "Weekly") + "_" + std::to_string(slot->SlotIndex());
         analytics->LogQuestClaimed(type, bonus, slot->Quest() && slot->Quest()->QuestEntity() ? slot->Quest()->QuestEntity()->Name : "");
     }

@@ -7,6 +7,9 @@
 #include "framework/Architecture/MVP/PresenterOf.h"
 #include "framework/RPG/InventoryComponent.h"
 #include "framework/RPG/ItemEntity.h"
+#include "framework/UI/WindowManager.h"
+#include "game/Analytics/AnalyticsService.h"
+#include "game/Cars/CarsShopService.h"
 #include "game/Quests/SeasonQuestSlot.h"
 #include "game/UI/Season/ISeasonQuestView.h"
 
@@ -45,6 +48,9 @@ private:
     Quests::SeasonQuestSlot* _slot = nullptr;
     std::shared_ptr<Korrin::RPG::Quests::Quest> _quest;
     Engine::Ref<Korrin::RPG::Items::InventoryComponent> _inventory;
+    std::shared_ptr<Cars::CarsShopService> _carsShopService;
+    std::shared_ptr<Analytics::AnalyticsService> _analyticsService;
+    std::shared_ptr<Korrin::UI::WindowManager> _windowManager;
     Engine::SubscriptionSet _subscriptions;
     Engine::SubscriptionSet _clicks;
 };

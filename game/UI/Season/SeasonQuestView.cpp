@@ -1,5 +1,8 @@
 #include "game/UI/Season/SeasonQuestView.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/ui/RectTransform.h"
+
 namespace DragRacing::UI {
 
 std::string SeasonQuestView::Fill(std::string text, const Korrin::RPG::Quests::QuestFormatVariables& variables)
@@ -14,6 +17,16 @@ std::string SeasonQuestView::Fill(std::string text, const Korrin::RPG::Quests::Q
 void SeasonQuestView::SetQuestTitle(const std::string& text)
 {
     if (auto* label = title.Get()) label->Text = text;
+}
+
+void SeasonQuestView::SetQuestIcon(const std::string& artKey)
+{
+    auto* image = icon.Get();
+    if (!image) return;
+    const auto* rect = image->GetGameObject()->GetComponent<Engine::RectTransform>();
+    const int size = rect ? static_cast<int>(rect->SizeDelta.y) : 0;
+    image->Sprite = artKey.empty() ? nullptr : Engine::Assets::Current().LoadSprite(artKey, size);
+    image->SetEnabled(image->Sprite != nullptr);
 }
 
 void SeasonQuestView::SetProgress(float value, const std::string& text, const Korrin::RPG::Quests::QuestFormatVariables& variables)
@@ -68,6 +81,7 @@ Engine::Component* SeasonQuestView::CloneTo(Engine::GameObject& clone) const
     auto* copy = clone.AddComponent<SeasonQuestView>();
     CopyViewTo(*copy);
     copy->title = title;
+    copy->icon = icon;
     copy->description = description;
     copy->progress = progress;
     copy->countdown = countdown;
@@ -84,6 +98,7 @@ void SeasonQuestView::RemapAfterClone(const Engine::CloneMap& map)
 {
     View::RemapAfterClone(map);
     title = map.Map(title);
+    icon = map.Map(icon);
     description = map.Map(description);
     progress = map.Map(progress);
     countdown = map.Map(countdown);

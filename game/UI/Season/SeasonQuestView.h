@@ -24,6 +24,7 @@ public:
     static std::string Fill(std::string text, const Korrin::RPG::Quests::QuestFormatVariables& variables);
 
     void SetQuestTitle(const std::string& text) override;
+    void SetQuestIcon(const std::string& artKey) override;
     void SetProgress(float value, const std::string& text, const Korrin::RPG::Quests::QuestFormatVariables& variables) override;
     void SetEnd(Engine::DateTime end) override;
     void SetFreeRewards(const RewardSystems::RewardSlotData* slot) override;
@@ -35,6 +36,7 @@ public:
 
     // Set by the scene builder; each may be empty.
     Engine::Ref<Engine::TextLabel> title;
+    Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::TextLabel> description;
     Engine::Ref<Engine::Slider> progress;
     Engine::Ref<Korrin::UI::CountdownPresenter> countdown;

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/RewardSystems/DailyLogin.h"
 #include "game/RewardSystems/TrophyRoad.h"
+#include "framework/Advertisement/AdsManager.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
+#include "game/UI/HouseAdPresenter.h"
 #include "game/UI/RewardTracks/DailyLoginWindowPresenter.h"
 #include "game/UI/RewardTracks/RewardSystemTierListView.h"
+#include "framework/RPG/UI/ItemListView.h"
+#include "game/UI/RewardTracks/RewardSlotDataPresenter.h"
+#include "game/UI/RewardTracks/TrophyRoadPresenter.h"
 #include "game/UI/RewardTracks/TrophyRoadWindowPresenter.h"
+#include "game/UI/Shop/CarPackPresenter.h"
 #include "tests/game/Scenes/MenuWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -142,25 +151,49 @@ TEST_F(RewardTrackWindows, TheDailyLoginClaimsTodayAndCountsDownToTheNextDay)
     ASSERT_TRUE(frames.SaveScreenshot("daily_login_window.png"));
     auto* day1 = Row(panel, 1);
     ASSERT_TRUE(day1);
-    // The bonus slot is ad-locked on this track: its advertisement control shows and, while the
-    // game has no advertisements, can't be pressed.
+    // The bonus slot is ad-locked on this track: its claim is the advertisement control.
     auto* bonus = login->Tiers()[0].get();
     EXPECT_EQ(bonus->BonusRewardState(), RewardState::Unlocked);
     EXPECT_FALSE(SlotPart(day1, "BonusSlot", "Unlocked/ClaimButton")->ActiveInHierarchy());
     EXPECT_TRUE(SlotPart(day1, "BonusSlot", "Unlocked/ClaimAdButton")->ActiveInHierarchy());
-    Click(SlotPart(day1, "BonusSlot", "Unlocked/ClaimAdButton"));
-    EXPECT_FALSE(Focused<UI::Claim::ClaimRewardsPresenter>());
-    EXPECT_EQ(bonus->BonusRewardState(), RewardState::Unlocked);
 
     const float coins = Held(Coins);
     ASSERT_TRUE(Click(SlotPart(day1, "FreeSlot", "Unlocked/ClaimButton")));
     ASSERT_TRUE(ConfirmClaim());
     EXPECT_EQ(Held(Coins), coins + 250);
     EXPECT_TRUE(SlotPart(day1, "FreeSlot", "Claimed")->ActiveInHierarchy());
+    EXPECT_TRUE(login->AnyClaim()) << "the advertisement's bonus still waits";
+
+    // An advertisement closed before its end claims nothing and says why.
+    ASSERT_TRUE(driver.StepUntil([] {
+        auto* ads = Korrin::Advertisement::AdsManager::Instance();
+        return ads && ads->IsRewardedAdsReady();
+    }, 600));
+    ASSERT_TRUE(Click(SlotPart(day1, "BonusSlot", "Unlocked/ClaimAdButton")));
+    ASSERT_TRUE(Focused<UI::HouseAdPresenter>());
+    Testing::UiDriver(driver).Back();
+    driver.StepSeconds(0.3);
+    EXPECT_FALSE(Focused<UI::Claim::ClaimRewardsPresenter>());
+    EXPECT_EQ(bonus->BonusRewardState(), RewardState::Unlocked);
+    EXPECT_TRUE(Testing::UiDriver::FindByLabel("The advertisement isn't ready. Try again later."));
+
+    // Watched to its end, the house advertisement gives the bonus once it closes.
+    ASSERT_TRUE(driver.StepUntil([] { return Korrin::Advertisement::AdsManager::Instance()->IsRewardedAdsReady(); }, 600));
+    ASSERT_TRUE(Click(SlotPart(day1, "BonusSlot", "Unlocked/ClaimAdButton")));
+    auto* ad = Focused<UI::HouseAdPresenter>();
+    ASSERT_TRUE(ad);
+    driver.StepSeconds(ad->_showSeconds + 0.5);
+    EXPECT_EQ(bonus->BonusRewardState(), RewardState::Unlocked) << "nothing before the close";
+    ASSERT_TRUE(Click(Named("CloseButton", ad->GetGameObject())));
+    ASSERT_TRUE(ConfirmClaim());
+    EXPECT_EQ(bonus->BonusRewardState(), RewardState::Claimed);
+    EXPECT_TRUE(SlotPart(day1, "BonusSlot", "Claimed")->ActiveInHierarchy());
     ASSERT_TRUE(Click(Named("CloseButton", panel)));
 
-    // Nothing left today but the advertisement's bonus: the hub counts down to the reset.
-    EXPECT_FALSE(login->AnyClaim() && login->Tiers()[0]->FreeRewardState() == RewardState::Unlocked);
+    // Nothing left today: the hub counts down to the reset.
+    EXPECT_FALSE(login->AnyClaim());
+    EXPECT_TRUE(widget->Find("Countdown")->ActiveInHierarchy());
+    EXPECT_FALSE(widget->Find("Claim")->ActiveInHierarchy());
     const auto reset = login->DayResetTime();
     EXPECT_GT(reset, Start());
 
@@ -179,4 +212,103 @@ TEST_F(RewardTrackWindows, TheDailyLoginClaimsTodayAndCountsDownToTheNextDay)
     Testing::UiDriver(driver).Back();
     driver.StepSeconds(0.3);
     EXPECT_FALSE(Focused<UI::DailyLoginWindowPresenter>());
+}
+
+TEST_F(RewardTrackWindows, ASlotShowsItsFirstPackOnTheShopsCardElseItsItemsAsTiles)
+{
+    ASSERT_TRUE(StartMenu());
+    Veteran();
+    ASSERT_TRUE(Click(Named("Trophy roadButton")));
+    auto* window = Focused<UI::TrophyRoadWindowPresenter>();
+    ASSERT_TRUE(window);
+    auto* row = Row(window->GetGameObject(), 1);
+    ASSERT_TRUE(row);
+    auto* slot = row->Find("Tier/FreeSlot")->GetComponent<UI::RewardSlotDataPresenter>();
+    const auto& tiers = window->Track()->Tiers();
+    const auto& packSlot = tiers[2]->Rewards().Free; // tier 3 gives a pack
+    ASSERT_FALSE(packSlot.Packs.empty());
+    const auto& items = tiers[0]->Rewards().Free.Items;
+
+    // A pack and items: only the pack, on the shop's card.
+    RewardSystems::RewardSlotData both = packSlot;
+    both.Items = items;
+    slot->SetData(&both);
+    EXPECT_TRUE(SlotPart(row, "FreeSlot", "Pack")->ActiveInHierarchy());
+    EXPECT_EQ(SlotPart(row, "FreeSlot", "Pack/PackCard")->GetComponent<UI::Shop::CarPackPresenter>()->Data(), packSlot.Packs.front());
+    EXPECT_FALSE(SlotPart(row, "FreeSlot", "Items")->ActiveInHierarchy());
+
+    // Items only: one tile each with its icon and amount.
+    RewardSystems::RewardSlotData two;
+    two.Items = {items.front(), tiers[0]->Rewards().Bonus.Items.front()};
+    slot->SetData(&two);
+    EXPECT_FALSE(SlotPart(row, "FreeSlot", "Pack")->ActiveInHierarchy());
+    ASSERT_TRUE(SlotPart(row, "FreeSlot", "Items")->ActiveInHierarchy());
+    auto* list = SlotPart(row, "FreeSlot", "Items")->GetComponent<Korrin::RPG::UI::ItemListView>();
+    ASSERT_EQ(list->RowCount(), 2u);
+    auto* tile = list->RowAt(0)->GetGameObject();
+    EXPECT_EQ(tile->Find("Item/Amount")->GetComponent<Engine::TextLabel>()->Text, "500");
+    auto* icon = tile->Find("Item/Entity/Icon")->GetComponent<Engine::Image>();
+    EXPECT_TRUE(icon->Enabled() && icon->Sprite);
+
+    // Neither: an empty widget.
+    RewardSystems::RewardSlotData none;
+    slot->SetData(&none);
+    EXPECT_FALSE(SlotPart(row, "FreeSlot", "Pack")->ActiveInHierarchy());
+    EXPECT_FALSE(SlotPart(row, "FreeSlot", "Items")->ActiveInHierarchy());
+}
+
+namespace {
+
+// The trophy road panel's view, as a screen would hold it.
+class RecordingTrophyRoadView : public Korrin::Architecture::MVP::View, public UI::ITrophyRoadView {
+public:
+    void SetCurrentTierProgression(std::optional<RewardSystems::RewardSystemTierProgression> value) override
+    {
+        ++progressions;
+        progression = value;
+    }
+    void SetProgress(float c, float m) override
+    {
+        current = c;
+        max = m;
+    }
+    void SetTiers(std::shared_ptr<TierList> value) override { tiers = std::move(value); }
+    void ScrollToTier(RewardSystems::RewardSystemTier*) override {}
+    void SetAnyClaim(bool value) override { anyClaim = value; }
+
+    int progressions = 0;
+    std::optional<RewardSystems::RewardSystemTierProgression> progression;
+    float current = -1, max = -1;
+    std::shared_ptr<TierList> tiers;
+    std::optional<bool> anyClaim;
+};
+
+} // namespace
+
+TEST_F(RewardTrackWindows, TheTrophyRoadPanelFollowsThePointsAndTheClaims)
+{
+    ASSERT_TRUE(StartMenu());
+    auto road = Service<RewardSystems::TrophyRoad>();
+    auto* object = Engine::GameObject::Create("TrophyRoadPanel");
+    auto* view = object->AddComponent<RecordingTrophyRoadView>();
+    auto* panel = object->AddComponent<UI::TrophyRoadPresenter>();
+    panel->InvokeInitialization(Korrin::Architecture::AppServiceLocator::Instance());
+    ASSERT_TRUE(view->tiers);
+    EXPECT_EQ(view->tiers->Items.size(), road->Tiers().size());
+    EXPECT_EQ(view->anyClaim, std::optional(false));
+    EXPECT_FLOAT_EQ(view->current, 0.5f) << "the first step starts half full";
+    ASSERT_TRUE(view->progression);
+    EXPECT_EQ(view->progression->TierNumber, 1);
+
+    Give(TrophyRoadPoint, 3); // tier 1 done, tier 2 half way
+    EXPECT_EQ(view->anyClaim, std::optional(true));
+    EXPECT_FLOAT_EQ(view->current, 1.5f);
+    EXPECT_FLOAT_EQ(view->max, static_cast<float>(road->Tiers().size()));
+    EXPECT_EQ(view->progression->TierNumber, 2);
+
+    panel->InvokeDeinitialization();
+    const int before = view->progressions;
+    Give(TrophyRoadPoint, 1);
+    EXPECT_EQ(view->progressions, before) << "no longer following";
+    Engine::Object::DestroyImmediate(object);
 }
