@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Cars/CarArt.h"
+#include "game/Cars/RenderTargetCaptureService.h"
 #include "game/Cars/SimpleCaptureService.h"
 
 namespace DragRacing::Cars {
@@ -12,6 +13,9 @@ public:
     static constexpr int CaptureObjectLayer = 30;
 
     static SimpleCaptureService* Create(const CarArt& art);
+    // A live picture's set-up (one car shown as it changes): its own car, camera and
+    // size x size target, placed apart from the shared rig.
+    static RenderTargetCaptureService* CreateLive(const CarArt& art, const char* name, int size = 512);
 };
 
 } // namespace DragRacing::Cars

@@ -170,3 +170,37 @@ TEST_F(CarCapture, TheInstanceIsTheLatestServiceAndIsClearedWhenItGoes)
     Step(1);
     EXPECT_EQ(SimpleCaptureService::Instance(), nullptr);
 }
+
+TEST_F(CarCapture, ALiveCaptureRendersOnlyTheNewestDesignOnceItsBuildIsDone)
+{
+    auto* live = CarCaptureRig::CreateLive(database->Art, "Live");
+    auto target = live->RenderTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Width(), 512);
+    EXPECT_EQ(target->Height(), 512);
+    EXPECT_FALSE(live->captureCamera.Get()->Enabled()) << "it renders only on demand";
+    const auto car = database->GetCar(1);
+    // Two designs before the first build is done: one render, of the second.
+    live->SetData(car->CarDesignData, Stock(0));
+    live->SetData(car->CarDesignData, Stock(1));
+    for (int i = 0; i < 60 && live->RenderCount() == 0; ++i) Step();
+    Step(5);
+    EXPECT_EQ(live->RenderCount(), 1);
+    EXPECT_FALSE(live->captureCamera.Get()->Enabled());
+    const Engine::Color body = target->Pixels()->GetPixel(256, 205);
+    EXPECT_GT(body.b, body.r + 0.3f) << "the second (blue) design";
+    for (auto [x, y] : {std::pair{0, 0}, {511, 511}}) EXPECT_EQ(target->Pixels()->GetPixel(x, y).a, 0);
+
+    // A later design renders again into the same target; the shared rig's car is not in it.
+    live->SetData(car->CarDesignData, Stock(0));
+    for (int i = 0; i < 60 && live->RenderCount() == 1; ++i) Step();
+    EXPECT_EQ(live->RenderCount(), 2);
+    EXPECT_EQ(live->RenderTarget(), target);
+    const Engine::Color red = target->Pixels()->GetPixel(256, 205);
+    EXPECT_GT(red.r, red.b + 0.3f);
+    Save(*target->Pixels(), "live_capture");
+
+    Engine::GameObject::Destroy(live->GetGameObject());
+    Step(1);
+    EXPECT_EQ(target.use_count(), 1) << "the target is let go with its service";
+}
