@@ -9,8 +9,9 @@ bool CameraRenderer::Render(Runtime& runtime, const Camera& camera, RenderTarget
 {
     _list.Clear();
     _builder.AddCamera(runtime, camera, _list);
-    if (!_rasterizer) _rasterizer = std::make_unique<SoftwareRasterizer>();
-    return _rasterizer->Draw(_list, *target.Pixels(), clear);
+    if (target.Width() <= 0 || target.Height() <= 0) return false;
+    _rasterizer.Draw(_list, *target.Pixels(), clear);
+    return true;
 }
 
 } // namespace Engine

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/SpanRasterizer.h"
 
 namespace Engine {
 
@@ -26,7 +24,7 @@ public:
 private:
     DrawListBuilder _builder;
     DrawList _list;
-    std::unique_ptr<SoftwareRasterizer> _rasterizer;
+    SpanRasterizer _rasterizer;
 };
 
 } // namespace Engine
