@@ -7,6 +7,9 @@ namespace DragRacing::Cars {
 
 void RenderTargetCaptureService::OnWake() { SetCameraEnabled(false); }
 
+// Scene content may hand over the camera after the service woke: it renders only on demand.
+void RenderTargetCaptureService::OnStart() { SetCameraEnabled(false); }
+
 void RenderTargetCaptureService::OnDestroy()
 {
     StopRoutine(_routine);

@@ -36,6 +36,7 @@ public:
 
 protected:
     void OnWake() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:
