@@ -156,3 +156,31 @@ TEST_F(Rendering, CameraDrawsIntoItsRenderTarget)
     EXPECT_EQ(pixels.GetPixel(2, 2).a, 0);
     EXPECT_EQ(frames.LastFrame().FindBySource(capture), nullptr);  // not on screen
 }
+
+TEST_F(Rendering, ABlurStrengthAddsTwoFaintTurnedCopiesOfThePicture)
+{
+    auto* wheel = AddSprite("Wheel", {0, 0, 0});
+    wheel->Color = Color(1, 1, 1, 1);
+    Step();
+    ASSERT_NE(frames.LastFrame().FindBySource(wheel), nullptr);
+    EXPECT_EQ(frames.LastFrame().FindBySource(wheel)->IndexCount, 6u) << "sharp: one quad";
+    auto material = std::make_shared<Material>(Material{"Blur"});
+    material->SetFloat("_BlurStrength", 3.14159265f);
+    wheel->SharedMaterial = material;
+    Step();
+    const DrawCommand* drawn = frames.LastFrame().FindBySource(wheel);
+    ASSERT_EQ(drawn->IndexCount, 18u);
+    const auto& vertices = frames.LastFrame().Vertices();
+    const auto& indices = frames.LastFrame().Indices();
+    const DrawVertex& sharp = vertices[indices[drawn->FirstIndex]];
+    const DrawVertex& turned = vertices[indices[drawn->FirstIndex + 6]];
+    EXPECT_NEAR(turned.Tint.a, sharp.Tint.a * 0.4f, 1e-5f);
+    // Turned by 18 degrees about the pivot: the corner moved, its distance to the centre kept.
+    const Vector2 centre = drawn->Bounds.Center();
+    auto distance = [&](Vector2 p) { return std::hypot(p.x - centre.x, p.y - centre.y); };
+    EXPECT_GT(std::hypot(turned.Position.x - sharp.Position.x, turned.Position.y - sharp.Position.y), 1);
+    EXPECT_NEAR(distance(turned.Position), distance(sharp.Position), 0.01f);
+    material->SetFloat("_BlurStrength", 0);
+    Step();
+    EXPECT_EQ(frames.LastFrame().FindBySource(wheel)->IndexCount, 6u);
+}
