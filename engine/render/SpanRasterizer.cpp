@@ -9,6 +9,14 @@ namespace {
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
+// ceil(value), kept within lo..hi before it becomes an int (far-off or broken vertices stay safe).
+inline int CeilWithin(float value, int lo, int hi)
+{
+    if (!(value > static_cast<float>(lo))) return lo;
+    if (!(value < static_cast<float>(hi))) return hi;
+    return static_cast<int>(std::ceil(value));
+}
+
 // x / 255 for x in 0..65025, exactly.
 inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
@@ -84,10 +92,10 @@ void SpanRasterizer::Draw(const DrawList& list, Texture& target, Color clear)
         if (command.IndexCount == 0) continue;
         Clip clip{0, 0, width, height};
         if (command.Clipped) {
-            clip.x0 = std::max(clip.x0, static_cast<int>(std::floor(command.Clip.xMin())));
-            clip.y0 = std::max(clip.y0, static_cast<int>(std::floor(command.Clip.yMin())));
-            clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(command.Clip.xMax())));
-            clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(command.Clip.yMax())));
+            clip.x0 = CeilWithin(std::floor(command.Clip.xMin()), 0, width);
+            clip.y0 = CeilWithin(std::floor(command.Clip.yMin()), 0, height);
+            clip.x1 = CeilWithin(command.Clip.xMax(), 0, width);
+            clip.y1 = CeilWithin(command.Clip.yMax(), 0, height);
             if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
         }
         const Texture* texture = command.Texture && command.Texture->Width() > 0 && command.Texture->Height() > 0 ? command.Texture.get() : nullptr;
@@ -105,11 +113,11 @@ void SpanRasterizer::DrawTriangle(const DrawVertex& a, const DrawVertex& b, cons
 {
     const float x0 = a.Position.x, y0 = a.Position.y, x1 = b.Position.x, y1 = b.Position.y, x2 = c.Position.x, y2 = c.Position.y;
     const float area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
-    if (!(std::fabs(area) > 1e-12f)) return;
+    if (!(std::fabs(area) > 1e-12f) || !std::isfinite(area)) return;
     const float inverseArea = 1 / area;
 
-    const int rowFirst = std::max(clip.y0, static_cast<int>(std::ceil(std::min({y0, y1, y2}) - 0.5f)));
-    const int rowEnd = std::min(clip.y1, static_cast<int>(std::ceil(std::max({y0, y1, y2}) - 0.5f)));
+    const int rowFirst = CeilWithin(std::min({y0, y1, y2}) - 0.5f, clip.y0, clip.y1);
+    const int rowEnd = CeilWithin(std::max({y0, y1, y2}) - 0.5f, clip.y0, clip.y1);
     if (rowFirst >= rowEnd) return;
 
     // Edges oriented so the inside is where each edge function is positive.
@@ -154,8 +162,8 @@ void SpanRasterizer::DrawTriangle(const DrawVertex& a, const DrawVertex& b, cons
             }
         }
         if (empty) continue;
-        int first = std::max(clip.x0, static_cast<int>(std::ceil(left - 0.5f)));
-        int end = std::min(clip.x1, static_cast<int>(std::ceil(right - 0.5f)));
+        int first = CeilWithin(left - 0.5f, clip.x0, clip.x1);
+        int end = CeilWithin(right - 0.5f, clip.x0, clip.x1);
         if (first >= end) continue;
 
         float uu = 0, vv = 0;
@@ -165,15 +173,15 @@ void SpanRasterizer::DrawTriangle(const DrawVertex& a, const DrawVertex& b, cons
             uu = u.At(xc, yc) * static_cast<float>(tw);
             vv = v.At(xc, yc) * static_cast<float>(th);
             if (uprightRows) {
-                row = std::clamp(static_cast<int>(std::floor(vv)), 0, th - 1);
+                row = std::min(CeilWithin(std::floor(vv), 0, th), th - 1);
                 const int drawnFirst = spans->first[static_cast<std::size_t>(row)], drawnLast = spans->last[static_cast<std::size_t>(row)];
                 if (drawnFirst > drawnLast) continue;
                 // Columns where the sampled texel lies within the drawn ones.
                 const float du = u.dx * static_cast<float>(tw);
                 float from = (static_cast<float>(drawnFirst) - uu) / du, to = (static_cast<float>(drawnLast + 1) - uu) / du;
                 if (from > to) std::swap(from, to);
-                const int skip = std::max(0, static_cast<int>(std::floor(from)));
-                const int stop = std::min(end - first, static_cast<int>(std::ceil(to)) + 1);
+                const int skip = CeilWithin(std::floor(from), 0, end - first);
+                const int stop = std::min(end - first, CeilWithin(to, -1, end - first) + 1);
                 if (skip >= stop) continue;
                 uu += du * static_cast<float>(skip);
                 end = first + stop;
@@ -189,8 +197,8 @@ void SpanRasterizer::DrawTriangle(const DrawVertex& a, const DrawVertex& b, cons
                 r = ToByte(tint[0].At(xc, yc)), g = ToByte(tint[1].At(xc, yc)), bl = ToByte(tint[2].At(xc, yc)), al = ToByte(tint[3].At(xc, yc));
             }
             if (texture) {
-                const int tx = std::clamp(static_cast<int>(uu), 0, tw - 1);
-                const int ty = uprightRows ? row : std::clamp(static_cast<int>(std::floor(vv)), 0, th - 1);
+                const int tx = uu > 0 ? std::min(static_cast<int>(std::min(uu, static_cast<float>(tw))), tw - 1) : 0;
+                const int ty = uprightRows ? row : vv > 0 ? std::min(static_cast<int>(std::min(vv, static_cast<float>(th))), th - 1) : 0;
                 const std::uint8_t* t = texels + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(tx)) * 4;
                 if (t[3] == 0) continue;
                 r = Div255(r * t[0]), g = Div255(g * t[1]), bl = Div255(bl * t[2]), al = Div255(al * t[3]);

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -72,4 +73,26 @@ TEST(SpanRasterizer, ATurnedQuadCoversItsTurnedShape)
     EXPECT_EQ(target.GetPixel(0, 0).a, 0);
     EXPECT_EQ(target.GetPixel(9, 9).a, 0);
     EXPECT_EQ(target.GetPixel(2, 5).a, 1);
+}
+
+TEST(SpanRasterizer, FarOffOrBrokenTrianglesDrawNothingAndDoNoHarm)
+{
+    DrawList list;
+    list.Begin(DrawKind::Solid, nullptr);
+    list.AddTriangle({{-1e30f, -1e30f}, {}, Color::White()}, {{1e30f, -1e30f}, {}, Color::White()}, {{0, 1e30f}, {}, Color::White()});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    list.AddTriangle({{nan, 0}, {}, Color::White()}, {{4, 0}, {}, Color::White()}, {{0, 4}, {}, Color::White()});
+    list.AddTriangle({{1e6f, 1e6f}, {}, Color::White()}, {{1e6f + 4, 1e6f}, {}, Color::White()}, {{1e6f, 1e6f + 4}, {}, Color::White()});
+    Texture target(4, 4);
+    SpanRasterizer rasterizer;
+    rasterizer.Draw(list, target, Color::Clear());
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) EXPECT_EQ(target.GetPixel(x, y).a, 0) << x << ", " << y;
+    // One reaching far past the target on every side still covers it.
+    list.Clear();
+    list.Begin(DrawKind::Solid, nullptr);
+    list.AddTriangle({{-1e5f, -1e5f}, {}, Color::White()}, {{1e5f, -1e5f}, {}, Color::White()}, {{0, 1e5f}, {}, Color::White()});
+    rasterizer.Draw(list, target, Color::Clear());
+    EXPECT_EQ(target.GetPixel(0, 0).a, 1);
+    EXPECT_EQ(target.GetPixel(3, 3).a, 1);
 }
