@@ -204,3 +204,37 @@ TEST_F(CarCapture, ALiveCaptureRendersOnlyTheNewestDesignOnceItsBuildIsDone)
     Step(1);
     EXPECT_EQ(target.use_count(), 1) << "the target is let go with its service";
 }
+
+TEST_F(CarCapture, ASizeChangeMakesANewSharedTargetAndACancelledRequestNeverBuilds)
+{
+    auto car = database->GetCar(1);
+    int setups = 0;
+    auto setup = [car, &setups](CarVisualizer& vis) {
+        ++setups;
+        vis.designData = car->CarDesignData;
+        vis.currentDesign = Stock(3);
+    };
+    EXPECT_THROW(service->CaptureAsync(nullptr, service->captureCamera.Get(), {}, setup), std::invalid_argument);
+    EXPECT_THROW(service->CaptureAsync(service->carVisualizer.Get(), nullptr, {}, setup), std::invalid_argument);
+    EXPECT_FALSE(service->IsProcessing()) << "nothing queued";
+
+    auto large = service->CaptureWithSharedAsync({}, setup);
+    for (int i = 0; i < 60 && !large.IsDone(); ++i) Step();
+    ASSERT_FALSE(large.IsFaulted());
+    const auto firstTarget = service->SharedRenderTarget();
+    SimpleCaptureService::CaptureSettings small;
+    small.width = small.height = 256;
+    auto same = service->CaptureWithSharedAsync({}, setup);
+    std::stop_source cancel;
+    auto cancelled = service->CaptureWithSharedAsync({}, setup, cancel.get_token());
+    auto smaller = service->CaptureWithSharedAsync(small, setup);
+    cancel.request_stop();
+    for (int i = 0; i < 60 && !smaller.IsDone(); ++i) Step();
+    ASSERT_TRUE(same.IsDone() && cancelled.IsDone() && smaller.IsDone());
+    EXPECT_TRUE(cancelled.IsFaulted());
+    EXPECT_EQ(setups, 3) << "the cancelled request was settled without building";
+    ASSERT_FALSE(smaller.IsFaulted());
+    EXPECT_EQ(smaller.Result()->Width(), 256);
+    EXPECT_NE(service->SharedRenderTarget(), firstTarget) << "a new target for the new size";
+    EXPECT_EQ(service->SharedRenderTarget()->Width(), 256);
+}
