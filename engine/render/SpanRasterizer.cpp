@@ -190,6 +190,27 @@ void SpanRasterizer::DrawTriangle(const DrawVertex& a, const DrawVertex& b, cons
         }
         const float du = u.dx * static_cast<float>(tw), dv = v.dx * static_cast<float>(th);
         std::uint8_t* d = out + (static_cast<std::size_t>(y) * static_cast<std::size_t>(targetWidth) + static_cast<std::size_t>(first)) * 4;
+        if (uprightRows && sameTint) {
+            // The common case (upright sprites): one texture row, the column in 16.16 fixed point.
+            const std::uint8_t* texelRow = texels + static_cast<std::size_t>(row) * static_cast<std::size_t>(tw) * 4;
+            const float limit = static_cast<float>(tw) * 65536.0f;
+            std::int64_t fu = static_cast<std::int64_t>(std::clamp(uu * 65536.0f, -limit, limit));
+            const std::int64_t fdu = static_cast<std::int64_t>(std::clamp(du * 65536.0f, -limit, limit));
+            const bool white = (tr & tg & tb & ta) == 255;
+            const std::int64_t last = tw - 1;
+            for (int x = first; x < end; ++x, d += 4, fu += fdu) {
+                const std::int64_t column = std::clamp<std::int64_t>(fu >> 16, 0, last);
+                const std::uint8_t* t = texelRow + column * 4;
+                if (t[3] == 0) continue;
+                if (white) {
+                    Blend(d, t[0], t[1], t[2], t[3]);
+                    continue;
+                }
+                const std::uint32_t al = Div255(ta * t[3]);
+                if (al != 0) Blend(d, Div255(tr * t[0]), Div255(tg * t[1]), Div255(tb * t[2]), al);
+            }
+            continue;
+        }
         for (int x = first; x < end; ++x, d += 4, uu += du, vv += dv) {
             std::uint32_t r = tr, g = tg, bl = tb, al = ta;
             if (!sameTint) {
