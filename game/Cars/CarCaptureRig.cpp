@@ -27,7 +27,8 @@ SimpleCaptureService* CarCaptureRig::Create(const CarArt& art)
     return service;
 }
 
-RenderTargetCaptureService* CarCaptureRig::CreateLive(const CarArt& art, const char* name, int size)
+RenderTargetCaptureService* CarCaptureRig::CreateLive(const CarArt& art, const char* name, int width, int height,
+                                                      float orthographicSize)
 {
     // Each live rig stands apart from the others and from the shared one.
     static int placed = 0;
@@ -39,10 +40,11 @@ RenderTargetCaptureService* CarCaptureRig::CreateLive(const CarArt& art, const c
     cameraObject->Layer = CaptureObjectLayer;
     cameraObject->Transform().SetLocalPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->OrthographicSize = 2.25f;
+    camera->OrthographicSize = orthographicSize;
     camera->CullingMask = 1u << CaptureObjectLayer;
     auto* service = root->AddComponent<RenderTargetCaptureService>();
-    service->Width = service->Height = size;
+    service->Width = width;
+    service->Height = height;
     service->captureCamera = Engine::Ref<Engine::Camera>(camera);
     service->carVisualizer = Engine::Ref<CarVisualizer>(visualizer);
     service->CreateRT();

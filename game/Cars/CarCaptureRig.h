@@ -14,8 +14,10 @@ public:
 
     static SimpleCaptureService* Create(const CarArt& art);
     // A live picture's set-up (one car shown as it changes): its own car, camera and
-    // size x size target, placed apart from the shared rig.
-    static RenderTargetCaptureService* CreateLive(const CarArt& art, const char* name, int size = 512);
+    // width x height target, placed apart from the shared rig. orthographicSize: half the height
+    // the camera sees, in world units (2.25 fits the longest car in a square).
+    static RenderTargetCaptureService* CreateLive(const CarArt& art, const char* name, int width = 512, int height = 512,
+                                                  float orthographicSize = 2.25f);
 };
 
 } // namespace DragRacing::Cars

@@ -186,7 +186,7 @@ UI::CustomizePresenter* BuildCustomizeWindow(GameObject& pool, const ZorvaneData
     previewView->_carDesign = CarWidgets::CarPicture("CarPicture", preview, 0, -30, leftWidth - 40, 320, 512);
     // Every pick redraws the preview: a live picture of its own rather than the shared queue.
     if (cars) previewView->_carDesign.Get()->liveCapture = Engine::Ref<Cars::RenderTargetCaptureService>(
-        Cars::CarCaptureRig::CreateLive(cars->Art, "CustomizePreviewCapture"));
+        Cars::CarCaptureRig::CreateLive(cars->Art, "CustomizePreviewCapture", 768, 384, 1.2f));
     previewView->_title = Layout::Number("CarTitle", preview, 0, 170, leftWidth - 40, 56, "", Style::HeadingSize);
     auto* car = preview->AddComponent<UI::CarDataPresenter>();
     car->_nestedPresenters = {Engine::Ref<MvpPresenter>(previewView->_carDesign.Get())};
