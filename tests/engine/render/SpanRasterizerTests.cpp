@@ -96,3 +96,21 @@ TEST(SpanRasterizer, FarOffOrBrokenTrianglesDrawNothingAndDoNoHarm)
     EXPECT_EQ(target.GetPixel(0, 0).a, 1);
     EXPECT_EQ(target.GetPixel(3, 3).a, 1);
 }
+
+TEST(SpanRasterizer, ATextureDrawnAgainAfterItChangedShowsItsNewPixels)
+{
+    auto texture = HalfRed();
+    DrawList list;
+    Quad(list, texture, Rect(0, 0, 8, 4), Rect(0, 0, 1, 1), Color::White());
+    Texture target(8, 4);
+    SpanRasterizer rasterizer;
+    rasterizer.Draw(list, target, Color::Clear());
+    EXPECT_EQ(target.GetPixel(6, 1).a, 0);
+    // The right half is drawn now too: the columns found for the old pixels no longer hold.
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 4; ++x) texture->SetPixel(x, y, Color(0, 0, 1, 1));
+    rasterizer.Draw(list, target, Color::Clear());
+    EXPECT_EQ(target.GetPixel(1, 1), Color(1, 0, 0, 1));
+    EXPECT_EQ(target.GetPixel(6, 1), Color(0, 0, 1, 1));
+    EXPECT_EQ(target.GetPixel(7, 3), Color(0, 0, 1, 1));
+}
