@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Cars/CarWheel.h"
@@ -118,6 +119,17 @@ TEST_F(CarSceneEffects, TheUnderglowBreathesBetweenItsBoundsAndALightWithoutAlph
     // The curve's shape: eased from 0 to 1 over each cycle, half way at half a cycle.
     EXPECT_NEAR(neon->Level((1.5 - neon->PhaseOffset()) / 0.8), 0.5f, 1e-3f);
     EXPECT_NEAR(neon->Level((1.1 - neon->PhaseOffset()) / 0.8), 3 * 0.01f - 2 * 0.001f, 1e-3f);
+    // Game time stands still at a time scale of 0; with unscaled time it breathes on.
+    Engine::Time::SetTimeScale(0);
+    Step();
+    const float held = light->Intensity;
+    Step(10);
+    EXPECT_EQ(light->Intensity, held);
+    neon->useUnscaledTime = true;
+    Step(10);
+    EXPECT_NE(light->Intensity, held);
+    Engine::Time::SetTimeScale(1);
+
     light->Color.a = 0;
     light->Intensity = 5;
     Step(3);
@@ -159,6 +171,19 @@ TEST_F(CarSceneEffects, TheStretchedGhostShowsOnlyWithNitroAndFadesAfter)
     for (int i = 0; i < 100; ++i) ghost->Step(0.02f);
     EXPECT_FALSE(sprite->Enabled());
     EXPECT_NEAR(ghostObject->Transform().LocalScale().x, 1, 1e-2f);
+
+    // Stepped before its first frame, a ghost still takes its colour and hides first.
+    auto* early = Engine::GameObject::Create("Early")->AddComponent<Engine::SpriteRenderer>();
+    early->Color = Engine::Color(0, 1, 0, 1);
+    auto* earlyGhost = early->GetGameObject()->AddComponent<NitroGhostStretch>();
+    earlyGhost->carSimulation = car;
+    earlyGhost->ghostSprite = early;
+    earlyGhost->Step(0.02f);
+    EXPECT_FALSE(early->Enabled());
+    car->state.NitroActive = true;
+    for (int i = 0; i < 100; ++i) earlyGhost->Step(0.02f);
+    EXPECT_FLOAT_EQ(early->Color.r, 0) << "the colour it had at creation";
+    EXPECT_FLOAT_EQ(early->Color.g, 1);
 }
 
 TEST_F(CarSceneEffects, TheTrailSpawnsWhileNitroBurnsFadesEachGhostAndReusesTheOldest)
