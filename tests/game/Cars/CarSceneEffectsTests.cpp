@@ -202,6 +202,7 @@ TEST_F(CarSceneEffects, TheTrailSpawnsWhileNitroBurnsFadesEachGhostAndReusesTheO
     EXPECT_TRUE(carObject->Find("Ghost_23/sr_0")) << "ghosts sit under the trail's parent";
     EXPECT_FALSE(carObject->Find("Ghost_0/sr_1")) << "no clone for an empty source";
     EXPECT_EQ(trail->Pool()[0].clones[0].Get()->SortingOrder, 8);
+    for (const auto& ghost : trail->Pool()) EXPECT_FALSE(ghost.Active) << "no afterimage before nitro";
 
     // Full intensity: one ghost every 0.015 s, stretched to 1.35 and pulled back 0.25.
     car->state.NitroActive = true;
