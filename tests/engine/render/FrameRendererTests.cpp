@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenDrawLayer.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -183,4 +184,29 @@ TEST_F(Rendering, ABlurStrengthAddsTwoFaintTurnedCopiesOfThePicture)
     material->SetFloat("_BlurStrength", 0);
     Step();
     EXPECT_EQ(frames.LastFrame().FindBySource(wheel)->IndexCount, 6u);
+}
+
+TEST_F(Rendering, AMaskedCopyIsKeptWhileItsGroupTiltsAndMadeAgainWhenItMovesOnTheMask)
+{
+    auto* panel = GameObject::Create("Panel");
+    panel->AddComponent<SortingGroup>();
+    auto* maskObject = GameObject::Create("Mask", panel);
+    auto* mask = maskObject->AddComponent<SpriteMask>();
+    mask->Sprite = Square(Color::White(), 20);
+    auto* decal = AddSprite("Decal", {0, 0, 0}, 0, 1, panel);
+    decal->Sprite = Square(Color(1, 0, 0, 1), 20);
+    decal->MaskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    Step();
+    const auto first = frames.LastFrame().FindBySource(decal)->Texture;
+    ASSERT_NE(first, nullptr);
+    // The whole panel tilts a little every frame (a body on its suspension): the copy stays.
+    for (int i = 1; i <= 10; ++i) {
+        panel->Transform().SetRotation(Quaternion::Euler(0, 0, 0.37f * static_cast<float>(i)));
+        panel->Transform().SetPosition({0.013f * static_cast<float>(i), 0.2f, 0});
+        Step();
+        EXPECT_EQ(frames.LastFrame().FindBySource(decal)->Texture, first) << "frame " << i;
+    }
+    decal->Transform().SetLocalPosition({0.05f, 0, 0});
+    Step();
+    EXPECT_NE(frames.LastFrame().FindBySource(decal)->Texture, first) << "the decal moved on its panel";
 }
