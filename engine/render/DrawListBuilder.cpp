@@ -167,6 +167,21 @@ void DrawListBuilder::AddSprite(const Camera& camera, const SpriteRenderer& rend
         return;
     }
     list.AddQuad({screen[0], {u0, v0}, tint}, {screen[1], {u1, v0}, tint}, {screen[2], {u1, v1}, tint}, {screen[3], {u0, v1}, tint});
+    // A material's "_BlurStrength" (0..2 pi) smears the picture round its pivot: two faint copies
+    // turned either way, up to half a five-spoke rim's spacing (spinning wheels).
+    const Material* material = renderer.SharedMaterial.get();
+    const auto blur = material ? material->Floats.find("_BlurStrength") : decltype(material->Floats.end()){};
+    if (material && blur != material->Floats.end() && blur->second > 0) {
+        const Vector3 pivot = camera.WorldToScreenPoint(transform.Position());
+        const float degrees = std::min(blur->second / 6.2831853f, 1.0f) * 36;
+        const Color faint(tint.r, tint.g, tint.b, tint.a * 0.4f);
+        for (const float turn : {degrees, -degrees}) {
+            const std::size_t first = list.Vertices().size();
+            list.AddQuad({screen[0], {u0, v0}, faint}, {screen[1], {u1, v0}, faint}, {screen[2], {u1, v1}, faint}, {screen[3], {u0, v1}, faint});
+            list.RotateVertices(first, {pivot.x, pivot.y}, turn);
+        }
+        command.Bounds = bounds; // the turned copies stay within the picture's reach for a round wheel
+    }
 }
 
 void DrawListBuilder::AddParticles(const Camera& camera, const ParticleSystem& system, Vector2 pixels, DrawList& list)

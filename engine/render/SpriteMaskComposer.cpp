@@ -27,7 +27,9 @@ void MixPlacement(std::size_t& seed, const Transform& renderer, const Transform&
 {
     const Vector3 origin = mask.InverseTransformPoint(renderer.TransformPoint({0, 0, 0}));
     const Vector3 unit = mask.InverseTransformPoint(renderer.TransformPoint({1, 1, 0}));
-    for (float f : {origin.x, origin.y, unit.x, unit.y}) Mix(seed, std::hash<float>{}(f));
+    // Rounded to a ten-thousandth of a unit: a body that tilts every frame leaves its decal where
+    // it was on the panel, so only float noise differs and the copy is kept.
+    for (float f : {origin.x, origin.y, unit.x, unit.y}) Mix(seed, std::hash<float>{}(std::round(f * 1e4f)));
 }
 
 // Whether the world point lies on an opaque pixel of the mask's sprite.

@@ -39,15 +39,30 @@ void CarPawnPicture::OnUpdate()
         if (!vis->currentDesign || vis->currentDesign->Parts->empty()) {
             vis->currentDesign = std::make_shared<CarDesign>();
             vis->GenerateRandomDesign();
+            Refresh(*vis);
             return;
         }
         vis->SuspensionHeight = vis->currentDesign->SuspensionHeight;
-        vis->Refresh();
+        Refresh(*vis);
     } else if (fallback) {
         vis->designData = fallback->CarDesignData;
         vis->currentDesign = std::make_shared<CarDesign>();
         vis->GenerateRandomDesign();
+        Refresh(*vis);
     }
+}
+
+void CarPawnPicture::Refresh(CarVisualizer& vis)
+{
+    if (!onBuilt) {
+        vis.Refresh();
+        return;
+    }
+    Engine::Ref<CarVisualizer> built(&vis);
+    auto hook = onBuilt;
+    vis.Refresh([built, hook] {
+        if (auto* v = built.Get()) hook(*v);
+    });
 }
 
 } // namespace DragRacing::Cars

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -22,11 +23,15 @@ public:
     Engine::Ref<Actors::CarPawn> pawn;
     Engine::Ref<CarVisualizer> visualizer;
     std::shared_ptr<CarEntity> fallback;
+    // Called after each build of the pawn's car (the scene dresses the car once its parts are in).
+    std::function<void(CarVisualizer&)> onBuilt;
 
 protected:
     void OnUpdate() override;
 
 private:
+    void Refresh(CarVisualizer& vis);
+
     bool _shown = false;
     std::shared_ptr<CarData> _car;
 };

@@ -598,6 +598,8 @@ Engine::SpriteRenderer* CarVisualizer::GetOrCreatePartSpriteRenderer(CarDesignLa
         object->Layer = root->Layer;
         auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
         renderer->SharedMaterial = DefaultSpriteMaterial;
+        // The car's layer, so copies made outside the part's group (nitro afterimages) sort with the car.
+        renderer->SortingLayer = sortingLayer;
         object->AddComponent<Engine::SpriteMask>()->SetEnabled(false);
         return renderer;
     };
@@ -618,6 +620,7 @@ Engine::SpriteRenderer* CarVisualizer::GetOrCreatePartDecalSpriteRenderer(CarDes
     object->Layer = partRoot->Layer;
     auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
     renderer->SharedMaterial = DefaultSpriteMaterial;
+    renderer->SortingLayer = sortingLayer;
     _partDecalSpriteRenderers[layerID] = Engine::Ref<Engine::SpriteRenderer>(renderer);
     return renderer;
 }

@@ -25,6 +25,7 @@ CarWheel* CreateWheel(Engine::GameObject* parent, const char* name, int sortingL
     auto* tires = Child(object, "Tires")->AddComponent<Engine::SpriteRenderer>();
     auto* rims = Child(object, "Rims")->AddComponent<Engine::SpriteRenderer>();
     rims->SortingOrder = 1;
+    tires->SortingLayer = rims->SortingLayer = sortingLayer;
     wheel->Tires = Engine::Ref<Engine::SpriteRenderer>(tires);
     wheel->Rims = Engine::Ref<Engine::SpriteRenderer>(rims);
     wheel->SortingGroup = Engine::Ref<Engine::SortingGroup>(group);

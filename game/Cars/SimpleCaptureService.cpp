@@ -226,10 +226,7 @@ SimpleCaptureService::Texture SimpleCaptureService::Render(Engine::Camera& camer
     camera.TargetTexture = _sharedRT;
     camera.ClearsBackground = true;
     camera.BackgroundColor = settings.clearColor;
-    _list.Clear();
-    _builder.AddCamera(Engine::Runtime::Current(), camera, _list);
-    if (!_rasterizer) _rasterizer = std::make_unique<Engine::SoftwareRasterizer>();
-    if (!_rasterizer->Draw(_list, *_sharedRT->Pixels(), settings.clearColor)) return nullptr;
+    if (!_renderer.Render(Engine::Runtime::Current(), camera, *_sharedRT, settings.clearColor)) return nullptr;
     return std::make_shared<Engine::Texture>(*_sharedRT->Pixels());
 }
 

@@ -11,10 +11,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/DrawListBuilder.h"
+#include "engine/render/CameraRenderer.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
 #include "game/Cars/CarVisualizer.h"
 
@@ -112,9 +110,7 @@ private:
     std::shared_ptr<Engine::RenderTarget> _sharedRT;
     int _sharedSamples = 1;
     Engine::RoutineHandle _processing;
-    Engine::DrawListBuilder _builder;
-    Engine::DrawList _list;
-    std::unique_ptr<Engine::SoftwareRasterizer> _rasterizer;
+    Engine::CameraRenderer _renderer;
 };
 
 } // namespace DragRacing::Cars

@@ -54,6 +54,7 @@ public:
     // The car's live state (none before the chain is built), spec and derived values, read
     // every frame by the race's gauges and effects without copying the context.
     const Simulation::CarState* State() const override { return _state.get(); }
+    float SpecWheelRadius() const override { return _ctx.Spec.WheelRadius; }
     const Simulation::CarSpec& Spec() const { return _ctx.Spec; }
     const Simulation::CarDerived& Derived() const { return _ctx.Derived; }
     std::shared_ptr<Simulation::CarSpecAsset> CarSpecAsset() const { return _carSpecAsset; }

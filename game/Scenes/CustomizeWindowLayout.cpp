@@ -10,6 +10,7 @@
 #include "framework/RPG/UI/ItemView.h"
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/ListItemView.h"
+#include "game/Cars/CarCaptureRig.h"
 #include "game/Cars/CarsShopService.h"
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/Scenes/CarWidgetsLayout.h"
@@ -183,6 +184,9 @@ UI::CustomizePresenter* BuildCustomizeWindow(GameObject& pool, const ZorvaneData
     auto* preview = Layout::Panel("PreviewCar", panel, leftX, 60, leftWidth, 420, Style::Raised);
     auto* previewView = preview->AddComponent<UI::CarDataView>();
     previewView->_carDesign = CarWidgets::CarPicture("CarPicture", preview, 0, -30, leftWidth - 40, 320, 512);
+    // Every pick redraws the preview: a live picture of its own rather than the shared queue.
+    if (cars) previewView->_carDesign.Get()->liveCapture = Engine::Ref<Cars::RenderTargetCaptureService>(
+        Cars::CarCaptureRig::CreateLive(cars->Art, "CustomizePreviewCapture", 768, 384, 1.2f));
     previewView->_title = Layout::Number("CarTitle", preview, 0, 170, leftWidth - 40, 56, "", Style::HeadingSize);
     auto* car = preview->AddComponent<UI::CarDataPresenter>();
     car->_nestedPresenters = {Engine::Ref<MvpPresenter>(previewView->_carDesign.Get())};

@@ -39,6 +39,7 @@
 #include "game/Game/CarSimulation.h"
 #include "game/Game/EngineSound.h"
 #include "game/Game/WheelSmokeController.h"
+#include "game/Scenes/CarSceneEffects.h"
 #include "game/Scenes/GameAudio.h"
 #include "game/Scenes/RaceSoundCues.h"
 #include "engine/render/ParticleSystem.h"
@@ -157,6 +158,7 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
     car.simulation->IsControlledByPlayer = player;
     car.simulation->SetActor(car.pawn);
     car.simulation->CarVisualSync = Engine::Ref<CarVisualSync>(sync);
+    if (auto* picture = object->GetComponent<Cars::CarPawnPicture>()) Scenes::CarSceneEffects::Add(*picture, *car.simulation, player ? 2 : 1);
     // Nitro flames out of the exhaust at the car's rear, only while nitro burns.
     auto* exhaust = Engine::GameObject::Create("NitroExhaust", visual ? &visual->Owner() : object);
     exhaust->Transform().SetLocalPosition({-2.1f, -0.45f, 0});

@@ -15,7 +15,20 @@ void CarDesignPresenter::SetData(std::shared_ptr<Cars::CarDesignData> designData
     ICarDesignView* view = View();
     if (view && ShowLoading) view->SetCarVisual(nullptr);
     if (view) view->SetLoadingState(_designData && ShowLoading);
-    Capture();
+    if (auto* live = liveCapture.Get())
+        ApplyLiveCapture(*live);
+    else
+        Capture();
+}
+
+void CarDesignPresenter::ApplyLiveCapture(Cars::RenderTargetCaptureService& live)
+{
+    live.SetData(_designData, _design);
+    ICarDesignView* view = View();
+    if (!view) return;
+    auto target = live.RenderTarget();
+    view->SetCarVisual(target ? target->Pixels() : nullptr);
+    view->SetLoadingState(false);
 }
 
 void CarDesignPresenter::Capture()
@@ -90,6 +103,7 @@ Engine::Component* CarDesignPresenter::CloneTo(Engine::GameObject& clone) const
     auto* copy = clone.AddComponent<CarDesignPresenter>();
     CopyPresenterTo(*copy);
     copy->pictureSize = pictureSize;
+    copy->liveCapture = liveCapture;
     copy->ShowLoading = ShowLoading;
     return copy;
 }

@@ -7,12 +7,14 @@
 #include "framework/Architecture/MVP/PresenterOf.h"
 #include "game/Cars/CarDesign.h"
 #include "game/Cars/CarDesignData.h"
+#include "game/Cars/RenderTargetCaptureService.h"
 #include "game/UI/ICarDesignView.h"
 
 namespace DragRacing::UI {
 
 // The car picture widget: captures the given design through the scene's capture queue and
-// shows the texture. A hidden widget waits until it is shown; a widget given a new design,
+// shows the texture, or, with a live capture component, shows that component's target as it
+// renders each new design. A hidden widget waits until it is shown; a widget given a new design,
 // disabled or returned to its pool cancels its capture, so no picture is made for nobody.
 class CarDesignPresenter : public Korrin::Architecture::MVP::PresenterOf<ICarDesignView> {
 public:
@@ -23,6 +25,7 @@ public:
 
     // Set by the scene builder.
     int pictureSize = 512;
+    Engine::Ref<Cars::RenderTargetCaptureService> liveCapture;
     bool ShowLoading = true;
 
 protected:
@@ -32,6 +35,7 @@ protected:
 
 private:
     void Capture();
+    void ApplyLiveCapture(Cars::RenderTargetCaptureService& live);
     void StopCapture();
     // The screen the widget sits on: cancelling one screen's captures leaves the others.
     const void* Owner() const;

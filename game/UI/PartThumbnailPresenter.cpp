@@ -1,5 +1,8 @@
 #include "game/UI/PartThumbnailPresenter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -62,6 +65,59 @@ void PartThumbnailPresenter::ReleaseSprites()
     for (auto& reference : _acquired) AssetUtils::SpriteAssetCache::Release(&reference);
     _acquired.clear();
     _loadedSprites.clear();
+    _shown[0].reset();
+    _shown[1].reset();
+    _frame = {};
+}
+
+Engine::Rect PartThumbnailPresenter::DrawnBounds(const Engine::Sprite& sprite)
+{
+    const Engine::Texture* texture = sprite.Source.get();
+    if (!texture || sprite.Region.width <= 0 || sprite.Region.height <= 0) return {};
+    const int x0 = std::max(0, static_cast<int>(sprite.Region.xMin()));
+    const int y0 = std::max(0, static_cast<int>(sprite.Region.yMin()));
+    const int x1 = std::min(texture->Width(), static_cast<int>(std::ceil(sprite.Region.xMax())));
+    const int y1 = std::min(texture->Height(), static_cast<int>(std::ceil(sprite.Region.yMax())));
+    const auto& pixels = texture->Pixels();
+    int minX = x1, minY = y1, maxX = x0 - 1, maxY = y0 - 1;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* row = pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->Width())) * 4;
+        for (int x = x0; x < x1; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    }
+    if (maxX < minX) return {};
+    const float w = sprite.Region.width, h = sprite.Region.height;
+    return Engine::Rect::MinMax((static_cast<float>(minX) - sprite.Region.xMin()) / w, (static_cast<float>(minY) - sprite.Region.yMin()) / h,
+                                (static_cast<float>(maxX + 1) - sprite.Region.xMin()) / w, (static_cast<float>(maxY + 1) - sprite.Region.yMin()) / h);
+}
+
+std::shared_ptr<Engine::Sprite> PartThumbnailPresenter::Framed(const std::shared_ptr<Engine::Sprite>& sprite, const Engine::Rect& frame)
+{
+    if (!sprite || frame.width <= 0 || frame.height <= 0) return sprite;
+    auto framed = std::make_shared<Engine::Sprite>(*sprite);
+    const Engine::Rect& region = sprite->Region;
+    framed->Region = Engine::Rect(region.xMin() + frame.xMin() * region.width, region.yMin() + frame.yMin() * region.height,
+                                  frame.width * region.width, frame.height * region.height);
+    framed->Border = {};
+    return framed;
+}
+
+void PartThumbnailPresenter::ShowFramed(std::shared_ptr<Engine::Sprite> sprite, int slot)
+{
+    const Engine::Rect bounds = DrawnBounds(*sprite);
+    if (bounds.width > 0 && bounds.height > 0)
+        _frame = _frame.width > 0 ? Engine::Rect::MinMax(std::min(_frame.xMin(), bounds.xMin()), std::min(_frame.yMin(), bounds.yMin()),
+                                                         std::max(_frame.xMax(), bounds.xMax()), std::max(_frame.yMax(), bounds.yMax()))
+                                  : bounds;
+    _shown[slot] = std::move(sprite);
+    IPartThumbnailView* view = ThumbnailView();
+    if (!view) return;
+    // A later sprite can widen the frame: both images are framed again, alike.
+    for (int i = 0; i < 2; ++i)
+        if (_shown[i]) view->SetGraphics(Framed(_shown[i], _frame), i);
 }
 
 void PartThumbnailPresenter::LoadGraphics()
@@ -131,7 +187,7 @@ Engine::Routine PartThumbnailPresenter::LoadSprite(std::string key, int index, s
     }
     _acquired.push_back(pending.reference);
     _loadedSprites.push_back(*result);
-    if (IPartThumbnailView* view = ThumbnailView()) view->SetGraphics(*result, index == 0 ? 0 : 1);
+    ShowFramed(*result, index == 0 ? 0 : 1);
 }
 
 Engine::Component* PartThumbnailPresenter::CloneTo(Engine::GameObject& clone) const

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenDrawLayer.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -155,4 +156,57 @@ TEST_F(Rendering, CameraDrawsIntoItsRenderTarget)
     EXPECT_EQ(pixels.GetPixel(32, 16), Color(1, 1, 0));
     EXPECT_EQ(pixels.GetPixel(2, 2).a, 0);
     EXPECT_EQ(frames.LastFrame().FindBySource(capture), nullptr);  // not on screen
+}
+
+TEST_F(Rendering, ABlurStrengthAddsTwoFaintTurnedCopiesOfThePicture)
+{
+    auto* wheel = AddSprite("Wheel", {0, 0, 0});
+    wheel->Color = Color(1, 1, 1, 1);
+    Step();
+    ASSERT_NE(frames.LastFrame().FindBySource(wheel), nullptr);
+    EXPECT_EQ(frames.LastFrame().FindBySource(wheel)->IndexCount, 6u) << "sharp: one quad";
+    auto material = std::make_shared<Material>(Material{"Blur"});
+    material->SetFloat("_BlurStrength", 3.14159265f);
+    wheel->SharedMaterial = material;
+    Step();
+    const DrawCommand* drawn = frames.LastFrame().FindBySource(wheel);
+    ASSERT_EQ(drawn->IndexCount, 18u);
+    const auto& vertices = frames.LastFrame().Vertices();
+    const auto& indices = frames.LastFrame().Indices();
+    const DrawVertex& sharp = vertices[indices[drawn->FirstIndex]];
+    const DrawVertex& turned = vertices[indices[drawn->FirstIndex + 6]];
+    EXPECT_NEAR(turned.Tint.a, sharp.Tint.a * 0.4f, 1e-5f);
+    // Turned by 18 degrees about the pivot: the corner moved, its distance to the centre kept.
+    const Vector2 centre = drawn->Bounds.Center();
+    auto distance = [&](Vector2 p) { return std::hypot(p.x - centre.x, p.y - centre.y); };
+    EXPECT_GT(std::hypot(turned.Position.x - sharp.Position.x, turned.Position.y - sharp.Position.y), 1);
+    EXPECT_NEAR(distance(turned.Position), distance(sharp.Position), 0.01f);
+    material->SetFloat("_BlurStrength", 0);
+    Step();
+    EXPECT_EQ(frames.LastFrame().FindBySource(wheel)->IndexCount, 6u);
+}
+
+TEST_F(Rendering, AMaskedCopyIsKeptWhileItsGroupTiltsAndMadeAgainWhenItMovesOnTheMask)
+{
+    auto* panel = GameObject::Create("Panel");
+    panel->AddComponent<SortingGroup>();
+    auto* maskObject = GameObject::Create("Mask", panel);
+    auto* mask = maskObject->AddComponent<SpriteMask>();
+    mask->Sprite = Square(Color::White(), 20);
+    auto* decal = AddSprite("Decal", {0, 0, 0}, 0, 1, panel);
+    decal->Sprite = Square(Color(1, 0, 0, 1), 20);
+    decal->MaskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    Step();
+    const auto first = frames.LastFrame().FindBySource(decal)->Texture;
+    ASSERT_NE(first, nullptr);
+    // The whole panel tilts a little every frame (a body on its suspension): the copy stays.
+    for (int i = 1; i <= 10; ++i) {
+        panel->Transform().SetRotation(Quaternion::Euler(0, 0, 0.37f * static_cast<float>(i)));
+        panel->Transform().SetPosition({0.013f * static_cast<float>(i), 0.2f, 0});
+        Step();
+        EXPECT_EQ(frames.LastFrame().FindBySource(decal)->Texture, first) << "frame " << i;
+    }
+    decal->Transform().SetLocalPosition({0.05f, 0, 0});
+    Step();
+    EXPECT_NE(frames.LastFrame().FindBySource(decal)->Texture, first) << "the decal moved on its panel";
 }

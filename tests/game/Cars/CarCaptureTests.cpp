@@ -170,3 +170,71 @@ TEST_F(CarCapture, TheInstanceIsTheLatestServiceAndIsClearedWhenItGoes)
     Step(1);
     EXPECT_EQ(SimpleCaptureService::Instance(), nullptr);
 }
+
+TEST_F(CarCapture, ALiveCaptureRendersOnlyTheNewestDesignOnceItsBuildIsDone)
+{
+    auto* live = CarCaptureRig::CreateLive(database->Art, "Live");
+    auto target = live->RenderTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Width(), 512);
+    EXPECT_EQ(target->Height(), 512);
+    EXPECT_FALSE(live->captureCamera.Get()->Enabled()) << "it renders only on demand";
+    const auto car = database->GetCar(1);
+    // Two designs before the first build is done: one render, of the second.
+    live->SetData(car->CarDesignData, Stock(0));
+    live->SetData(car->CarDesignData, Stock(1));
+    for (int i = 0; i < 60 && live->RenderCount() == 0; ++i) Step();
+    Step(5);
+    EXPECT_EQ(live->RenderCount(), 1);
+    EXPECT_FALSE(live->captureCamera.Get()->Enabled());
+    const Engine::Color body = target->Pixels()->GetPixel(256, 205);
+    EXPECT_GT(body.b, body.r + 0.3f) << "the second (blue) design";
+    for (auto [x, y] : {std::pair{0, 0}, {511, 511}}) EXPECT_EQ(target->Pixels()->GetPixel(x, y).a, 0);
+
+    // A later design renders again into the same target; the shared rig's car is not in it.
+    live->SetData(car->CarDesignData, Stock(0));
+    for (int i = 0; i < 60 && live->RenderCount() == 1; ++i) Step();
+    EXPECT_EQ(live->RenderCount(), 2);
+    EXPECT_EQ(live->RenderTarget(), target);
+    const Engine::Color red = target->Pixels()->GetPixel(256, 205);
+    EXPECT_GT(red.r, red.b + 0.3f);
+    Save(*target->Pixels(), "live_capture");
+
+    Engine::GameObject::Destroy(live->GetGameObject());
+    Step(1);
+    EXPECT_EQ(target.use_count(), 1) << "the target is let go with its service";
+}
+
+TEST_F(CarCapture, ASizeChangeMakesANewSharedTargetAndACancelledRequestNeverBuilds)
+{
+    auto car = database->GetCar(1);
+    int setups = 0;
+    auto setup = [car, &setups](CarVisualizer& vis) {
+        ++setups;
+        vis.designData = car->CarDesignData;
+        vis.currentDesign = Stock(3);
+    };
+    EXPECT_THROW(service->CaptureAsync(nullptr, service->captureCamera.Get(), {}, setup), std::invalid_argument);
+    EXPECT_THROW(service->CaptureAsync(service->carVisualizer.Get(), nullptr, {}, setup), std::invalid_argument);
+    EXPECT_FALSE(service->IsProcessing()) << "nothing queued";
+
+    auto large = service->CaptureWithSharedAsync({}, setup);
+    for (int i = 0; i < 60 && !large.IsDone(); ++i) Step();
+    ASSERT_FALSE(large.IsFaulted());
+    const auto firstTarget = service->SharedRenderTarget();
+    SimpleCaptureService::CaptureSettings small;
+    small.width = small.height = 256;
+    auto same = service->CaptureWithSharedAsync({}, setup);
+    std::stop_source cancel;
+    auto cancelled = service->CaptureWithSharedAsync({}, setup, cancel.get_token());
+    auto smaller = service->CaptureWithSharedAsync(small, setup);
+    cancel.request_stop();
+    for (int i = 0; i < 60 && !smaller.IsDone(); ++i) Step();
+    ASSERT_TRUE(same.IsDone() && cancelled.IsDone() && smaller.IsDone());
+    EXPECT_TRUE(cancelled.IsFaulted());
+    EXPECT_EQ(setups, 3) << "the cancelled request was settled without building";
+    ASSERT_FALSE(smaller.IsFaulted());
+    EXPECT_EQ(smaller.Result()->Width(), 256);
+    EXPECT_NE(service->SharedRenderTarget(), firstTarget) << "a new target for the new size";
+    EXPECT_EQ(service->SharedRenderTarget()->Width(), 256);
+}

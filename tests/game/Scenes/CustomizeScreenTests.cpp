@@ -56,7 +56,9 @@ TEST_F(CustomizeScreen, AFreePartIsAppliedToTheCar)
     EXPECT_EQ(window->PanelState(), CustomizePanelState::Parts);
     ASSERT_TRUE(PicturesDone(window->GetGameObject()));
     auto* picture = Testing::UiDriver::Find("PreviewCar/CarPicture")->GetComponent<UI::CarDesignView>();
-    const auto before = picture->Shown();
+    // The preview is a live picture: the same target, drawn again for every pick.
+    driver.StepSeconds(0.3);
+    const auto before = picture->Shown()->Version();
     ASSERT_TRUE(Click(Tile("PartList", 1)));
     EXPECT_EQ(Entry(car, CarDesignLayers::front_bumper).ID, 1);
     EXPECT_EQ(Entry(window->PreviewCar(), CarDesignLayers::front_bumper).ID, 1);
@@ -64,8 +66,8 @@ TEST_F(CustomizeScreen, AFreePartIsAppliedToTheCar)
     EXPECT_EQ(save.Cars.at(0).Designs->at(static_cast<std::size_t>(car->SelectedDesignSlot()))->Parts->at(CarDesignLayers::front_bumper).ID, 1);
     EXPECT_FALSE(Testing::UiDriver::Find("PackInfo"));
     ASSERT_TRUE(PicturesDone(window->GetGameObject()));
-    EXPECT_NE(picture->Shown(), before);
     driver.StepSeconds(0.3);
+    EXPECT_NE(picture->Shown()->Version(), before);
     ASSERT_TRUE(frames.SaveScreenshot("customize_window.png"));
     EXPECT_TRUE(PictureDrawn(picture->GetGameObject()));
 }
@@ -103,6 +105,37 @@ TEST_F(CustomizeScreen, ALockedPartWaitsForItsPack)
     EXPECT_EQ(Amount(1), 0);
     EXPECT_EQ(Entry(car, CarDesignLayers::front_bumper).ID, 2);
     EXPECT_FALSE(Testing::UiDriver::Find("PackInfo"));
+    BumperPart(2)->Pack = nullptr;
+}
+
+// A tile's lock follows its own pack: buying that pack lifts it, buying another leaves it. Each
+// tile frames its part: the picture fills the tile instead of a speck on the car's canvas.
+TEST_F(CustomizeScreen, APartTilesLockFollowsItsOwnPackAndItsPictureIsFramedToThePart)
+{
+    auto shop = App<Cars::CarsShopService>();
+    auto kit = shop->GetPack(22), other = shop->GetPack(28);
+    ASSERT_TRUE(kit && other && shop->IsLocked(kit.get()) && shop->IsLocked(other.get()));
+    BumperPart(1)->Pack = kit;
+    BumperPart(2)->Pack = other;
+    ASSERT_TRUE(Click("Front bumperButton"));
+    driver.StepSeconds(0.3);
+    auto lock = [&](std::size_t tile) { return Tile("PartList", tile)->Find("Lock")->ActiveInHierarchy(); };
+    EXPECT_FALSE(lock(0));
+    EXPECT_TRUE(lock(1));
+    EXPECT_TRUE(lock(2));
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* image = Tile("PartList", i)->GetComponent<UI::PartThumbnailView>()->_graphicsColor.Get();
+        ASSERT_TRUE(image && image->Sprite);
+        const auto& region = image->Sprite->Region;
+        EXPECT_LT(region.width, image->Sprite->Source->Width() * 0.6f) << "framed to the bumper, not the whole car";
+    }
+    ASSERT_TRUE(frames.SaveScreenshot("customize_part_tiles.png"));
+
+    shop->UnlockPack(kit);
+    shop->OnPurchased.Raise(kit);
+    EXPECT_FALSE(lock(1));
+    EXPECT_TRUE(lock(2)) << "another pack's tile keeps its lock";
+    BumperPart(1)->Pack = nullptr;
     BumperPart(2)->Pack = nullptr;
 }
 

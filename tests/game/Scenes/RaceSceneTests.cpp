@@ -339,6 +339,11 @@ TEST_F(RaceScene, GaugesSceneryAndLightingFollowTheCarOnScreen)
     burning->NitroActive = true;
     Step(12);
     ASSERT_TRUE(frames.SaveScreenshot("race_nitro.png"));
+    // Afterimages of the car peel off behind it while nitro burns.
+    int afterimages = 0;
+    for (auto* each : Player()->GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>())
+        if (each->Enabled() && each->GetGameObject()->Parent()->Name().starts_with("Ghost_")) ++afterimages;
+    EXPECT_GT(afterimages, 0);
     const auto* drawn = frames.LastFrame().FindBySource(flame);
     ASSERT_NE(drawn, nullptr);
     const auto flameAt = drawn->Bounds.Center();

@@ -185,3 +185,20 @@ TEST_F(CarPictureWidget, ACardClonedForAListKeepsItsOwnTierBadge)
     EXPECT_TRUE(copyTiers->Tiers[2].Get()->ActiveSelf());
     EXPECT_FALSE(copyTiers->Tiers[0].Get()->ActiveSelf());
 }
+
+TEST_F(CarPictureWidget, AWidgetWithALiveCaptureShowsItsTargetAndRedrawsOnEveryDesign)
+{
+    auto* live = Cars::CarCaptureRig::CreateLive(database->Art, "Live");
+    picture->liveCapture = Engine::Ref<Cars::RenderTargetCaptureService>(live);
+    auto car = Car(1, 0);
+    presenter->SetData(car);
+    EXPECT_FALSE(loading->ActiveSelf());
+    EXPECT_EQ(pictureView->Shown(), live->RenderTarget()->Pixels());
+    EXPECT_EQ(service->QueuedCount() + (service->IsProcessing() ? 1u : 0u), 0u) << "nothing through the shared queue";
+    for (int i = 0; i < 60 && live->RenderCount() == 0; ++i) Step();
+    EXPECT_GT(pictureView->Shown()->GetPixel(256, 205).r, 0.6f);
+    car->SetDesignPart(Cars::CarDesignLayers::body, 0, 1);
+    for (int i = 0; i < 60 && live->RenderCount() == 1; ++i) Step();
+    EXPECT_EQ(pictureView->Shown(), live->RenderTarget()->Pixels());
+    EXPECT_GT(pictureView->Shown()->GetPixel(256, 205).b, 0.6f) << "now blue";
+}

@@ -102,3 +102,36 @@ TEST_F(PartThumbnail, DisablingDuringLoadsGivesBackEveryReferenceAndAHiddenTileL
     Step(2);
     EXPECT_EQ(Refs(), before);
 }
+
+TEST_F(PartThumbnail, BothImagesAreFramedAlikeToWhatThePartDraws)
+{
+    // A 10 x 10 canvas with a part drawn at x 2..5, y 6..7 (colour) and x 1..5 (outline).
+    auto canvas = [](int from) {
+        auto texture = std::make_shared<Engine::Texture>(10, 10);
+        for (int x = from; x < 6; ++x)
+            for (int y = 6; y < 8; ++y) texture->SetPixel(x, y, Engine::Color::White());
+        return Engine::Sprite::FromTexture(texture, "part");
+    };
+    const Engine::Rect colour = PartThumbnailPresenter::DrawnBounds(*canvas(2));
+    EXPECT_FLOAT_EQ(colour.xMin(), 0.2f);
+    EXPECT_FLOAT_EQ(colour.xMax(), 0.6f);
+    EXPECT_FLOAT_EQ(colour.yMin(), 0.6f);
+    EXPECT_FLOAT_EQ(colour.yMax(), 0.8f);
+    EXPECT_EQ(PartThumbnailPresenter::DrawnBounds(*Engine::Sprite::FromTexture(std::make_shared<Engine::Texture>(4, 4))).width, 0)
+        << "nothing drawn: no frame";
+    const auto framed = PartThumbnailPresenter::Framed(canvas(1), Engine::Rect::MinMax(0.1f, 0.6f, 0.6f, 0.8f));
+    EXPECT_FLOAT_EQ(framed->Region.x, 1);
+    EXPECT_FLOAT_EQ(framed->Region.y, 6);
+    EXPECT_FLOAT_EQ(framed->Region.width, 5);
+    EXPECT_FLOAT_EQ(framed->Region.height, 2);
+
+    // The shipped part: both images cut to the same fraction of their canvas.
+    presenter->SetData(Part());
+    Step(3);
+    const auto* c = view->_graphicsColor->Sprite.get();
+    const auto* o = view->_graphicsOutline->Sprite.get();
+    ASSERT_TRUE(c && o);
+    EXPECT_LT(c->Region.width, c->Source->Width() * 0.5f);
+    EXPECT_FLOAT_EQ(c->Region.x / c->Source->Width(), o->Region.x / o->Source->Width());
+    EXPECT_FLOAT_EQ(c->Region.width / c->Source->Width(), o->Region.width / o->Source->Width());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+// Draws a draw list's triangles straight into a texture on the CPU, row span by row span with
+// nearest sampling and source-over blending: the car captures' path. Each texture's drawn
+// (non-transparent) columns per row are found once per version, so the mostly empty canvases of
+// car parts cost only what they draw.
+class SpanRasterizer final {
+public:
+    // Fills target with clear, then draws the list on top.
+    void Draw(const DrawList& list, Texture& target, Color clear);
+
+private:
+    struct Spans {
+        std::weak_ptr<const Texture> owner;
+        std::uint64_t version = 0;
+        std::vector<std::int32_t> first, last; // per row; first > last when the row is empty
+    };
+    struct Clip {
+        int x0, y0, x1, y1; // pixels, x1 and y1 excluded
+    };
+
+    const Spans& SpansOf(const std::shared_ptr<const Texture>& texture);
+    void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture* texture, const Spans* spans,
+                      const Clip& clip, Texture& target);
+    void Prune();
+
+    std::unordered_map<const Texture*, Spans> _spans;
+};
+
+} // namespace Engine
