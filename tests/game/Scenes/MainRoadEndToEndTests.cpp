@@ -34,6 +34,7 @@
 #include "game/RewardSystems/TrophyRoad.h"
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
+#include "game/UI/Garage/UpgradesPresenter.h"
 #include "game/UI/GameResult/GameResultPresenter.h"
 #include "game/UI/GameResult/GameResultView.h"
 #include "game/UI/GameResult/OnlineGameResultWindowPresenter.h"
@@ -247,6 +248,18 @@ TEST_F(MainRoad, ANewPlayerGoesFromTheFirstCarThroughCampaignAndOnlineRacesAndFi
     EXPECT_TRUE(won) << times;
     EXPECT_TRUE(Onboarding::Instance()->IsFirstRaceDone());
     BackToMenu();
+
+    // The only car has no nitro and the first race paid for its first step: the upgrades window
+    // points at the price, then at the way out, then at the hub's race button.
+    ASSERT_TRUE(ui.Until([&] { return Shown<UI::UpgradesPresenter>(); }, 120));
+    const float coinsBeforeNitro = Coins();
+    ASSERT_FALSE(ui.Click("RaceButton"));
+    ASSERT_TRUE(ui.Click("UpgradesWindow/Detail/Footer/PriceButton1"));
+    ui.Seconds(0.3);
+    EXPECT_EQ(garage->GetUpgradeLevelData(Cars::UpgradeCategory::Nitro).Level, 1);
+    EXPECT_EQ(Coins(), coinsBeforeNitro - 450);
+    ASSERT_TRUE(ui.Click("UpgradesWindow/CloseButton"));
+    ui.Seconds(0.3);
     const float coinsAfterFirstRace = Coins();
 
     // Before the first tournament race is done the hub's race button starts it straight away.
