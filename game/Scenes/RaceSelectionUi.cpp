@@ -31,6 +31,11 @@
 #include "game/UI/Races/RegulationRaceView.h"
 #include "game/UI/Races/SelectRacePresenter.h"
 #include "game/UI/Races/SelectRaceView.h"
+#include "game/UI/Races/RaceLeaderboardEntryListView.h"
+#include "game/Scenes/LeaderboardLayout.h"
+#include "framework/UI/CountdownView.h"
+#include "game/Database/ZorvaneDatabase.h"
+#include "framework/Architecture/AppServiceLocator.h"
 
 namespace DragRacing::Scenes {
 
@@ -217,7 +222,8 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     return presenter;
 }
 
-UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScene* loadGameScene)
+UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScene* loadGameScene,
+                                       const std::shared_ptr<const Cars::ICarCatalog>& cars)
 {
     auto* presenter = CategoryWindow<UI::OnlineWindowPresenter, UI::OnlineView>(pool, "OnlineWindow", "Online", loadGameScene);
     auto* window = presenter->GetGameObject();
@@ -226,23 +232,11 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
     auto* board = Box("Leaderboard", window, 380, -75, 900, 260);
     Layout::Rounded(board, Style::Sunken);
     // Fifty rows scroll; the player's own is scrolled to.
-    auto* rowsArea = Box("RowsScroll", board, 0, -25, 860, 190);
-    auto* scroll = rowsArea->AddComponent<Engine::ScrollView>();
-    scroll->Horizontal = false;
-    scroll->Movement = Engine::ScrollView::MovementType::Clamped;
-    auto* rows = GameObject::Create("Rows", rowsArea);
-    auto* rowsRect = rows->AddComponent<Engine::RectTransform>();
-    rowsRect->AnchorMin = {0, 1};
-    rowsRect->AnchorMax = {1, 1};
-    rowsRect->Pivot = {0.5f, 1};
-    rowsRect->SizeDelta = {0, 0};
-    auto* column = rows->AddComponent<Engine::VerticalLayoutGroup>();
-    column->Spacing = 2;
-    column->ChildForceExpandHeight = false;
-    rows->AddComponent<Engine::ContentSizeFitter>()->VerticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->Content = rowsRect;
-    view->_leaderboardEntriesList = rows;
-    view->_leaderboardScroll = scroll;
+    auto* list = BuildLeaderboardList(board, 0, -25, 880, 200, cars);
+    view->_leaderboardEntriesList = list;
+    view->_leaderboardScroll = list->GetGameObject()->GetComponent<Engine::ScrollView>();
+    view->_nestedViews.emplace_back(list->GetGameObject()->GetComponent<UI::RaceLeaderboardEntryListView>());
+    presenter->_nestedPresenters.emplace_back(list);
     auto* current = Box("CurrentTab", board, -220, 100, 300, 50);
     auto* last = Box("LastTab", board, 120, 100, 300, 50);
     // The shown period's tab is lit.
@@ -256,7 +250,11 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
         if (auto* w = online.Get()) w->SetCurrent(false);
     });
     view->_leaderboardButtons = {currentImage, lastImage};
-    view->_countdown = Label("Countdown", board, 360, 100, 200, 40, "", 24, Style::DimText);
+    auto* countdown = Layout::Countdown("Countdown", board, 360, 100, 200, "Resets in ");
+    countdown->GetGameObject()->SetActive(false);
+    view->_countdownPresenter = countdown;
+    view->_nestedViews.emplace_back(countdown->GetGameObject()->GetComponent<Korrin::UI::CountdownView>());
+    presenter->_nestedPresenters.emplace_back(countdown);
     view->_leaderboardLoading = Label("Loading", board, 0, -30, 400, 50, "Loading...", 32, Style::DimText)->GetGameObject();
     view->_leaderboardLoading->SetActive(false);
     auto* card = window->Find("RaceCard");
@@ -312,7 +310,8 @@ RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shar
     CategoryWindow<UI::CampaignPresenter, UI::RaceCategoryView>(pool, "CampaignWindow", "Campaign", loadGameScene);
     windows.Tournament = CategoryWindow<UI::TournamentPresenter, UI::RaceCategoryView>(pool, "TournamentWindow", "Tournament", loadGameScene);
     CategoryWindow<UI::DuelWindowPresenter, UI::RaceCategoryView>(pool, "DuelWindow", "Duel", loadGameScene);
-    OnlineWindow(pool, loadGameScene);
+    auto cars = Korrin::Architecture::AppServiceLocator::Instance().Get<ZorvaneDatabase>(Korrin::Architecture::ServiceLocatorScope::Application);
+    OnlineWindow(pool, loadGameScene, cars);
     return windows;
 }
 

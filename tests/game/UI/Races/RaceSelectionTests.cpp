@@ -15,6 +15,7 @@
 #include "game/UI/MessageInfoPresenter.h"
 #include "game/UI/MessageInfoView.h"
 #include "game/UI/Races/OnlineView.h"
+#include "game/UI/Races/RaceLeaderboardEntryListView.h"
 #include "game/UI/Races/OnlineWindowPresenter.h"
 #include "game/UI/Races/RaceCardText.h"
 #include "game/UI/Races/RaceCategoryPresenter.h"
@@ -410,7 +411,9 @@ TEST_F(RaceSelection, TheLeaderboardScrollsToThePlayersRow)
         // The row is inside the board.
         Engine::Canvas::ForceUpdateCanvases();
         const auto board = scroll->GetGameObject()->GetComponent<Engine::RectTransform>()->WorldRect();
-        const auto shown = view->_leaderboardEntriesList->Children()[c.row]->GetComponent<Engine::RectTransform>()->WorldRect();
+        auto* rowList = view->_leaderboardEntriesList->GetGameObject()->GetComponent<UI::RaceLeaderboardEntryListView>();
+        ASSERT_EQ(rowList->RowCount(), scores.size());
+        const auto shown = rowList->RowAt(c.row)->GetGameObject()->GetComponent<Engine::RectTransform>()->WorldRect();
         EXPECT_GE(shown.yMin() + 0.5f, board.yMin()) << c.row;
         EXPECT_LE(shown.yMax() - 0.5f, board.yMax()) << c.row;
     }
