@@ -52,7 +52,6 @@
 #include "game/UI/MainMenu/OpenFuelWindow.h"
 #include "game/UI/MainMenu/OpenOnlineTicketsWindow.h"
 #include "game/UI/MainMenu/OpenSeasonBoostersWindow.h"
-#include "game/UI/Shop/CarsShopPresenter.h"
 #include "engine/ui/Button.h"
 #include "game/UI/MainMenu/MainMenuScreenHandler.h"
 #include "game/UI/MainMenu/MainMenuScreenPresenter.h"
@@ -141,7 +140,7 @@ Korrin::Tasks::BaseTask* BuildNitroTutorial(GameObject& gate, GameObject& pool, 
     return steps;
 }
 
-// The shop from its hub button, and the refill windows wherever fuel, tickets or boosters run
+// The shop (its hub button is the hub's), and the refill windows wherever fuel, tickets or boosters run
 // short (the hub's wallet buttons, the race category windows).
 void WireShopAndRefills(GameObject& pool, GameObject& hub)
 {
@@ -151,11 +150,6 @@ void WireShopAndRefills(GameObject& pool, GameObject& hub)
     for (auto* opener : hub.GetComponentsInChildren<UI::OpenFuelWindow>(true)) opener->_openRefill = refills.Fuel;
     for (auto* opener : hub.GetComponentsInChildren<UI::OpenOnlineTicketsWindow>(true)) opener->_openRefill = refills.Tickets;
     for (auto* opener : pool.GetComponentsInChildren<UI::OpenSeasonBoostersWindow>(true)) opener->_openRefill = refills.Boosters;
-    if (auto* shop = hub.Find("ShopButton"))
-        if (auto* button = shop->GetComponent<Engine::Button>())
-            button->OnClick.Subscribe([] {
-                if (auto* manager = Korrin::UI::WindowManager::Existing()) manager->Open<UI::Shop::CarsShopPresenter>(true);
-            });
 }
 
 // The menu: its start-up registers the window manager, initialises every presenter under the
