@@ -10,6 +10,8 @@
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/LeaderboardLayout.h"
+#include "game/Scenes/RaceCardWidgets.h"
+#include "game/UI/Races/RaceLengthView.h"
 #include "framework/UI/CountdownView.h"
 #include "game/UI/Races/RaceLeaderboardEntryListView.h"
 #include "game/Scenes/RaceScenes.h"
@@ -97,11 +99,13 @@ T* Common(GameObject*& panel, const char* name, GameObject& pool, UI::GameResult
     auto* cardView = card->AddComponent<UI::RaceView>();
     cardView->_title = Layout::Label("RaceTitle", card, -50, 28, 420, 50, "", Style::HeadingSize, Style::Text, Engine::TextAlignment::Left);
     cardView->_title->Style.Bold = true;
-    cardView->_length = Layout::Label("Length", card, 180, 28, 160, 40, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Right);
+    cardView->_length = RaceCardWidgets::Length(card, 180, 28, 160, 40, Style::SmallSize, Engine::TextAlignment::Right);
     cardView->_opponent = Layout::Label("Opponent", card, -50, -28, 420, 40, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Left);
-    cardView->_difficultyLabel =
-        Layout::Label("Difficulty", card, 180, -28, 160, 40, "", Style::SmallSize, Style::Currency, Engine::TextAlignment::Right);
+    cardView->_difficulty = RaceCardWidgets::Difficulty(card, 180, -28, 160, 40, Style::SmallSize, Engine::TextAlignment::Right);
     auto* cardPresenter = card->AddComponent<UI::RacePresenter>();
+    cardPresenter->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(cardView->_length.Get()),
+                                        Engine::Ref<Korrin::Architecture::MVP::Presenter>(cardView->_difficulty.Get())};
+    cardView->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(cardView->_length->GetGameObject()->GetComponent<UI::RaceLengthView>())};
     window->_nestedPresenters.emplace_back(cardPresenter);
     view->_racePresenter = cardPresenter;
     Layout::OnClick(next, window, &T::NextRace);

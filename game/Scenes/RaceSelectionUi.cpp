@@ -33,6 +33,8 @@
 #include "game/UI/Races/SelectRaceView.h"
 #include "game/UI/Races/RaceLeaderboardEntryListView.h"
 #include "game/Scenes/LeaderboardLayout.h"
+#include "game/Scenes/RaceCardWidgets.h"
+#include "game/UI/Races/RaceLengthView.h"
 #include "framework/UI/CountdownView.h"
 #include "game/Database/ZorvaneDatabase.h"
 #include "framework/Architecture/AppServiceLocator.h"
@@ -56,6 +58,19 @@ void CloseButton(GameObject* window, float w, float h)
     Layout::CloseButton(window, w / 2 - 130, h / 2 - 60, action);
 }
 
+// The card's presenter, with its difficulty and length widgets nested so they start with it.
+UI::RacePresenter* WithWidgets(GameObject* card, UI::RaceView* view)
+{
+    auto* presenter = card->AddComponent<UI::RacePresenter>();
+    // The badge's object is the card's to show or hide (races with a leaderboard have none).
+    if (auto* difficulty = view->_difficulty.Get()) presenter->_nestedPresenters.emplace_back(difficulty);
+    if (auto* length = view->_length.Get()) {
+        presenter->_nestedPresenters.emplace_back(length);
+        view->_nestedViews.emplace_back(length->GetGameObject()->GetComponent<UI::RaceLengthView>());
+    }
+    return presenter;
+}
+
 // The race card's texts inside parent, laid out for a card of width w; the card's presenter.
 UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
 {
@@ -67,8 +82,8 @@ UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
     view->_title->Style.Bold = true;
     view->_opponent = Label("Opponent", card, 0, top - (large ? 110 : 90), w - 40, 44, "", text, Style::DimText);
     // Difficulty and race length share a line.
-    view->_difficultyLabel = Label("Difficulty", card, -w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, "", text, Style::Currency);
-    view->_length = Label("Length", card, w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, "", text, Style::DimText);
+    view->_difficulty = RaceCardWidgets::Difficulty(card, -w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, text);
+    view->_length = RaceCardWidgets::Length(card, w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, text);
     auto* fuel = Box("Fuel", card, -w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
     Label("Icon", fuel, -40, 0, 120, 44, "Fuel", text, Style::DimText, TextAlignment::Right);
     view->_fuelConsumptionParent = fuel;
@@ -78,7 +93,7 @@ UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
     view->_onlineTicketConsumptionParent = tickets;
     view->_onlineTicketConsumptionValue = Label("Value", tickets, 80, 0, 100, 44, "", text, Style::Currency, TextAlignment::Left);
     if (large) view->_rewards = Label("Rewards", card, 0, top - 270, w - 40, 44, "", text, Style::Claimable);
-    return card->AddComponent<UI::RacePresenter>();
+    return WithWidgets(card, view);
 }
 
 // One section card of the selection window: a button showing the collection, its current race
@@ -123,8 +138,8 @@ UI::RacePresenter* RaceRow(GameObject& parent)
     view->_title = Label("RaceTitle", row, -150, 30, 300, 50, "", 36, Style::Text, TextAlignment::Left);
     view->_title->Style.Bold = true;
     view->_opponent = Label("Opponent", row, -110, -25, 380, 40, "", 26, Style::DimText, TextAlignment::Left);
-    view->_length = Label("Length", row, 75, 30, 130, 40, "", 26, Style::DimText, TextAlignment::Left);
-    view->_difficultyLabel = Label("Difficulty", row, 210, 30, 180, 40, "", 28, Style::Currency, TextAlignment::Right);
+    view->_length = RaceCardWidgets::Length(row, 75, 30, 130, 40, 26, TextAlignment::Left);
+    view->_difficulty = RaceCardWidgets::Difficulty(row, 210, 30, 180, 40, 28, TextAlignment::Right);
     auto* fuel = Box("Fuel", row, 210, -25, 180, 40);
     Label("Icon", fuel, -20, 0, 140, 40, "Fuel", 26, Style::DimText, TextAlignment::Right);
     view->_fuelConsumptionParent = fuel;
@@ -133,7 +148,7 @@ UI::RacePresenter* RaceRow(GameObject& parent)
     Label("Icon", tickets, -20, 0, 140, 40, "Tickets", 26, Style::DimText, TextAlignment::Right);
     view->_onlineTicketConsumptionParent = tickets;
     view->_onlineTicketConsumptionValue = Label("Value", tickets, 70, 0, 60, 40, "", 26, Style::Currency, TextAlignment::Right);
-    return row->AddComponent<UI::RacePresenter>();
+    return WithWidgets(row, view);
 }
 
 // A quick race of the regulation strip: its title and length on one button.
@@ -148,8 +163,8 @@ UI::RacePresenter* QuickRaceCard(GameObject& parent)
     auto* view = card->AddComponent<UI::RaceView>();
     view->_title = Label("RaceTitle", card, -50, 0, 260, 50, "", 32, Style::Text, TextAlignment::Left);
     view->_title->Style.Bold = true;
-    view->_length = Label("Length", card, 130, 0, 120, 40, "", 26, Style::DimText, TextAlignment::Right);
-    return card->AddComponent<UI::RacePresenter>();
+    view->_length = RaceCardWidgets::Length(card, 130, 0, 120, 40, 26, TextAlignment::Right);
+    return WithWidgets(card, view);
 }
 
 // The regulation races under the section cards: free races against a new opponent every visit.

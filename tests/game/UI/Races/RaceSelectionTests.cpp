@@ -16,6 +16,8 @@
 #include "game/UI/MessageInfoView.h"
 #include "game/UI/Races/OnlineView.h"
 #include "game/UI/Races/RaceLeaderboardEntryListView.h"
+#include "game/UI/Races/RaceDifficultyView.h"
+#include "game/UI/Races/RaceLengthView.h"
 #include "game/UI/Races/OnlineWindowPresenter.h"
 #include "game/UI/Races/RaceCardText.h"
 #include "game/UI/Races/RaceCategoryPresenter.h"
@@ -34,6 +36,12 @@ using Korrin::Architecture::ServiceLocatorScope;
 using UI::RaceCardText;
 
 namespace {
+
+// What a card's length widget reads.
+std::string LengthText(const UI::RaceView& card)
+{
+    return card._length->GetGameObject()->GetComponent<UI::RaceLengthView>()->_length->Text;
+}
 
 class OwnedTiers final : public Races::IGarageCarTiers {
 public:
@@ -308,9 +316,15 @@ TEST_F(RaceSelection, ARaceCardShowsTheOpponentTheSessionBuilds)
     EXPECT_FALSE(card->_onlineTicketConsumptionParent->ActiveSelf());
     ASSERT_TRUE(campaign->Session()->AICar);
     EXPECT_NE(card->_opponent->Text.find(std::to_string(campaign->Session()->AICar->PowerIndex())), std::string::npos);
-    EXPECT_TRUE(card->_difficultyLabel->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(card->_difficulty->GetGameObject()->ActiveSelf());
+    // Only the badge of the opponent's difficulty for the selected car shows.
+    const int difficulty = RaceCardText::Difficulty(garage->SelectedCar()->PowerIndex(), campaign->Session()->AICar->PowerIndex(), &race->OpponentAI);
+    EXPECT_EQ(card->_difficulty->Difficulty(), difficulty);
+    auto* badges = card->_difficulty->GetGameObject()->GetComponent<UI::RaceDifficultyView>();
+    ASSERT_EQ(badges->_difficulties.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(badges->_difficulties[static_cast<std::size_t>(i)]->ActiveSelf(), i == difficulty) << i;
     // The length is the first map's; a map whose record is of another kind leaves the text.
-    EXPECT_EQ(card->_length->Text, "1/4 Mile");
+    EXPECT_EQ(LengthText(*card), "1/4 Mile");
     auto* cardPresenter = campaign->GetGameObject()->Find("RaceCard")->GetComponent<UI::RacePresenter>();
     ASSERT_TRUE(cardPresenter);
     auto& map = race->Maps.front();
@@ -318,24 +332,24 @@ TEST_F(RaceSelection, ARaceCardShowsTheOpponentTheSessionBuilds)
     half->Length = Users::RaceLength::HalfMile;
     map->Metadata = half;
     cardPresenter->SetData(race);
-    EXPECT_EQ(card->_length->Text, "1/2 Mile");
+    EXPECT_EQ(LengthText(*card), "1/2 Mile");
     struct Other final : Korrin::Worlds::BaseMapMetadata {};
     map->Metadata = std::make_shared<Other>();
     cardPresenter->SetData(race);
-    EXPECT_EQ(card->_length->Text, "1/2 Mile");
+    EXPECT_EQ(LengthText(*card), "1/2 Mile");
 
     // An online race has a leaderboard: no difficulty badge, also after the card shows again.
     auto* online = Open<UI::OnlineWindowPresenter>();
     online->SetData(Section(races->Online.at(Cars::CarTier::D)));
     Step();
     auto* onlineCard = online->GetGameObject()->Find("RaceCard")->GetComponent<UI::RaceView>();
-    EXPECT_FALSE(onlineCard->_difficultyLabel->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(onlineCard->_difficulty->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(onlineCard->_onlineTicketConsumptionParent->ActiveSelf());
     manager->CloseFocusedWindow({}, false);
     Step(30);
     manager->Open(online, true);
     Step(30);
-    EXPECT_FALSE(onlineCard->_difficultyLabel->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(onlineCard->_difficulty->GetGameObject()->ActiveSelf());
 }
 
 // The online window against the loopback fake backend: the leaderboard of the chosen race.
@@ -442,7 +456,7 @@ TEST_F(RaceSelection, AQuickRaceStartsOnTheFirstTapWithoutCosts)
     auto* second = view->Rows()[1].Get();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->GetGameObject()->GetComponent<UI::RaceView>()->_title->Text, races->Regulation->Races[1]->Title);
-    EXPECT_EQ(second->GetGameObject()->GetComponent<UI::RaceView>()->_length->Text, "1/4 Mile");
+    EXPECT_EQ(LengthText(*second->GetGameObject()->GetComponent<UI::RaceView>()), "1/4 Mile");
     EXPECT_EQ(races->Regulation->Races[1]->Seed, Races::SeedType::RegulationRaceSeed);
     ClickOn(second->GetGameObject());
     ClickOn(second->GetGameObject()); // a second tap before the scene changes
