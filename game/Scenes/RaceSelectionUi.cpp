@@ -34,6 +34,9 @@
 #include "game/UI/Races/RaceLeaderboardEntryListView.h"
 #include "game/Scenes/LeaderboardLayout.h"
 #include "game/Scenes/RaceCardWidgets.h"
+#include "game/Scenes/CarWidgetsLayout.h"
+#include "game/UI/CarTierView.h"
+#include "game/UI/Races/CarRequirementView.h"
 #include "game/UI/Races/RaceLengthView.h"
 #include "framework/UI/CountdownView.h"
 #include "game/Database/ZorvaneDatabase.h"
@@ -223,11 +226,25 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     auto* race = Layout::Button("RaceButton", ready, 0, 0, 520, 130, "RACE", ButtonKind::Main);
     race->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Style.FontSize = Style::NumberSize;
     auto* missing = Box("Missing", window, 380, -290, 900, 150);
-    view->_requirement = Label("Requirement", missing, 0, 0, 860, 80, "", 40, Style::Error);
+    // What the selected car lacks: a car of the race's class, or the one car it asks for.
+    Label("Requirement", missing, -230, 0, 400, 80, "Needs a car of class", 36, Style::Error, TextAlignment::Right);
+    auto* tier = CarWidgets::TierBadge(missing, 30, 0, 90);
+    tier->GetGameObject()->SetActive(false);
+    view->_requiredCarTier = tier;
+    auto* required = Box("RequiredCar", missing, 160, 0, 420, 100);
+    auto* requiredView = required->AddComponent<UI::CarRequirementView>();
+    requiredView->_carTierPresenter = CarWidgets::TierBadge(required, -160, 0, 90);
+    requiredView->_title = Label("Title", required, 60, 0, 300, 80, "", 36, Style::Text, TextAlignment::Left);
+    requiredView->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(
+        requiredView->_carTierPresenter->GetGameObject()->GetComponent<UI::CarTierView>())};
+    auto* requiredPresenter = required->AddComponent<UI::CarRequirementPresenter>();
+    requiredPresenter->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(requiredView->_carTierPresenter.Get())};
+    required->SetActive(false);
+    view->_requiredCar = requiredPresenter;
     view->_panelStates = {ready, missing};
 
     auto* presenter = window->template AddComponent<Presenter>();
-    presenter->_nestedPresenters = {card};
+    presenter->_nestedPresenters = {card, tier, requiredPresenter};
     presenter->_loadGameScene = loadGameScene;
     race->OnClick.Subscribe([p = Engine::Ref<Presenter>(presenter)] {
         if (auto* window = p.Get()) window->Race();

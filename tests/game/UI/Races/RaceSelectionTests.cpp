@@ -17,6 +17,8 @@
 #include "game/UI/Races/OnlineView.h"
 #include "game/UI/Races/RaceLeaderboardEntryListView.h"
 #include "game/UI/Races/RaceDifficultyView.h"
+#include "game/UI/Races/CarRequirementView.h"
+#include "game/Cars/CarPackData.h"
 #include "game/UI/Races/RaceLengthView.h"
 #include "game/UI/Races/OnlineWindowPresenter.h"
 #include "game/UI/Races/RaceCardText.h"
@@ -268,6 +270,7 @@ TEST_F(RaceSelection, ShortFuelOrTicketsTakeNothingAndSaySo)
 
 TEST_F(RaceSelection, TheRaceButtonRefusesWhileTheCarDoesNotMeetTheRace)
 {
+    Engine::FrameRenderer frames(Runtime());
     SetFuel(5);
     std::shared_ptr<Cars::CarData> tierC;
     for (const auto& car : cars->Cars)
@@ -281,7 +284,21 @@ TEST_F(RaceSelection, TheRaceButtonRefusesWhileTheCarDoesNotMeetTheRace)
     auto* view = campaign->GetGameObject()->GetComponent<UI::RaceCategoryView>();
     EXPECT_FALSE(view->_panelStates[0]->ActiveSelf());
     EXPECT_TRUE(view->_panelStates[1]->ActiveSelf());
-    EXPECT_EQ(view->_requirement->Text, "Needs a class D car");
+    // The panel names the class the race asks for: the tier badge shows D, no particular car.
+    ASSERT_TRUE(view->_requiredCarTier && view->_requiredCar);
+    EXPECT_TRUE(view->_requiredCarTier->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(view->_requiredCar->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(view->_requiredCarTier->GetGameObject()->Find("D")->ActiveSelf());
+    EXPECT_FALSE(view->_requiredCarTier->GetGameObject()->Find("C")->ActiveSelf());
+    Step();
+    ASSERT_TRUE(frames.SaveScreenshot("race_requirement.png"));
+    // A race that asks for one car shows that car's class and name instead.
+    view->SetRequirements(Cars::CarTier::D, tierC->CarEntity);
+    EXPECT_FALSE(view->_requiredCarTier->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(view->_requiredCar->GetGameObject()->ActiveSelf());
+    auto* required = view->_requiredCar->GetGameObject()->GetComponent<UI::CarRequirementView>();
+    EXPECT_EQ(required->_title->Text, tierC->CarEntity->CarPack->Title);
+    EXPECT_TRUE(required->_carTierPresenter->GetGameObject()->Find("C")->ActiveSelf());
     campaign->Race();
     Step(5);
     EXPECT_EQ(loader->loads, 0);
