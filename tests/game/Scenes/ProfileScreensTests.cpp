@@ -522,6 +522,10 @@ TEST_F(ProfileScreens, LeaderboardRowsShowWhoseTheyAreAndOpenThePlayersProfileWi
     Step();
     auto* rows = list->GetGameObject()->GetComponent<UI::RaceLeaderboardEntryListView>();
     ASSERT_EQ(rows->RowCount(), 4u);
+    // Only the model's rows are drawn: the row they are copied from stays hidden.
+    std::size_t shown = 0;
+    for (auto* object : board->GetComponentsInChildren<UI::RaceLeaderboardEntryView>()) shown += object->GetGameObject()->ActiveInHierarchy();
+    EXPECT_EQ(shown, 4u);
     struct Case {
         const char* rank;
         const char* time;
