@@ -112,16 +112,16 @@ TEST_F(RewardTrackWindows, TheFirstRewardTutorialStepFocusesTheFirstTiersFreeCla
     EXPECT_EQ(step->State(), Korrin::Tasks::State::Success);
     EXPECT_FALSE(gate->_raycastGate->GateEnabled());
 
-    ASSERT_TRUE(Click(Named("Trophy roadButton")));
-    auto* window = Focused<UI::TrophyRoadWindowPresenter>();
+    // Run in the very frame the window opens, the step finds the rows where they will be drawn.
+    auto* window = Korrin::UI::WindowManager::Existing()->Open<UI::TrophyRoadWindowPresenter>(true);
     ASSERT_TRUE(window);
-    auto* panel = window->GetGameObject();
-    auto* row = Row(panel, 1);
-    ASSERT_TRUE(row);
     step->Restart();
     step->Initialize();
     step->Activate();
     EXPECT_EQ(step->State(), Korrin::Tasks::State::Success);
+    auto* panel = window->GetGameObject();
+    auto* row = Row(panel, 1);
+    ASSERT_TRUE(row);
     ASSERT_TRUE(gate->_raycastGate->GateEnabled());
     auto* claim = SlotPart(row, "FreeSlot", "Unlocked/ClaimButton");
     EXPECT_TRUE(Testing::UiDriver::IsUnderPointer(*claim));
@@ -134,6 +134,7 @@ TEST_F(RewardTrackWindows, TheFirstRewardTutorialStepFocusesTheFirstTiersFreeCla
     EXPECT_NEAR(hole[1], centre.y / static_cast<float>(screen.Height), 1e-4f);
     driver.Step();
     ASSERT_TRUE(frames.SaveScreenshot("trophy_road_first_reward_tutorial.png"));
+
     ASSERT_TRUE(Click(claim));
     EXPECT_TRUE(Focused<UI::Claim::ClaimRewardsPresenter>()) << "the press reached the claim";
 }
