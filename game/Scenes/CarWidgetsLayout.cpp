@@ -28,6 +28,8 @@
 #include "game/UI/CarParameterListView.h"
 #include "game/UI/CarParameterPresenter.h"
 #include "game/UI/CarParameterView.h"
+#include "game/UI/CarTierPresenter.h"
+#include "game/UI/CarTierView.h"
 #include "game/UI/CurrentCarDataPresenter.h"
 
 namespace DragRacing::Scenes::CarWidgets {
@@ -235,6 +237,21 @@ UI::CarParameterListPresenter* ParameterList(GameObject* parent, float x, float 
     auto* list = root->AddComponent<UI::CarParameterListPresenter>();
     list->_interactions = Korrin::UI::Interations::None;
     return list;
+}
+
+UI::CarTierPresenter* TierBadge(Engine::GameObject* parent, float x, float y, float size)
+{
+    auto* badge = Layout::Box("Tier", parent, x, y, size, size);
+    auto* view = badge->AddComponent<UI::CarTierView>();
+    for (const char* tier : {"D", "C", "B", "A", "S", "X"}) {
+        auto* object = Layout::Box(tier, badge, 0, 0, size, size);
+        auto* image = object->AddComponent<Engine::Image>();
+        image->RaycastTarget = false;
+        image->PreserveAspect = true;
+        image->Sprite = Engine::Assets::Current().LoadSprite(std::string("art/ui/tiers/") + tier, static_cast<int>(size));
+        view->Tiers.emplace_back(object);
+    }
+    return badge->AddComponent<UI::CarTierPresenter>();
 }
 
 } // namespace DragRacing::Scenes::CarWidgets

@@ -16,6 +16,7 @@ namespace DragRacing::UI {
 class CarDataPresenter;
 class CarDesignPresenter;
 class CarParameterListPresenter;
+class CarTierPresenter;
 } // namespace DragRacing::UI
 
 namespace Engine {
@@ -44,5 +45,7 @@ Engine::GameObject* ScrollColumn(Engine::GameObject* area, float spacing, bool h
 UI::Shop::PricePresenter* PriceButton(Engine::GameObject* object);
 // The four parameter bars (power, drag, shift time, weight) with their names beside them.
 UI::CarParameterListPresenter* ParameterList(Engine::GameObject* parent, float x, float y, float w);
+// The tier badge: one drawing per tier, only the car's shows.
+UI::CarTierPresenter* TierBadge(Engine::GameObject* parent, float x, float y, float size);
 
 } // namespace DragRacing::Scenes::CarWidgets

@@ -6,7 +6,14 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Core/LoadScene.h"
+#include "framework/Architecture/AppServiceLocator.h"
+#include "game/Database/ZorvaneDatabase.h"
 #include "game/Scenes/LayoutKit.h"
+#include "game/Scenes/LeaderboardLayout.h"
+#include "game/Scenes/RaceCardWidgets.h"
+#include "game/UI/Races/RaceLengthView.h"
+#include "framework/UI/CountdownView.h"
+#include "game/UI/Races/RaceLeaderboardEntryListView.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SponsorPayoutsUi.h"
@@ -27,7 +34,6 @@ using Engine::GameObject;
 
 constexpr float Width = 1560;
 constexpr float Height = 960;
-constexpr int LeaderboardRows = 6;
 
 // One car's column: who it is, the winner badge, the time, the acceleration time and top speed.
 UI::CarGameResultPresenter* CarColumn(const char* name, GameObject* panel, float x, const char* who)
@@ -93,11 +99,13 @@ T* Common(GameObject*& panel, const char* name, GameObject& pool, UI::GameResult
     auto* cardView = card->AddComponent<UI::RaceView>();
     cardView->_title = Layout::Label("RaceTitle", card, -50, 28, 420, 50, "", Style::HeadingSize, Style::Text, Engine::TextAlignment::Left);
     cardView->_title->Style.Bold = true;
-    cardView->_length = Layout::Label("Length", card, 180, 28, 160, 40, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Right);
+    cardView->_length = RaceCardWidgets::Length(card, 180, 28, 160, 40, Style::SmallSize, Engine::TextAlignment::Right);
     cardView->_opponent = Layout::Label("Opponent", card, -50, -28, 420, 40, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Left);
-    cardView->_difficultyLabel =
-        Layout::Label("Difficulty", card, 180, -28, 160, 40, "", Style::SmallSize, Style::Currency, Engine::TextAlignment::Right);
+    cardView->_difficulty = RaceCardWidgets::Difficulty(card, 180, -28, 160, 40, Style::SmallSize, Engine::TextAlignment::Right);
     auto* cardPresenter = card->AddComponent<UI::RacePresenter>();
+    cardPresenter->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(cardView->_length.Get()),
+                                        Engine::Ref<Korrin::Architecture::MVP::Presenter>(cardView->_difficulty.Get())};
+    cardView->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(cardView->_length->GetGameObject()->GetComponent<UI::RaceLengthView>())};
     window->_nestedPresenters.emplace_back(cardPresenter);
     view->_racePresenter = cardPresenter;
     Layout::OnClick(next, window, &T::NextRace);
@@ -129,9 +137,10 @@ GameObject* BuildGameResultWindow(GameObject& windowPool)
     window->_sponsorPayoutsPresenter = BuildSponsorPayoutsPanel(*sponsor);
     window->_sponsorPayoutsPresenter->GetGameObject()->GetComponent<Engine::RectTransform>()->AnchoredPosition = {0, 0};
     window->_nestedPresenters.push_back(Engine::Ref<Korrin::Architecture::MVP::Presenter>(window->_sponsorPayoutsPresenter.Get()));
-    // Shown after the onboarding's first race; the upgrades screen comes with the garage.
+    // Shown after the onboarding's first race: the upgrades window is the menu's, whose onboarding
+    // opens it on the first nitro step.
     auto* upgrades = Layout::Button("UpgradesButton", panel, 40, -250, 360, 80, "Upgrades");
-    Layout::Lock(upgrades);
+    Layout::OnClick(upgrades, window, &UI::GameResultPresenter::OpenMainMenu);
     window->_upgradesButton = upgrades;
     Layout::FinishWindow(panel, window);
     return panel;
@@ -143,18 +152,19 @@ GameObject* BuildOnlineGameResultWindow(GameObject& windowPool)
     UI::GameResultView* view = nullptr;
     auto* window = Common<UI::OnlineGameResultWindowPresenter>(panel, "OnlineGameResultWindow", windowPool, view);
     auto* board = Layout::Panel("Leaderboard", panel, -490, -300, 520, 300, Style::Sunken);
-    for (int i = 0; i < LeaderboardRows; ++i) {
-        const std::string name = "Row" + std::to_string(i);
-        auto* row = Layout::Label(name.c_str(), board, 0, 120 - 42 * i, 480, 40, "", Style::BodySize, Style::Text, Engine::TextAlignment::Left);
-        row->GetGameObject()->SetActive(false);
-        view->_leaderboardEntriesList.push_back(row);
-    }
+    auto cars = Korrin::Architecture::AppServiceLocator::Instance().Get<ZorvaneDatabase>(Korrin::Architecture::ServiceLocatorScope::Application);
+    auto* list = BuildLeaderboardList(board, 0, 0, 520, 300, cars);
+    view->_leaderboardEntriesList = list;
+    view->_nestedViews.emplace_back(list->GetGameObject()->GetComponent<UI::RaceLeaderboardEntryListView>());
+    window->_nestedPresenters.emplace_back(list);
     auto* loading = Layout::Label("Loading", board, 0, 0, 480, 44, "Loading...", Style::BodySize, Style::DimText);
     loading->GetGameObject()->SetActive(false);
     view->_leaderboardLoading = loading->GetGameObject();
-    auto* end = Layout::Label("Reset", panel, -490, -470, 520, 34, "", Style::SmallSize, Style::DimText);
+    auto* end = Layout::Countdown("Reset", panel, -490, -470, 520, "Resets in ");
     end->GetGameObject()->SetActive(false);
     view->_countdownPresenter = end;
+    view->_nestedViews.emplace_back(end->GetGameObject()->GetComponent<Korrin::UI::CountdownView>());
+    window->_nestedPresenters.emplace_back(end);
     Layout::FinishWindow(panel, window);
     return panel;
 }

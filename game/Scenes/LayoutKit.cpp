@@ -14,7 +14,10 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/LocalizedText.h"
 #include "framework/UI/CloseAction.h"
+#include "framework/UI/CountdownPresenter.h"
+#include "framework/UI/CountdownView.h"
 #include "framework/UI/TogglePresenter.h"
 #include "framework/UI/ToggleView.h"
 #include "game/Scenes/GameAudio.h"
@@ -340,6 +343,17 @@ ScrollList VerticalScrollList(const char* name, GameObject* parent, float x, flo
     content->AddComponent<Engine::ContentSizeFitter>()->VerticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->Content = contentRect;
     return {root, content, scroll, layout};
+}
+
+Korrin::UI::CountdownPresenter* Countdown(const char* name, GameObject* parent, float x, float y, float w, const std::string& prefix,
+                                          Engine::TextAlignment alignment)
+{
+    auto* object = Box(name, parent, x, y, w, 36);
+    auto* text = Label("Text", object, 0, 0, w, 36, "", Style::SmallSize, Style::DimText, alignment);
+    auto* localized = text->GetGameObject()->AddComponent<Engine::LocalizedText>();
+    localized->SetStringReference(std::make_shared<Engine::LocalizedString>(prefix + "{countdown}"));
+    object->AddComponent<Korrin::UI::CountdownView>()->_countdown = localized;
+    return object->AddComponent<Korrin::UI::CountdownPresenter>();
 }
 
 Engine::Image* Art(GameObject* object, const std::string& key)

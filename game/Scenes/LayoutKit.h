@@ -22,6 +22,7 @@ class Slider;
 namespace Korrin::UI {
 class CloseAction;
 class TogglePresenter;
+class CountdownPresenter;
 }
 
 namespace DragRacing::UI {
@@ -107,6 +108,9 @@ struct ScrollList {
 };
 ScrollList VerticalScrollList(const char* name, Engine::GameObject* parent, float x, float y, float w, float h, float spacing,
                               float verticalPadding);
+// A countdown label reading "<prefix>{countdown}", the time left to its presenter's moment.
+Korrin::UI::CountdownPresenter* Countdown(const char* name, Engine::GameObject* parent, float x, float y, float w,
+                                          const std::string& prefix, Engine::TextAlignment alignment = Engine::TextAlignment::Center);
 // A picture from the art (a flat SVG under content/art), stretched over the object; it takes no
 // clicks. None when the art is missing.
 Engine::Image* Art(Engine::GameObject* object, const std::string& key);

@@ -39,7 +39,11 @@
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/MainMenu/InitializeMainMenu.h"
 #include "game/UI/FirstCar/BuyFirstCarPresenter.h"
+#include "game/UI/Onboarding/CancelTutorialsOnBack.h"
+#include "game/UI/Onboarding/PressButton.h"
 #include "game/UI/Onboarding/SetRaycastGateOverlay.h"
+#include "game/UI/Garage/UpgradesPresenter.h"
+#include "engine/input/InputActions.h"
 #include "game/UI/RegisterIngoMessage.h"
 #include "game/UI/Onboarding/TutorialGate.h"
 #include "game/UI/Onboarding/TutorialRaycastGate.h"
@@ -48,7 +52,6 @@
 #include "game/UI/MainMenu/OpenFuelWindow.h"
 #include "game/UI/MainMenu/OpenOnlineTicketsWindow.h"
 #include "game/UI/MainMenu/OpenSeasonBoostersWindow.h"
-#include "game/UI/Shop/CarsShopPresenter.h"
 #include "engine/ui/Button.h"
 #include "game/UI/MainMenu/MainMenuScreenHandler.h"
 #include "game/UI/MainMenu/MainMenuScreenPresenter.h"
@@ -106,7 +109,38 @@ Korrin::Tasks::BaseTask* BuildCampaignTutorial(GameObject& gate, GameObject* poo
     return steps;
 }
 
-// The shop from its hub button, and the refill windows wherever fuel, tickets or boosters run
+// The first nitro step, run when the only car has none and the player can pay for it: the menu
+// opens the upgrades window on the nitro section; the first price is pointed at until bought, then
+// the way out, then the hub's race button, which starts the next race.
+Korrin::Tasks::BaseTask* BuildNitroTutorial(GameObject& gate, GameObject& pool, UI::MainMenuScreenPresenter& hub)
+{
+    auto* root = GameObject::Create("UpgradeNitroAndOpenRace", &gate);
+    auto* steps = root->AddComponent<Korrin::Tasks::SerialTasks>();
+    auto* upgrades = pool.GetComponentInChildren<UI::UpgradesPresenter>(true);
+    auto* window = upgrades ? upgrades->GetGameObject() : nullptr;
+    auto* price = window ? window->Find("Detail/Footer/PriceButton1") : nullptr;
+    auto* close = window ? window->Find("CloseButton") : nullptr;
+    auto* race = hub.GetGameObject()->Find("RaceButton");
+    auto focus = [root](const char* name, GameObject* target, Engine::Vector2 handOffset) {
+        auto* step = AddTask<UI::SetRaycastGateOverlay>(root, name);
+        if (target) step->_focusTargets = {Engine::Ref<Engine::RectTransform>(target->GetComponent<Engine::RectTransform>())};
+        step->_handOffset = handOffset; // left of the control, pointing at it
+    };
+    auto press = [root](const char* name, GameObject* target) {
+        if (target) AddTask<UI::PressButton>(root, name)->_button = target->GetComponent<Engine::Button>();
+    };
+    focus("PointAtNitroPrice", price, {-230, 0});
+    press("BuyNitro", price);
+    focus("PointAtClose", close, {-200, 0});
+    auto* back = AddTask<UI::WaitForOpenWindow>(root, "WaitForHub");
+    back->_windowPresenter = &hub;
+    focus("PointAtRace", race, {-400, 0});
+    press("OpenRace", race);
+    AddTask<UI::SetRaycastGateOverlay>(root, "HideOverlay")->_show = false;
+    return steps;
+}
+
+// The shop (its hub button is the hub's), and the refill windows wherever fuel, tickets or boosters run
 // short (the hub's wallet buttons, the race category windows).
 void WireShopAndRefills(GameObject& pool, GameObject& hub)
 {
@@ -116,11 +150,6 @@ void WireShopAndRefills(GameObject& pool, GameObject& hub)
     for (auto* opener : hub.GetComponentsInChildren<UI::OpenFuelWindow>(true)) opener->_openRefill = refills.Fuel;
     for (auto* opener : hub.GetComponentsInChildren<UI::OpenOnlineTicketsWindow>(true)) opener->_openRefill = refills.Tickets;
     for (auto* opener : pool.GetComponentsInChildren<UI::OpenSeasonBoostersWindow>(true)) opener->_openRefill = refills.Boosters;
-    if (auto* shop = hub.Find("ShopButton"))
-        if (auto* button = shop->GetComponent<Engine::Button>())
-            button->OnClick.Subscribe([] {
-                if (auto* manager = Korrin::UI::WindowManager::Existing()) manager->Open<UI::Shop::CarsShopPresenter>(true);
-            });
 }
 
 // The menu: its start-up registers the window manager, initialises every presenter under the
@@ -170,7 +199,12 @@ void BuildMenu(Engine::SceneInstance&)
         if (auto* widget = canvas->Find(name)) widget->SetParent(hub->GetGameObject());
     if (auto* group = hub->_interactableGroup.Get()) group->GetComponentsInChildren();
     auto* handler = GameObject::Create("MainMenuScreenHandler")->AddComponent<UI::MainMenuScreenHandler>();
-    handler->_startCampaignRace = BuildCampaignTutorial(*BuildTutorialGate(), pool);
+    auto* gate = BuildTutorialGate();
+    handler->_startCampaignRace = BuildCampaignTutorial(*gate, pool);
+    handler->_upgradeNitroAndOpenRace = BuildNitroTutorial(*gate, *pool, *hub);
+    auto* backOut = gate->AddComponent<UI::CancelTutorialsOnBack>();
+    backOut->_closeAction = Engine::InputActions::Current().BackAction;
+    backOut->_tutorials = {handler->_startCampaignRace, handler->_upgradeNitroAndOpenRace};
 
     auto* startUp = GameObject::Create("StartUp", sceneObject);
     scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();

@@ -31,6 +31,16 @@
 #include "game/UI/Races/RegulationRaceView.h"
 #include "game/UI/Races/SelectRacePresenter.h"
 #include "game/UI/Races/SelectRaceView.h"
+#include "game/UI/Races/RaceLeaderboardEntryListView.h"
+#include "game/Scenes/LeaderboardLayout.h"
+#include "game/Scenes/RaceCardWidgets.h"
+#include "game/Scenes/CarWidgetsLayout.h"
+#include "game/UI/CarTierView.h"
+#include "game/UI/Races/CarRequirementView.h"
+#include "game/UI/Races/RaceLengthView.h"
+#include "framework/UI/CountdownView.h"
+#include "game/Database/ZorvaneDatabase.h"
+#include "framework/Architecture/AppServiceLocator.h"
 
 namespace DragRacing::Scenes {
 
@@ -51,6 +61,19 @@ void CloseButton(GameObject* window, float w, float h)
     Layout::CloseButton(window, w / 2 - 130, h / 2 - 60, action);
 }
 
+// The card's presenter, with its difficulty and length widgets nested so they start with it.
+UI::RacePresenter* WithWidgets(GameObject* card, UI::RaceView* view)
+{
+    auto* presenter = card->AddComponent<UI::RacePresenter>();
+    // The badge's object is the card's to show or hide (races with a leaderboard have none).
+    if (auto* difficulty = view->_difficulty.Get()) presenter->_nestedPresenters.emplace_back(difficulty);
+    if (auto* length = view->_length.Get()) {
+        presenter->_nestedPresenters.emplace_back(length);
+        view->_nestedViews.emplace_back(length->GetGameObject()->GetComponent<UI::RaceLengthView>());
+    }
+    return presenter;
+}
+
 // The race card's texts inside parent, laid out for a card of width w; the card's presenter.
 UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
 {
@@ -62,8 +85,8 @@ UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
     view->_title->Style.Bold = true;
     view->_opponent = Label("Opponent", card, 0, top - (large ? 110 : 90), w - 40, 44, "", text, Style::DimText);
     // Difficulty and race length share a line.
-    view->_difficultyLabel = Label("Difficulty", card, -w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, "", text, Style::Currency);
-    view->_length = Label("Length", card, w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, "", text, Style::DimText);
+    view->_difficulty = RaceCardWidgets::Difficulty(card, -w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, text);
+    view->_length = RaceCardWidgets::Length(card, w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, text);
     auto* fuel = Box("Fuel", card, -w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
     Label("Icon", fuel, -40, 0, 120, 44, "Fuel", text, Style::DimText, TextAlignment::Right);
     view->_fuelConsumptionParent = fuel;
@@ -73,7 +96,7 @@ UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
     view->_onlineTicketConsumptionParent = tickets;
     view->_onlineTicketConsumptionValue = Label("Value", tickets, 80, 0, 100, 44, "", text, Style::Currency, TextAlignment::Left);
     if (large) view->_rewards = Label("Rewards", card, 0, top - 270, w - 40, 44, "", text, Style::Claimable);
-    return card->AddComponent<UI::RacePresenter>();
+    return WithWidgets(card, view);
 }
 
 // One section card of the selection window: a button showing the collection, its current race
@@ -118,8 +141,8 @@ UI::RacePresenter* RaceRow(GameObject& parent)
     view->_title = Label("RaceTitle", row, -150, 30, 300, 50, "", 36, Style::Text, TextAlignment::Left);
     view->_title->Style.Bold = true;
     view->_opponent = Label("Opponent", row, -110, -25, 380, 40, "", 26, Style::DimText, TextAlignment::Left);
-    view->_length = Label("Length", row, 75, 30, 130, 40, "", 26, Style::DimText, TextAlignment::Left);
-    view->_difficultyLabel = Label("Difficulty", row, 210, 30, 180, 40, "", 28, Style::Currency, TextAlignment::Right);
+    view->_length = RaceCardWidgets::Length(row, 75, 30, 130, 40, 26, TextAlignment::Left);
+    view->_difficulty = RaceCardWidgets::Difficulty(row, 210, 30, 180, 40, 28, TextAlignment::Right);
     auto* fuel = Box("Fuel", row, 210, -25, 180, 40);
     Label("Icon", fuel, -20, 0, 140, 40, "Fuel", 26, Style::DimText, TextAlignment::Right);
     view->_fuelConsumptionParent = fuel;
@@ -128,7 +151,7 @@ UI::RacePresenter* RaceRow(GameObject& parent)
     Label("Icon", tickets, -20, 0, 140, 40, "Tickets", 26, Style::DimText, TextAlignment::Right);
     view->_onlineTicketConsumptionParent = tickets;
     view->_onlineTicketConsumptionValue = Label("Value", tickets, 70, 0, 60, 40, "", 26, Style::Currency, TextAlignment::Right);
-    return row->AddComponent<UI::RacePresenter>();
+    return WithWidgets(row, view);
 }
 
 // A quick race of the regulation strip: its title and length on one button.
@@ -143,8 +166,8 @@ UI::RacePresenter* QuickRaceCard(GameObject& parent)
     auto* view = card->AddComponent<UI::RaceView>();
     view->_title = Label("RaceTitle", card, -50, 0, 260, 50, "", 32, Style::Text, TextAlignment::Left);
     view->_title->Style.Bold = true;
-    view->_length = Label("Length", card, 130, 0, 120, 40, "", 26, Style::DimText, TextAlignment::Right);
-    return card->AddComponent<UI::RacePresenter>();
+    view->_length = RaceCardWidgets::Length(card, 130, 0, 120, 40, 26, TextAlignment::Right);
+    return WithWidgets(card, view);
 }
 
 // The regulation races under the section cards: free races against a new opponent every visit.
@@ -203,11 +226,25 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     auto* race = Layout::Button("RaceButton", ready, 0, 0, 520, 130, "RACE", ButtonKind::Main);
     race->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>()->Style.FontSize = Style::NumberSize;
     auto* missing = Box("Missing", window, 380, -290, 900, 150);
-    view->_requirement = Label("Requirement", missing, 0, 0, 860, 80, "", 40, Style::Error);
+    // What the selected car lacks: a car of the race's class, or the one car it asks for.
+    Label("Requirement", missing, -230, 0, 400, 80, "Needs a car of class", 36, Style::Error, TextAlignment::Right);
+    auto* tier = CarWidgets::TierBadge(missing, 30, 0, 90);
+    tier->GetGameObject()->SetActive(false);
+    view->_requiredCarTier = tier;
+    auto* required = Box("RequiredCar", missing, 160, 0, 420, 100);
+    auto* requiredView = required->AddComponent<UI::CarRequirementView>();
+    requiredView->_carTierPresenter = CarWidgets::TierBadge(required, -160, 0, 90);
+    requiredView->_title = Label("Title", required, 60, 0, 300, 80, "", 36, Style::Text, TextAlignment::Left);
+    requiredView->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(
+        requiredView->_carTierPresenter->GetGameObject()->GetComponent<UI::CarTierView>())};
+    auto* requiredPresenter = required->AddComponent<UI::CarRequirementPresenter>();
+    requiredPresenter->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(requiredView->_carTierPresenter.Get())};
+    required->SetActive(false);
+    view->_requiredCar = requiredPresenter;
     view->_panelStates = {ready, missing};
 
     auto* presenter = window->template AddComponent<Presenter>();
-    presenter->_nestedPresenters = {card};
+    presenter->_nestedPresenters = {card, tier, requiredPresenter};
     presenter->_loadGameScene = loadGameScene;
     race->OnClick.Subscribe([p = Engine::Ref<Presenter>(presenter)] {
         if (auto* window = p.Get()) window->Race();
@@ -217,7 +254,8 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     return presenter;
 }
 
-UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScene* loadGameScene)
+UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScene* loadGameScene,
+                                       const std::shared_ptr<const Cars::ICarCatalog>& cars)
 {
     auto* presenter = CategoryWindow<UI::OnlineWindowPresenter, UI::OnlineView>(pool, "OnlineWindow", "Online", loadGameScene);
     auto* window = presenter->GetGameObject();
@@ -226,23 +264,11 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
     auto* board = Box("Leaderboard", window, 380, -75, 900, 260);
     Layout::Rounded(board, Style::Sunken);
     // Fifty rows scroll; the player's own is scrolled to.
-    auto* rowsArea = Box("RowsScroll", board, 0, -25, 860, 190);
-    auto* scroll = rowsArea->AddComponent<Engine::ScrollView>();
-    scroll->Horizontal = false;
-    scroll->Movement = Engine::ScrollView::MovementType::Clamped;
-    auto* rows = GameObject::Create("Rows", rowsArea);
-    auto* rowsRect = rows->AddComponent<Engine::RectTransform>();
-    rowsRect->AnchorMin = {0, 1};
-    rowsRect->AnchorMax = {1, 1};
-    rowsRect->Pivot = {0.5f, 1};
-    rowsRect->SizeDelta = {0, 0};
-    auto* column = rows->AddComponent<Engine::VerticalLayoutGroup>();
-    column->Spacing = 2;
-    column->ChildForceExpandHeight = false;
-    rows->AddComponent<Engine::ContentSizeFitter>()->VerticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->Content = rowsRect;
-    view->_leaderboardEntriesList = rows;
-    view->_leaderboardScroll = scroll;
+    auto* list = BuildLeaderboardList(board, 0, -25, 880, 200, cars);
+    view->_leaderboardEntriesList = list;
+    view->_leaderboardScroll = list->GetGameObject()->GetComponent<Engine::ScrollView>();
+    view->_nestedViews.emplace_back(list->GetGameObject()->GetComponent<UI::RaceLeaderboardEntryListView>());
+    presenter->_nestedPresenters.emplace_back(list);
     auto* current = Box("CurrentTab", board, -220, 100, 300, 50);
     auto* last = Box("LastTab", board, 120, 100, 300, 50);
     // The shown period's tab is lit.
@@ -256,7 +282,11 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
         if (auto* w = online.Get()) w->SetCurrent(false);
     });
     view->_leaderboardButtons = {currentImage, lastImage};
-    view->_countdown = Label("Countdown", board, 360, 100, 200, 40, "", 24, Style::DimText);
+    auto* countdown = Layout::Countdown("Countdown", board, 360, 100, 200, "Resets in ");
+    countdown->GetGameObject()->SetActive(false);
+    view->_countdownPresenter = countdown;
+    view->_nestedViews.emplace_back(countdown->GetGameObject()->GetComponent<Korrin::UI::CountdownView>());
+    presenter->_nestedPresenters.emplace_back(countdown);
     view->_leaderboardLoading = Label("Loading", board, 0, -30, 400, 50, "Loading...", 32, Style::DimText)->GetGameObject();
     view->_leaderboardLoading->SetActive(false);
     auto* card = window->Find("RaceCard");
@@ -312,7 +342,8 @@ RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shar
     CategoryWindow<UI::CampaignPresenter, UI::RaceCategoryView>(pool, "CampaignWindow", "Campaign", loadGameScene);
     windows.Tournament = CategoryWindow<UI::TournamentPresenter, UI::RaceCategoryView>(pool, "TournamentWindow", "Tournament", loadGameScene);
     CategoryWindow<UI::DuelWindowPresenter, UI::RaceCategoryView>(pool, "DuelWindow", "Duel", loadGameScene);
-    OnlineWindow(pool, loadGameScene);
+    auto cars = Korrin::Architecture::AppServiceLocator::Instance().Get<ZorvaneDatabase>(Korrin::Architecture::ServiceLocatorScope::Application);
+    OnlineWindow(pool, loadGameScene, cars);
     return windows;
 }
 

@@ -8,13 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/CountdownPresenter.h"
 #include "framework/UI/CountdownView.h"
-#include "framework/UI/WindowManager.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/RewardTracks/DailyLoginClaimOrCountdownPresenter.h"
 #include "game/UI/RewardTracks/DailyLoginClaimOrCountdownView.h"
-#include "game/UI/RewardTracks/DailyLoginWindowPresenter.h"
-#include "game/UI/RewardTracks/TrophyRoadWindowPresenter.h"
-#include "game/UI/Season/SeasonWindowPresenter.h"
+#include "game/UI/MainMenu/MainMenuScreenPresenter.h"
 
 namespace DragRacing::Scenes {
 
@@ -22,16 +19,15 @@ namespace {
 
 using Engine::GameObject;
 
-template <class Window>
-void Hook(GameObject& hub, const char* name)
+// The hub button opens its window through the hub's handler.
+void Hook(GameObject& hub, const char* name, void (UI::MainMenuScreenPresenter::*open)())
 {
     auto* object = hub.Find(name);
     auto* button = object ? object->GetComponent<Engine::Button>() : nullptr;
-    if (!button) return;
+    auto* presenter = hub.GetComponent<UI::MainMenuScreenPresenter>();
+    if (!button || !presenter) return;
     Layout::Unlock(button);
-    button->OnClick.Subscribe([] {
-        if (auto* windows = Korrin::UI::WindowManager::Existing()) windows->Open<Window>(true);
-    });
+    Layout::OnClick(button, presenter, open);
 }
 
 // Under the daily login button's name: "Claim!" or the time to the next game day.
@@ -62,9 +58,9 @@ void ClaimOrCountdown(GameObject& hub)
 
 void HookRewardTrackButtons(GameObject& hub)
 {
-    Hook<UI::TrophyRoadWindowPresenter>(hub, "Trophy roadButton");
-    Hook<UI::DailyLoginWindowPresenter>(hub, "Daily loginButton");
-    Hook<UI::SeasonWindowPresenter>(hub, "SeasonButton");
+    Hook(hub, "Trophy roadButton", &UI::MainMenuScreenPresenter::OpenTrophyRoad);
+    Hook(hub, "Daily loginButton", &UI::MainMenuScreenPresenter::OpenDailyLogin);
+    Hook(hub, "SeasonButton", &UI::MainMenuScreenPresenter::OpenSeason);
     ClaimOrCountdown(hub);
 }
 

@@ -14,6 +14,7 @@
 #include "framework/RPG/UI/ItemView.h"
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/ListItemView.h"
+#include "game/Scenes/CarWidgetsLayout.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
@@ -67,14 +68,7 @@ Engine::Image* ArtImage(const char* name, GameObject* parent, float x, float y, 
 }
 
 // The tier badge: one drawing per tier, only the pack's shows.
-UI::CarTierPresenter* TierBadge(GameObject* parent, float x, float y, float size)
-{
-    auto* badge = Box("Tier", parent, x, y, size, size);
-    auto* view = badge->AddComponent<UI::CarTierView>();
-    for (const char* tier : {"D", "C", "B", "A", "S", "X"})
-        view->Tiers.emplace_back(ArtImage(tier, badge, 0, 0, size, size, std::string("art/ui/tiers/") + tier)->GetGameObject());
-    return badge->AddComponent<UI::CarTierPresenter>();
-}
+UI::CarTierPresenter* TierBadge(GameObject* parent, float x, float y, float size) { return CarWidgets::TierBadge(parent, x, y, size); }
 
 // A row of tabs or sub-tabs, one per section: icon and title, the selected one highlighted.
 ShopSectionsListPresenter* SectionTabs(const char* name, GameObject* parent, float y, float w, float tabWidth)

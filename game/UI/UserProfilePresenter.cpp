@@ -66,4 +66,11 @@ void UserProfilePresenter::Deinitialize()
     PresenterOf::Deinitialize();
 }
 
+Engine::Component* UserProfilePresenter::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<UserProfilePresenter>();
+    CopyPresenterTo(*copy);
+    return copy;
+}
+
 } // namespace DragRacing::UI

@@ -22,6 +22,8 @@ public:
 
 protected:
     void Deinitialize() override;
+    // Leaderboard rows are clones of one template, each with its profile.
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
 
 private:
     void Unbind();

@@ -1,5 +1,7 @@
 #include "game/UI/UserProfileView.h"
 
+#include "engine/core/CloneMap.h"
+
 namespace DragRacing::UI {
 
 void UserProfileView::SetAvatar(std::shared_ptr<Users::UserAvatar> avatar)
@@ -16,6 +18,24 @@ void UserProfileView::SetNickname(const std::string& nickname)
 void UserProfileView::SetLevel(std::int32_t level)
 {
     if (auto* label = _level.Get()) label->Text = std::to_string(level);
+}
+
+Engine::Component* UserProfileView::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<UserProfileView>();
+    CopyViewTo(*copy);
+    copy->_avatarPresenter = _avatarPresenter;
+    copy->_nickname = _nickname;
+    copy->_level = _level;
+    return copy;
+}
+
+void UserProfileView::RemapAfterClone(const Engine::CloneMap& map)
+{
+    View::RemapAfterClone(map);
+    _avatarPresenter = map.Map(_avatarPresenter);
+    _nickname = map.Map(_nickname);
+    _level = map.Map(_level);
 }
 
 } // namespace DragRacing::UI

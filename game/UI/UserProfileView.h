@@ -19,6 +19,11 @@ public:
     Engine::Ref<UserAvatarPresenter> _avatarPresenter;
     Engine::Ref<Engine::TextLabel> _nickname;
     Engine::Ref<Engine::TextLabel> _level;
+
+protected:
+    // Leaderboard rows are clones of one template, each with its profile.
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
 };
 
 } // namespace DragRacing::UI

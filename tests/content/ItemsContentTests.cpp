@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "framework/RPG/ItemsGameDatabase.h"
 #include "game/Core/ZorvaneItemInfoMetaData.h"
 
@@ -56,6 +58,21 @@ TEST(ItemsContent, TheGameFindsItsCurrenciesAndConsumables)
     ASSERT_NE(database->GetRarityByEntityID(4), nullptr);
     EXPECT_EQ(database->GetRarityByEntityID(4)->Name, "Consumable");
     EXPECT_EQ(database->GetItemByEntityID(1)->Tags.at(0)->Name, "Currency");
+}
+
+// Every picture an item names is in the art, so no widget showing an item asks for a missing one.
+TEST(ItemsContent, EveryItemPictureIsInTheArt)
+{
+    auto database = LoadShippedItems();
+    const std::filesystem::path root = Engine::Assets::DefaultContentRoot();
+    for (const auto& item : database->Items) {
+        auto* info = dynamic_cast<ZorvaneItemInfoMetaData*>(item->InfoMetaData.get());
+        ASSERT_NE(info, nullptr) << item->Name;
+        for (const std::string* key : {&info->Thumbnail, &info->ThumbnailFlat, &info->ThumbnailFlatColor})
+            if (!key->empty()) {
+                EXPECT_TRUE(std::filesystem::exists(root / (*key + ".svg"))) << item->Name << ": " << *key;
+            }
+    }
 }
 
 } // namespace

@@ -56,46 +56,22 @@ void GameResultView::SetLeaderboardLoading(bool loading)
 
 void GameResultView::SetLeaderboard(std::shared_ptr<Korrin::UI::ListDataModel<LeaderboardRow>> rows)
 {
-    _rows = std::move(rows);
-    ShowRows(0);
-}
-
-void GameResultView::ShowRows(size_t first)
-{
-    const auto* values = _rows && _rows->Values() ? _rows->Values().get() : nullptr;
-    for (size_t i = 0; i < _leaderboardEntriesList.size(); ++i) {
-        auto* label = _leaderboardEntriesList[i].Get();
-        if (!label) continue;
-        const size_t at = first + i;
-        const bool shown = values && at < values->size();
-        label->GetGameObject()->SetActive(shown);
-        if (!shown) continue;
-        const auto& row = (*values)[at];
-        label->Text = Engine::Format("{0}.  {1}  {2:0.000}", row.rank, row.player.nickname.empty() ? std::string("Player") : row.player.nickname,
-                                     static_cast<double>(row.bestScore) / 1000.0);
-    }
+    if (auto* list = _leaderboardEntriesList.Get()) list->SetItems(std::move(rows));
 }
 
 void GameResultView::SetEnd(Engine::DateTime end)
 {
     _end = end;
-    if (auto* label = _countdownPresenter.Get()) {
-        label->GetGameObject()->SetActive(!(end == Engine::DateTime::MinValue()));
-        label->Text = "Resets " + end.ToIso8601();
-    }
+    auto* countdown = _countdownPresenter.Get();
+    if (!countdown) return;
+    countdown->SetDateTime(end);
+    countdown->GetGameObject()->SetActive(end != Engine::DateTime::MinValue());
 }
 
+// The player's row is brought into the middle of the board.
 void GameResultView::ScrollTo(const LeaderboardRow& row)
 {
-    const auto* values = _rows && _rows->Values() ? _rows->Values().get() : nullptr;
-    if (!values) return;
-    for (size_t i = 0; i < values->size(); ++i)
-        if ((*values)[i].playerId == row.playerId) {
-            // The player's row in the middle of what shows.
-            const size_t half = _leaderboardEntriesList.size() / 2;
-            ShowRows(i > half ? i - half : 0);
-            return;
-        }
+    if (auto* list = _leaderboardEntriesList.Get()) list->ScrollToItem(row);
 }
 
 } // namespace DragRacing::UI

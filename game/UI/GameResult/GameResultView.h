@@ -8,8 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
+#include "framework/UI/CountdownPresenter.h"
 #include "game/UI/GameResult/CarGameResultPresenter.h"
 #include "game/UI/GameResult/IGameResultView.h"
+#include "game/UI/Races/RaceLeaderboardEntryListPresenter.h"
 #include "game/UI/Races/RacePresenter.h"
 
 namespace DragRacing::UI {
@@ -45,14 +47,11 @@ public:
     Engine::Ref<Engine::GameObject> _mainMenuNotificationTrophyRoad;
     Engine::Ref<Engine::GameObject> _mainMenuNotificationUpgrade;
     Engine::Ref<Engine::GameObject> _mainMenu;
-    std::vector<Engine::Ref<Engine::TextLabel>> _leaderboardEntriesList;  // the visible rows
-    Engine::Ref<Engine::TextLabel> _countdownPresenter;                    // the time left to the reset
+    Engine::Ref<RaceLeaderboardEntryListPresenter> _leaderboardEntriesList;
+    Engine::Ref<Korrin::UI::CountdownPresenter> _countdownPresenter; // the time left to the reset
     Engine::Ref<Engine::GameObject> _leaderboardLoading;
 
 private:
-    void ShowRows(size_t first);
-
-    std::shared_ptr<Korrin::UI::ListDataModel<LeaderboardRow>> _rows;
     std::vector<std::string> _rewardTexts;
     Engine::DateTime _end;
 };

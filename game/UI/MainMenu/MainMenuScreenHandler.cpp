@@ -12,6 +12,7 @@
 #include "game/Races/Onboarding.h"
 #include "game/UI/FirstCar/BuyCClassCarPresenter.h"
 #include "game/UI/FirstCar/BuyFirstCarPresenter.h"
+#include "game/UI/Garage/UpgradesPresenter.h"
 #include "game/UI/Races/SelectRacePresenter.h"
 #include "game/UI/UserProfileWindowPresenter.h"
 #include "game/Users/IUsersService.h"
@@ -67,6 +68,7 @@ void MainMenuScreenHandler::RouteOnboarding()
     } else if (onboarding->BuyCClassCarIsRecomended()) {
         if (auto* manager = _windowManager.Get()) manager->Open<BuyCClassCarPresenter>(true);
     } else if (onboarding->FirstCarWithoutNitro()) {
+        if (auto* manager = _windowManager.Get()) manager->Open<UpgradesPresenter>(true);
         Run(_upgradeNitroAndOpenRace);
     }
     if (auto users = AppServiceLocator::Instance().Get<Users::IUsersService>(ServiceLocatorScope::Application))

@@ -10,6 +10,10 @@
 #include "game/UI/Garage/GaragePresenter.h"
 #include "game/UI/Garage/UpgradesPresenter.h"
 #include "game/UI/Races/SelectRacePresenter.h"
+#include "game/UI/RewardTracks/DailyLoginWindowPresenter.h"
+#include "game/UI/RewardTracks/TrophyRoadWindowPresenter.h"
+#include "game/UI/Season/SeasonWindowPresenter.h"
+#include "game/UI/Shop/CarsShopPresenter.h"
 
 namespace DragRacing::UI {
 
@@ -70,6 +74,26 @@ void MainMenuScreenPresenter::OpenCustomization()
 {
     if (auto* manager = _windowManager.Get())
         if (auto* window = manager->Open<CustomizePresenter>(true)) window->SetState(CustomizePanelState::Layers);
+}
+
+void MainMenuScreenPresenter::OpenCarShop()
+{
+    if (auto* manager = _windowManager.Get()) manager->Open<Shop::CarsShopPresenter>(true);
+}
+
+void MainMenuScreenPresenter::OpenTrophyRoad()
+{
+    if (auto* manager = _windowManager.Get()) manager->Open<TrophyRoadWindowPresenter>(true);
+}
+
+void MainMenuScreenPresenter::OpenDailyLogin()
+{
+    if (auto* manager = _windowManager.Get()) manager->Open<DailyLoginWindowPresenter>(true);
+}
+
+void MainMenuScreenPresenter::OpenSeason()
+{
+    if (auto* manager = _windowManager.Get()) manager->Open<SeasonWindowPresenter>(true);
 }
 
 void MainMenuScreenPresenter::OpenRace()

@@ -25,6 +25,10 @@ public:
     void OpenUpdgrades();
     // Opens on the layer buttons.
     void OpenCustomization();
+    void OpenCarShop();
+    void OpenTrophyRoad();
+    void OpenDailyLogin();
+    void OpenSeason();
 
     // Set by the scene builder.
     Engine::Ref<Korrin::Core::LoadScene> _loadGameScene;

@@ -7,6 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/UI/Races/RaceLeaderboardEntryListView.h"
+#include "game/UI/Races/RaceLeaderboardEntryView.h"
+#include "game/UI/UserProfileView.h"
 
 namespace DragRacing::UI {
 
@@ -18,29 +21,29 @@ void OnlineView::SetLeaderboardLoading(bool loading)
 void OnlineView::SetLeaderboard(const std::shared_ptr<LeaderboardList>& rows)
 {
     _rows = rows;
-    _rowTexts.clear();
-    auto* list = _leaderboardEntriesList.Get();
     // A new list starts at its top row.
     if (auto* scroll = _leaderboardScroll.Get()) {
         scroll->StopMovement();
         if (auto* content = scroll->Content.Get()) content->AnchoredPosition = {content->AnchoredPosition.x, 0};
     }
-    if (list)
-        for (auto* child : std::vector<Engine::GameObject*>(list->Children())) Engine::Object::DestroyImmediate(child);
-    if (!rows) return;
-    for (const auto& item : rows->Items) {
-        const auto& row = item->Data;
-        const float seconds = static_cast<float>(static_cast<double>(row.bestScore)) / 1000.0f;
-        _rowTexts.push_back(Engine::Format("{0}. {1}  {2:0.000}", row.rank, row.player.nickname, seconds));
-        if (!list) continue;
-        auto* object = Engine::GameObject::Create("Row", list);
-        auto* rect = object->AddComponent<Engine::RectTransform>();
-        rect->SizeDelta = {0, 44};
-        auto* label = object->AddComponent<Engine::TextLabel>(_rowTexts.back());
-        label->Style.FontSize = 30;
-        label->Style.Alignment = Engine::TextAlignment::Left;
-        label->RaycastTarget = false;
+    if (auto* list = _leaderboardEntriesList.Get()) list->SetItems(rows);
+}
+
+std::vector<std::string> OnlineView::RowTexts() const
+{
+    std::vector<std::string> texts;
+    auto* list = _leaderboardEntriesList.Get();
+    auto* rows = list ? list->GetGameObject()->GetComponent<RaceLeaderboardEntryListView>() : nullptr;
+    if (!rows) return texts;
+    auto text = [](const Engine::Ref<Engine::TextLabel>& label) { return label ? label->Text : std::string(); };
+    for (std::size_t i = 0; i < rows->RowCount(); ++i) {
+        auto* row = rows->RowAt(i);
+        auto* entry = row ? row->GetGameObject()->GetComponent<RaceLeaderboardEntryView>() : nullptr;
+        if (!entry || !row->GetGameObject()->ActiveSelf()) continue;
+        auto* profile = entry->_userProfilePresenter ? entry->_userProfilePresenter->GetGameObject()->GetComponent<UserProfileView>() : nullptr;
+        texts.push_back(text(entry->_rank) + " " + (profile ? text(profile->_nickname) : std::string()) + "  " + text(entry->_score));
     }
+    return texts;
 }
 
 void OnlineView::SetCurrent(bool current)
@@ -54,7 +57,10 @@ void OnlineView::SetCurrent(bool current)
 void OnlineView::SetEnd(Engine::DateTime end)
 {
     _end = end;
-    if (auto* countdown = _countdown.Get()) countdown->GetGameObject()->SetActive(end != Engine::DateTime::MinValue());
+    auto* countdown = _countdownPresenter.Get();
+    if (!countdown) return;
+    countdown->SetDateTime(end);
+    countdown->GetGameObject()->SetActive(end != Engine::DateTime::MinValue());
 }
 
 // The row's share of the list as the scroll position: row i of n sits fully in view at
@@ -70,15 +76,6 @@ void OnlineView::ScrollTo(const LeaderboardScore& row)
         scroll->SetVerticalNormalizedPosition(items.size() > 1 ? 1.0f - static_cast<float>(i) / static_cast<float>(items.size() - 1) : 1.0f);
         return;
     }
-}
-
-void OnlineView::OnUpdate()
-{
-    auto* countdown = _countdown.Get();
-    if (!countdown || _end == Engine::DateTime::MinValue()) return;
-    const double left = std::max(0.0, (_end - Engine::Time::UtcNow()).TotalSeconds());
-    const auto whole = static_cast<std::int64_t>(left);
-    countdown->Text = Engine::Format("Resets in {0}h {1}m", whole / 3600, (whole / 60) % 60);
 }
 
 } // namespace DragRacing::UI

@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/UI/CountdownPresenter.h"
 #include "game/UI/Races/IOnlineView.h"
+#include "game/UI/Races/RaceLeaderboardEntryListPresenter.h"
 #include "game/UI/Races/RaceCategoryView.h"
 
 namespace DragRacing::UI {
@@ -22,22 +24,19 @@ public:
     void SetEnd(Engine::DateTime end) override;
     void ScrollTo(const LeaderboardScore& row) override;
 
-    const std::vector<std::string>& RowTexts() const { return _rowTexts; }
+    // What each shown row reads: "{rank} {nickname}  {time}".
+    std::vector<std::string> RowTexts() const;
     Engine::DateTime End() const { return _end; }
 
     // Set by the scene builder; each may be missing.
-    Engine::Ref<Engine::GameObject> _leaderboardEntriesList;
-    Engine::Ref<Engine::TextLabel> _countdown;
+    Engine::Ref<RaceLeaderboardEntryListPresenter> _leaderboardEntriesList;
+    Engine::Ref<Korrin::UI::CountdownPresenter> _countdownPresenter;
     std::vector<Engine::Ref<Engine::Image>> _leaderboardButtons;
     Engine::Ref<Engine::GameObject> _leaderboardLoading;
     Engine::Ref<Engine::ScrollView> _leaderboardScroll;
 
-protected:
-    void OnUpdate() override;
-
 private:
     std::shared_ptr<LeaderboardList> _rows;
-    std::vector<std::string> _rowTexts;
     Engine::DateTime _end;
 };
 

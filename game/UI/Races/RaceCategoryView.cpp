@@ -6,17 +6,6 @@
 
 namespace DragRacing::UI {
 
-namespace {
-
-const char* TierName(Cars::CarTier tier)
-{
-    static constexpr const char* names[] = {"D", "C", "B", "A", "S", "X"};
-    const auto index = static_cast<int>(tier);
-    return index >= 0 && index < 6 ? names[index] : "?";
-}
-
-} // namespace
-
 void RaceCategoryView::SetRace(const std::shared_ptr<Races::RaceData>& race)
 {
     if (auto* card = _racesPresenter.Get()) card->SetData(race);
@@ -57,9 +46,19 @@ void RaceCategoryView::SetPanelState(int state)
 
 void RaceCategoryView::SetRequirements(Cars::CarTier tier, const std::shared_ptr<CarEntity>& car)
 {
-    auto* label = _requirement.Get();
-    if (!label) return;
-    label->Text = car ? "Needs the " + car->Title : std::string("Needs a class ") + TierName(tier) + " car";
+    auto* badge = _requiredCarTier.Get();
+    auto* required = _requiredCar.Get();
+    if (badge) badge->GetGameObject()->SetActive(false);
+    if (required) required->GetGameObject()->SetActive(false);
+    if (!car) {
+        if (!badge) return;
+        badge->GetGameObject()->SetActive(true);
+        badge->SetCarTier(tier);
+        return;
+    }
+    if (!required) return;
+    required->GetGameObject()->SetActive(true);
+    required->SetData(car);
 }
 
 } // namespace DragRacing::UI

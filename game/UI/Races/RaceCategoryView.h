@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
+#include "game/UI/CarTierPresenter.h"
+#include "game/UI/Races/CarRequirementPresenter.h"
 #include "game/UI/Races/IRaceCategoryView.h"
 #include "game/UI/Races/RacePresenter.h"
 #include "game/UI/Races/RaceRows.h"
@@ -36,7 +38,8 @@ public:
     RowFactory _makeRow;
     Engine::Ref<RacePresenter> _racesPresenter;
     std::vector<Engine::Ref<Engine::GameObject>> _panelStates;
-    Engine::Ref<Engine::TextLabel> _requirement;
+    Engine::Ref<CarTierPresenter> _requiredCarTier;
+    Engine::Ref<CarRequirementPresenter> _requiredCar;
 
 private:
     void MarkSelected();

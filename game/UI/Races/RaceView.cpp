@@ -1,10 +1,8 @@
 #include "game/UI/Races/RaceView.h"
 
 #include "engine/core/Format.h"
-#include "framework/Architecture/AppServiceLocator.h"
 #include "framework/RPG/ItemEntity.h"
 #include "game/Cars/CarEntity.h"
-#include "game/Cars/GarageService.h"
 #include "game/UI/Races/RaceCardText.h"
 
 namespace DragRacing::UI {
@@ -28,11 +26,7 @@ void RaceView::SetTitle(const std::string& text) { SetText(_title, text); }
 
 void RaceView::SetOpponent(const std::shared_ptr<Cars::CarData>& car, const OpponentAIData* ai)
 {
-    auto garage = Korrin::Architecture::AppServiceLocator::Instance().Get<Services::GarageService>(
-        Korrin::Architecture::ServiceLocatorScope::Application);
-    const std::int32_t player = garage && garage->SelectedCar() ? garage->SelectedCar()->PowerIndex() : 0;
-    _difficulty = RaceCardText::Difficulty(player, car ? car->PowerIndex() : 0, ai);
-    SetText(_difficultyLabel, DifficultyNames[_difficulty]);
+    if (auto* difficulty = _difficulty.Get()) difficulty->SetOpponent(car, ai);
     if (car && car->CarEntity) SetText(_opponent, Engine::Format("vs {0}  PI {1}", car->CarEntity->Title, car->PowerIndex()));
     else SetText(_opponent, "");
 }
@@ -55,7 +49,10 @@ void RaceView::SetRewards(const std::vector<std::shared_ptr<Korrin::RPG::Items::
     SetText(_rewards, text);
 }
 
-void RaceView::SetLength(Users::RaceLength length) { SetText(_length, RaceCardText::Length(length)); }
+void RaceView::SetLength(Users::RaceLength length)
+{
+    if (auto* presenter = _length.Get()) presenter->SetData(length);
+}
 
 void RaceView::SetShowDifficulty(bool show)
 {
@@ -71,7 +68,7 @@ void RaceView::Showed()
 
 void RaceView::ApplyShowDifficulty()
 {
-    if (auto* label = _difficultyLabel.Get()) label->GetGameObject()->SetActive(_showDifficulty);
+    if (auto* difficulty = _difficulty.Get()) difficulty->GetGameObject()->SetActive(_showDifficulty);
 }
 
 } // namespace DragRacing::UI

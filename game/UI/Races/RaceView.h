@@ -5,6 +5,8 @@
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/Races/IRaceView.h"
+#include "game/UI/Races/RaceDifficultyPresenter.h"
+#include "game/UI/Races/RaceLengthPresenter.h"
 
 namespace DragRacing::UI {
 
@@ -19,19 +21,18 @@ public:
     void SetLength(Users::RaceLength length) override;
     void SetShowDifficulty(bool show) override;
 
-    int Difficulty() const { return _difficulty; }
     static constexpr const char* DifficultyNames[4] = {"Easy", "Fair", "Hard", "Very hard"};
 
     // Set by the scene builder.
     Engine::Ref<Engine::TextLabel> _title;
     Engine::Ref<Engine::TextLabel> _opponent;
-    Engine::Ref<Engine::TextLabel> _difficultyLabel;
+    Engine::Ref<RaceDifficultyPresenter> _difficulty;
     Engine::Ref<Engine::GameObject> _fuelConsumptionParent;
     Engine::Ref<Engine::TextLabel> _fuelConsumptionValue;
     Engine::Ref<Engine::GameObject> _onlineTicketConsumptionParent;
     Engine::Ref<Engine::TextLabel> _onlineTicketConsumptionValue;
     Engine::Ref<Engine::TextLabel> _rewards;
-    Engine::Ref<Engine::TextLabel> _length;
+    Engine::Ref<RaceLengthPresenter> _length;
 
 protected:
     void Showed() override;
@@ -40,7 +41,6 @@ private:
     void ApplyShowDifficulty();
 
     bool _showDifficulty = true;
-    int _difficulty = 0;
 };
 
 } // namespace DragRacing::UI

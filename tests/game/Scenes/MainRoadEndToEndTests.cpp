@@ -34,8 +34,11 @@
 #include "game/RewardSystems/TrophyRoad.h"
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
+#include "game/UI/Garage/UpgradesPresenter.h"
 #include "game/UI/GameResult/GameResultPresenter.h"
 #include "game/UI/GameResult/GameResultView.h"
+#include "game/UI/Races/RaceLeaderboardEntryView.h"
+#include "engine/render/FrameRenderer.h"
 #include "game/UI/GameResult/OnlineGameResultWindowPresenter.h"
 #include "game/UI/Gameplay/GameplayScreenPresenter.h"
 #include "game/UI/MainMenu/MainMenuScreenPresenter.h"
@@ -247,6 +250,18 @@ TEST_F(MainRoad, ANewPlayerGoesFromTheFirstCarThroughCampaignAndOnlineRacesAndFi
     EXPECT_TRUE(won) << times;
     EXPECT_TRUE(Onboarding::Instance()->IsFirstRaceDone());
     BackToMenu();
+
+    // The only car has no nitro and the first race paid for its first step: the upgrades window
+    // points at the price, then at the way out, then at the hub's race button.
+    ASSERT_TRUE(ui.Until([&] { return Shown<UI::UpgradesPresenter>(); }, 120));
+    const float coinsBeforeNitro = Coins();
+    ASSERT_FALSE(ui.Click("RaceButton"));
+    ASSERT_TRUE(ui.Click("UpgradesWindow/Detail/Footer/PriceButton1"));
+    ui.Seconds(0.3);
+    EXPECT_EQ(garage->GetUpgradeLevelData(Cars::UpgradeCategory::Nitro).Level, 1);
+    EXPECT_EQ(Coins(), coinsBeforeNitro - 450);
+    ASSERT_TRUE(ui.Click("UpgradesWindow/CloseButton"));
+    ui.Seconds(0.3);
     const float coinsAfterFirstRace = Coins();
 
     // Before the first tournament race is done the hub's race button starts it straight away.
@@ -339,10 +354,29 @@ TEST_F(MainRoad, ANewPlayerGoesFromTheFirstCarThroughCampaignAndOnlineRacesAndFi
     ASSERT_TRUE(again_ui.Until([] { return Scenes::RaceSceneLoaded() && Game(); }, 900));
     EXPECT_EQ(tickets->Current(), ticketsBefore - 1);
     Race(true);
-    // The time is reported, then the leaderboard shows the player.
-    ASSERT_TRUE(again_ui.Until([&] { return Text("OnlineGameResultWindow/Leaderboard/Row0").find("Racer1") != std::string::npos; }, 600))
-        << Text("OnlineGameResultWindow/Leaderboard/Row0");
-    EXPECT_EQ(Text("OnlineGameResultWindow/Leaderboard/Row0").rfind("1.", 0), 0u);
+    // The time is reported, then the leaderboard shows the player's own row, marked as theirs.
+    const auto firstRow = [] {
+        auto* content = Testing::UiDriver::Find("OnlineGameResultWindow/Leaderboard/Rows/Content");
+        return content && !content->Children().empty() ? content->Children().front() : nullptr;
+    };
+    const auto rowText = [&](const char* part) {
+        auto* row = firstRow();
+        auto* object = row ? row->Find(part) : nullptr;
+        auto* label = object ? object->GetComponent<Engine::TextLabel>() : nullptr;
+        return label ? label->Text : std::string("(none)");
+    };
+    ASSERT_TRUE(again_ui.Until([&] { return rowText("Player/Nickname") == "Racer1"; }, 600)) << rowText("Player/Nickname");
+    EXPECT_EQ(rowText("Rank"), "1.");
+    EXPECT_NE(rowText("Score"), "(none)");
+    auto* entry = firstRow()->GetComponent<UI::RaceLeaderboardEntryView>();
+    EXPECT_EQ(entry->_background->Color, entry->_me);
+    EXPECT_TRUE(firstRow()->Find("TierAndPowerIndex")->ActiveSelf()) << "the player's car came with the time";
+    EXPECT_EQ(rowText("TierAndPowerIndex/PowerIndex"), std::to_string(firstCar->PowerIndex()));
+    {
+        Engine::FrameRenderer frames(run->runtime);
+        again_ui.Frames(1);
+        EXPECT_TRUE(frames.SaveScreenshot("online_result_window.png"));
+    }
     ASSERT_TRUE(again_ui.Click("OnlineGameResultWindow/MainMenuButton"));
     ASSERT_TRUE(again_ui.Until([&] { return Shown<UI::MainMenuScreenPresenter>(); }, 900));
     const float coinsAtTheEnd = Coins();

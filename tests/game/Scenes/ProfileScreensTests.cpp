@@ -18,7 +18,13 @@
 #include "game/Cars/CarDesign.h"
 #include "game/Cars/CarsService.h"
 #include "game/Database/ZorvaneDatabase.h"
+#include "game/Scenes/LeaderboardLayout.h"
 #include "game/Scenes/ProfileUi.h"
+#include "game/Races/RaceLeaderboardData.h"
+#include "game/UI/Races/RaceLeaderboardEntryListPresenter.h"
+#include "game/UI/Races/RaceLeaderboardEntryListView.h"
+#include "game/UI/Races/RaceLeaderboardEntryPresenter.h"
+#include "game/UI/Races/RaceLeaderboardEntryView.h"
 #include "game/Services/Online/OnlineService.h"
 #include "game/UI/EditNicknamePresenter.h"
 #include "game/UI/EditNicknameView.h"
@@ -479,6 +485,82 @@ TEST_F(ProfileScreens, ALeaderboardRowsCarStaysWhenTheLoadedProfileIsNotToReplac
     users->profileReplies.back().SetResult(std::make_shared<Users::UserProfile>(13, "Other", nullptr, 1));
     Step();
     EXPECT_EQ(card->Data(), nullptr);
+}
+
+// Leaderboard rows: whose row it is by colour, the rank and time as read, the car behind the time
+// when its record reads; a tap opens that player's profile with the row's car.
+TEST_F(ProfileScreens, LeaderboardRowsShowWhoseTheyAreAndOpenThePlayersProfileWithTheCar)
+{
+    auto database = ZorvaneDatabase::LoadFromContent();
+    database->InitializeCache();
+    auto carsService = std::make_shared<Cars::CarsService>(database);
+    AppServiceLocator::Instance().Register(carsService, ServiceLocatorScope::Application);
+    auto users = std::make_shared<ScriptedUsers>();
+    users->friends = {8};
+    Build(users);
+    auto* board = Engine::GameObject::Create("Board", canvasObject);
+    board->AddComponent<Engine::RectTransform>();
+    auto* list = Scenes::BuildLeaderboardList(board, 0, 0, 900, 400, database);
+    list->InvokeInitialization(AppServiceLocator::Instance());
+    list->ShowView();
+
+    auto car = carsService->CreareCarData(3); // a tier-B model
+    car->SetPowerIndex(420);
+    using Score = UI::RaceLeaderboardEntryPresenter::LeaderboardScore;
+    std::vector<Score> scores(4);
+    const std::uint64_t players[] = {7, 8, 9, 10};
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        scores[i].rank = i + 1;
+        scores[i].playerId = players[i];
+        scores[i].player.id = players[i];
+        scores[i].player.nickname = "Racer" + std::to_string(players[i]);
+        scores[i].bestScore = 12'345 + 1000 * i;
+    }
+    scores[0].data = Races::RaceLeaderboardData::Serialize(car.get());
+    scores[2].data = std::vector<std::uint8_t>{1, 2, 3}; // not a record
+    list->SetItems(std::make_shared<Korrin::UI::ListDataModel<Score>>(scores, std::vector<Score>{}));
+    Step();
+    auto* rows = list->GetGameObject()->GetComponent<UI::RaceLeaderboardEntryListView>();
+    ASSERT_EQ(rows->RowCount(), 4u);
+    // Only the model's rows are drawn: the row they are copied from stays hidden.
+    std::size_t shown = 0;
+    for (auto* object : board->GetComponentsInChildren<UI::RaceLeaderboardEntryView>()) shown += object->GetGameObject()->ActiveInHierarchy();
+    EXPECT_EQ(shown, 4u);
+    struct Case {
+        const char* rank;
+        const char* time;
+        bool car;
+        Engine::Color UI::RaceLeaderboardEntryView::*colour;
+    };
+    const Case cases[] = {{"1.", "12.345", true, &UI::RaceLeaderboardEntryView::_me},
+                          {"2.", "13.345", false, &UI::RaceLeaderboardEntryView::_friends},
+                          {"3.", "14.345", false, &UI::RaceLeaderboardEntryView::_others},
+                          {"4.", "15.345", false, &UI::RaceLeaderboardEntryView::_others}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto* row = rows->RowAt(i)->GetGameObject();
+        auto* view = row->GetComponent<UI::RaceLeaderboardEntryView>();
+        EXPECT_EQ(view->_rank->Text, cases[i].rank);
+        EXPECT_EQ(view->_score->Text, cases[i].time);
+        EXPECT_EQ(row->Find("Player/Nickname")->GetComponent<Engine::TextLabel>()->Text, scores[i].player.nickname);
+        EXPECT_EQ(view->_background->Color, view->*cases[i].colour);
+        EXPECT_EQ(view->_tierAndPowerindex->ActiveSelf(), cases[i].car);
+    }
+    auto* first = rows->RowAt(0)->GetGameObject();
+    EXPECT_EQ(first->Find("TierAndPowerIndex/PowerIndex")->GetComponent<Engine::TextLabel>()->Text, "420");
+    EXPECT_TRUE(first->Find("TierAndPowerIndex/Tier/B")->ActiveSelf());
+    EXPECT_FALSE(first->Find("TierAndPowerIndex/Tier/D")->ActiveSelf());
+
+    Engine::Canvas::ForceUpdateCanvases(); // the rows stand where they are drawn
+    ClickOn(first);
+    Step();
+    ASSERT_TRUE(manager->IsOpened(profile));
+    EXPECT_EQ(profile->LastRequestedUserId(), 7u);
+    users->profileReplies.back().SetResult(std::make_shared<Users::UserProfile>(7, "Racer7", nullptr, 4));
+    Step();
+    auto* card = ViewOf<UI::UserProfileWindowView>(profile)->_carDataPresenter.Get();
+    ASSERT_NE(card->Data(), nullptr);
+    EXPECT_EQ(card->Data()->PowerIndex(), 420) << "the row's car, not the profile's";
 }
 
 TEST_F(ProfileScreens, TheBadgeWithoutAUsersServiceShowsTheGuest)

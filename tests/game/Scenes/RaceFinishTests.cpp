@@ -232,9 +232,14 @@ TEST_F(RaceFinish, TheOnlineResultReportsTheTimeBeforeItShowsTheLeaderboard)
     AppServiceLocator::Instance().Register(online, ServiceLocatorScope::Application);
     const auto onlineD = races->Online.at(Cars::CarTier::D);
     const auto window = [this] { return Runtime().FindObjectOfType<UI::OnlineGameResultWindowPresenter>(true); };
-    const auto row = [&](int i) {
-        auto* object = window()->GetGameObject()->Find("Leaderboard/Row" + std::to_string(i));
-        return object && object->ActiveSelf() ? object->GetComponent<Engine::TextLabel>()->Text : std::string();
+    // Row i as it reads: rank and nickname.
+    const auto row = [&](std::size_t i) {
+        auto* content = window()->GetGameObject()->Find("Leaderboard/Rows/Content");
+        if (!content || i >= content->Children().size()) return std::string();
+        auto* object = content->Children()[i];
+        if (!object->ActiveSelf()) return std::string();
+        return object->Find("Rank")->GetComponent<Engine::TextLabel>()->Text + " " +
+               object->Find("Player/Nickname")->GetComponent<Engine::TextLabel>()->Text;
     };
     const auto asked = [&](const std::string& action) {
         const auto requests = backend.Requests();

@@ -17,6 +17,9 @@
 #include "game/UI/RewardTracks/TrophyRoadPresenter.h"
 #include "game/UI/RewardTracks/TrophyRoadWindowPresenter.h"
 #include "game/UI/Shop/CarPackPresenter.h"
+#include "game/UI/Onboarding/SetRaycastGateOverlayToFirstTrophyRoadReward.h"
+#include "game/UI/Onboarding/TutorialGate.h"
+#include "engine/render/Screen.h"
 #include "tests/game/Scenes/MenuWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -101,6 +104,48 @@ TEST_F(RewardTrackWindows, ATrophyRoadTierIsClaimedOnceFromItsWindow)
 
     ASSERT_TRUE(Click(Named("CloseButton", panel)));
     EXPECT_FALSE(window->IsShowed());
+}
+
+// The onboarding step that points at the trophy road's first reward: the first tier's free claim
+// is the only thing that takes a press, with the hole over it; with the window shut it finds none.
+TEST_F(RewardTrackWindows, TheFirstRewardTutorialStepFocusesTheFirstTiersFreeClaim)
+{
+    ASSERT_TRUE(StartMenu());
+    Veteran();
+    Give(TrophyRoadPoint, 3);
+    auto* gate = UI::TutorialGate::Instance();
+    auto* step = Engine::GameObject::Create("PointAtFirstReward")->AddComponent<UI::SetRaycastGateOverlayToFirstTrophyRoadReward>();
+    step->_handOffset = {-150, 0};
+    step->Initialize();
+    step->Activate(); // nothing to point at yet
+    EXPECT_EQ(step->State(), Korrin::Tasks::State::Success);
+    EXPECT_FALSE(gate->_raycastGate->GateEnabled());
+
+    // Run in the very frame the window opens, the step finds the rows where they will be drawn.
+    auto* window = Korrin::UI::WindowManager::Existing()->Open<UI::TrophyRoadWindowPresenter>(true);
+    ASSERT_TRUE(window);
+    step->Restart();
+    step->Initialize();
+    step->Activate();
+    EXPECT_EQ(step->State(), Korrin::Tasks::State::Success);
+    auto* panel = window->GetGameObject();
+    auto* row = Row(panel, 1);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(gate->_raycastGate->GateEnabled());
+    auto* claim = SlotPart(row, "FreeSlot", "Unlocked/ClaimButton");
+    EXPECT_TRUE(Testing::UiDriver::IsUnderPointer(*claim));
+    EXPECT_FALSE(Testing::UiDriver::IsUnderPointer(*SlotPart(row, "BonusSlot", "Unlocked/ClaimButton")));
+    EXPECT_FALSE(Testing::UiDriver::IsUnderPointer(*Named("CloseButton", panel)));
+    const auto centre = Testing::UiDriver::CenterOf(*claim);
+    const auto& hole = gate->OverlayMaterial()->Vectors.at("_HoleCenter");
+    const auto& screen = Engine::Screen::Current();
+    EXPECT_NEAR(hole[0], centre.x / static_cast<float>(screen.Width), 1e-4f);
+    EXPECT_NEAR(hole[1], centre.y / static_cast<float>(screen.Height), 1e-4f);
+    driver.Step();
+    ASSERT_TRUE(frames.SaveScreenshot("trophy_road_first_reward_tutorial.png"));
+
+    ASSERT_TRUE(Click(claim));
+    EXPECT_TRUE(Focused<UI::Claim::ClaimRewardsPresenter>()) << "the press reached the claim";
 }
 
 TEST_F(RewardTrackWindows, OpeningScrollsToTheFirstClaimableTierElseToTheTierInProgress)

@@ -15,6 +15,11 @@
 #include "game/UI/MessageInfoPresenter.h"
 #include "game/UI/MessageInfoView.h"
 #include "game/UI/Races/OnlineView.h"
+#include "game/UI/Races/RaceLeaderboardEntryListView.h"
+#include "game/UI/Races/RaceDifficultyView.h"
+#include "game/UI/Races/CarRequirementView.h"
+#include "game/Cars/CarPackData.h"
+#include "game/UI/Races/RaceLengthView.h"
 #include "game/UI/Races/OnlineWindowPresenter.h"
 #include "game/UI/Races/RaceCardText.h"
 #include "game/UI/Races/RaceCategoryPresenter.h"
@@ -33,6 +38,12 @@ using Korrin::Architecture::ServiceLocatorScope;
 using UI::RaceCardText;
 
 namespace {
+
+// What a card's length widget reads.
+std::string LengthText(const UI::RaceView& card)
+{
+    return card._length->GetGameObject()->GetComponent<UI::RaceLengthView>()->_length->Text;
+}
 
 class OwnedTiers final : public Races::IGarageCarTiers {
 public:
@@ -259,6 +270,7 @@ TEST_F(RaceSelection, ShortFuelOrTicketsTakeNothingAndSaySo)
 
 TEST_F(RaceSelection, TheRaceButtonRefusesWhileTheCarDoesNotMeetTheRace)
 {
+    Engine::FrameRenderer frames(Runtime());
     SetFuel(5);
     std::shared_ptr<Cars::CarData> tierC;
     for (const auto& car : cars->Cars)
@@ -272,7 +284,21 @@ TEST_F(RaceSelection, TheRaceButtonRefusesWhileTheCarDoesNotMeetTheRace)
     auto* view = campaign->GetGameObject()->GetComponent<UI::RaceCategoryView>();
     EXPECT_FALSE(view->_panelStates[0]->ActiveSelf());
     EXPECT_TRUE(view->_panelStates[1]->ActiveSelf());
-    EXPECT_EQ(view->_requirement->Text, "Needs a class D car");
+    // The panel names the class the race asks for: the tier badge shows D, no particular car.
+    ASSERT_TRUE(view->_requiredCarTier && view->_requiredCar);
+    EXPECT_TRUE(view->_requiredCarTier->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(view->_requiredCar->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(view->_requiredCarTier->GetGameObject()->Find("D")->ActiveSelf());
+    EXPECT_FALSE(view->_requiredCarTier->GetGameObject()->Find("C")->ActiveSelf());
+    Step();
+    ASSERT_TRUE(frames.SaveScreenshot("race_requirement.png"));
+    // A race that asks for one car shows that car's class and name instead.
+    view->SetRequirements(Cars::CarTier::D, tierC->CarEntity);
+    EXPECT_FALSE(view->_requiredCarTier->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(view->_requiredCar->GetGameObject()->ActiveSelf());
+    auto* required = view->_requiredCar->GetGameObject()->GetComponent<UI::CarRequirementView>();
+    EXPECT_EQ(required->_title->Text, tierC->CarEntity->CarPack->Title);
+    EXPECT_TRUE(required->_carTierPresenter->GetGameObject()->Find("C")->ActiveSelf());
     campaign->Race();
     Step(5);
     EXPECT_EQ(loader->loads, 0);
@@ -307,9 +333,15 @@ TEST_F(RaceSelection, ARaceCardShowsTheOpponentTheSessionBuilds)
     EXPECT_FALSE(card->_onlineTicketConsumptionParent->ActiveSelf());
     ASSERT_TRUE(campaign->Session()->AICar);
     EXPECT_NE(card->_opponent->Text.find(std::to_string(campaign->Session()->AICar->PowerIndex())), std::string::npos);
-    EXPECT_TRUE(card->_difficultyLabel->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(card->_difficulty->GetGameObject()->ActiveSelf());
+    // Only the badge of the opponent's difficulty for the selected car shows.
+    const int difficulty = RaceCardText::Difficulty(garage->SelectedCar()->PowerIndex(), campaign->Session()->AICar->PowerIndex(), &race->OpponentAI);
+    EXPECT_EQ(card->_difficulty->Difficulty(), difficulty);
+    auto* badges = card->_difficulty->GetGameObject()->GetComponent<UI::RaceDifficultyView>();
+    ASSERT_EQ(badges->_difficulties.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(badges->_difficulties[static_cast<std::size_t>(i)]->ActiveSelf(), i == difficulty) << i;
     // The length is the first map's; a map whose record is of another kind leaves the text.
-    EXPECT_EQ(card->_length->Text, "1/4 Mile");
+    EXPECT_EQ(LengthText(*card), "1/4 Mile");
     auto* cardPresenter = campaign->GetGameObject()->Find("RaceCard")->GetComponent<UI::RacePresenter>();
     ASSERT_TRUE(cardPresenter);
     auto& map = race->Maps.front();
@@ -317,24 +349,24 @@ TEST_F(RaceSelection, ARaceCardShowsTheOpponentTheSessionBuilds)
     half->Length = Users::RaceLength::HalfMile;
     map->Metadata = half;
     cardPresenter->SetData(race);
-    EXPECT_EQ(card->_length->Text, "1/2 Mile");
+    EXPECT_EQ(LengthText(*card), "1/2 Mile");
     struct Other final : Korrin::Worlds::BaseMapMetadata {};
     map->Metadata = std::make_shared<Other>();
     cardPresenter->SetData(race);
-    EXPECT_EQ(card->_length->Text, "1/2 Mile");
+    EXPECT_EQ(LengthText(*card), "1/2 Mile");
 
     // An online race has a leaderboard: no difficulty badge, also after the card shows again.
     auto* online = Open<UI::OnlineWindowPresenter>();
     online->SetData(Section(races->Online.at(Cars::CarTier::D)));
     Step();
     auto* onlineCard = online->GetGameObject()->Find("RaceCard")->GetComponent<UI::RaceView>();
-    EXPECT_FALSE(onlineCard->_difficultyLabel->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(onlineCard->_difficulty->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(onlineCard->_onlineTicketConsumptionParent->ActiveSelf());
     manager->CloseFocusedWindow({}, false);
     Step(30);
     manager->Open(online, true);
     Step(30);
-    EXPECT_FALSE(onlineCard->_difficultyLabel->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(onlineCard->_difficulty->GetGameObject()->ActiveSelf());
 }
 
 // The online window against the loopback fake backend: the leaderboard of the chosen race.
@@ -410,7 +442,9 @@ TEST_F(RaceSelection, TheLeaderboardScrollsToThePlayersRow)
         // The row is inside the board.
         Engine::Canvas::ForceUpdateCanvases();
         const auto board = scroll->GetGameObject()->GetComponent<Engine::RectTransform>()->WorldRect();
-        const auto shown = view->_leaderboardEntriesList->Children()[c.row]->GetComponent<Engine::RectTransform>()->WorldRect();
+        auto* rowList = view->_leaderboardEntriesList->GetGameObject()->GetComponent<UI::RaceLeaderboardEntryListView>();
+        ASSERT_EQ(rowList->RowCount(), scores.size());
+        const auto shown = rowList->RowAt(c.row)->GetGameObject()->GetComponent<Engine::RectTransform>()->WorldRect();
         EXPECT_GE(shown.yMin() + 0.5f, board.yMin()) << c.row;
         EXPECT_LE(shown.yMax() - 0.5f, board.yMax()) << c.row;
     }
@@ -439,7 +473,7 @@ TEST_F(RaceSelection, AQuickRaceStartsOnTheFirstTapWithoutCosts)
     auto* second = view->Rows()[1].Get();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->GetGameObject()->GetComponent<UI::RaceView>()->_title->Text, races->Regulation->Races[1]->Title);
-    EXPECT_EQ(second->GetGameObject()->GetComponent<UI::RaceView>()->_length->Text, "1/4 Mile");
+    EXPECT_EQ(LengthText(*second->GetGameObject()->GetComponent<UI::RaceView>()), "1/4 Mile");
     EXPECT_EQ(races->Regulation->Races[1]->Seed, Races::SeedType::RegulationRaceSeed);
     ClickOn(second->GetGameObject());
     ClickOn(second->GetGameObject()); // a second tap before the scene changes

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/TextLabel.h"
+
+namespace DragRacing::UI {
+class RaceDifficultyPresenter;
+class RaceLengthPresenter;
+} // namespace DragRacing::UI
+
+// The small widgets of a race card, in the style table's look.
+namespace DragRacing::Scenes::RaceCardWidgets {
+
+// The difficulty badge: "Easy" in green to "Very hard" in red, one shown at a time.
+UI::RaceDifficultyPresenter* Difficulty(Engine::GameObject* parent, float x, float y, float w, float h, float size,
+                                        Engine::TextAlignment alignment = Engine::TextAlignment::Center);
+// The race length as text.
+UI::RaceLengthPresenter* Length(Engine::GameObject* parent, float x, float y, float w, float h, float size,
+                                Engine::TextAlignment alignment = Engine::TextAlignment::Center);
+
+} // namespace DragRacing::Scenes::RaceCardWidgets

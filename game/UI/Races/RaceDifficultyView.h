@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "framework/Architecture/MVP/View.h"
+#include "game/UI/Races/IRaceDifficultyView.h"
+
+namespace DragRacing::UI {
+
+// One object per difficulty, easiest first; only the race's shows.
+class RaceDifficultyView : public Korrin::Architecture::MVP::View, public IRaceDifficultyView {
+public:
+    void SetDifficulty(int difficulty) override;
+
+    // Set by the scene builder.
+    std::vector<Engine::Ref<Engine::GameObject>> _difficulties;
+};
+
+} // namespace DragRacing::UI
