@@ -10,6 +10,8 @@
 #include "game/UI/Garage/GaragePresenter.h"
 #include "game/UI/Garage/UpgradesPresenter.h"
 #include "game/UI/Races/SelectRacePresenter.h"
+#include "game/UI/Shop/CarPacksCollectionPresenter.h"
+#include "game/UI/Shop/CarsShopPresenter.h"
 
 namespace DragRacing::UI {
 
@@ -70,6 +72,16 @@ void MainMenuScreenPresenter::OpenCustomization()
 {
     if (auto* manager = _windowManager.Get())
         if (auto* window = manager->Open<CustomizePresenter>(true)) window->SetState(CustomizePanelState::Layers);
+}
+
+void MainMenuScreenPresenter::OpenCollection()
+{
+    if (auto* manager = _windowManager.Get()) manager->Open<Shop::CarPacksCollectionPresenter>(true);
+}
+
+void MainMenuScreenPresenter::OpenCarShop()
+{
+    if (auto* manager = _windowManager.Get()) manager->Open<Shop::CarsShopPresenter>(true);
 }
 
 void MainMenuScreenPresenter::OpenRace()

@@ -25,6 +25,8 @@ public:
     void OpenUpdgrades();
     // Opens on the layer buttons.
     void OpenCustomization();
+    void OpenCollection();
+    void OpenCarShop();
 
     // Set by the scene builder.
     Engine::Ref<Korrin::Core::LoadScene> _loadGameScene;

@@ -1,11 +1,14 @@
 // The shop and refill windows played as a player does: from the hub's buttons, through the tabs,
 // a pack's detail window and its claim window, and the fuel refill window.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/MainLoop.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/AppServiceLocator.h"
@@ -16,6 +19,7 @@
 #include "framework/RPG/RPGTagsComponent.h"
 #include "framework/UI/WindowManager.h"
 #include "game/Cars/CarsShopService.h"
+#include "game/Database/ZorvaneDatabase.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/FuelService.h"
@@ -23,9 +27,19 @@
 #include "game/UI/ClaimViews/ClaimPackView.h"
 #include "game/UI/Refill/RefillFuelPresenter.h"
 #include "game/UI/Shop/CarPackDetailPresenter.h"
+#include "game/UI/Shop/CarPackListItemPresenter.h"
+#include "game/UI/Shop/CarPacksCollectionPresenter.h"
+#include "game/UI/Shop/CarPacksCollectionView.h"
+#include "game/UI/Shop/CarPartPresenter.h"
+#include "game/UI/Shop/CarPartView.h"
+#include "game/UI/Shop/CarPacksShopPresenter.h"
+#include "game/UI/Shop/CarPacksShopView.h"
+#include "game/UI/Shop/CarShopOfferListItemPresenter.h"
+#include "game/UI/Shop/CarShopOfferPresenter.h"
 #include "game/UI/Shop/CarsShopPresenter.h"
 #include "game/UI/Shop/CarsShopSectionPresenter.h"
 #include "game/UI/Shop/CarsShopView.h"
+#include "game/UI/Shop/ShopSectionInfoView.h"
 #include "game/UI/Shop/SimpleShopSectionPresenter.h"
 #include "tests/game/Scenes/MenuStart.h"
 #include "tests/support/EngineFixture.h"
@@ -276,4 +290,140 @@ TEST_F(ShopWindowTest, TheFuelWindowRefillsForCurrencyAndShowsTheAdLimit)
     EXPECT_EQ(fuel->Current(), 10);
     EXPECT_FLOAT_EQ(Held(GemsId), 5);
     EXPECT_TRUE(Focused(window));
+}
+
+TEST_F(ShopWindowTest, TheHubsCollectionListsEveryPackAndATapOpensItsDetailWithNothingLeftSelected)
+{
+    ASSERT_TRUE(started);
+    auto* collection = Runtime().FindObjectOfType<Shop::CarPacksCollectionPresenter>(true);
+    ASSERT_NE(collection, nullptr);
+    ASSERT_TRUE(ui.Click("CollectionButton"));
+    ASSERT_TRUE(ui.Until([&] { return Focused(collection); }, 60));
+    ui.Seconds(1.5); // the car pictures come
+    ASSERT_TRUE(frames.SaveScreenshot("pack_collection_window.png"));
+    const auto& model = collection->PacksListDataModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Items.size(), shop->PackCollection()->Packs.size());
+
+    // The second card (the list starts with the cars' packs), twice: the detail each time.
+    auto rows = In(collection, "Packs")->GetComponentsInChildren<Shop::CarPackListItemPresenter>();
+    ASSERT_GE(rows.size(), 2u);
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(ui.Click(rows[1]->GetGameObject())) << tap;
+        ASSERT_TRUE(ui.Until([&] { return Focused(detail); }, 60)) << tap;
+        EXPECT_EQ(detail->Pack(), model->Items[1]->Data);
+        EXPECT_TRUE(model->SelectedItems.empty());
+        ui.Seconds(0.5);
+        ui.Back();
+        ASSERT_TRUE(ui.Until([&] { return Focused(collection); }, 60)) << tap;
+        ui.Seconds(0.5);
+    }
+    ui.Back();
+    EXPECT_TRUE(ui.Until([&] { return !Windows()->IsOpened(collection); }, 60));
+}
+
+TEST_F(ShopWindowTest, ACarCardsPacksButtonOpensTheCarsOfferWithOneOfferPerExpansionPack)
+{
+    ASSERT_TRUE(started);
+    auto* expansions = Runtime().FindObjectOfType<Shop::CarPacksShopPresenter>(true);
+    ASSERT_NE(expansions, nullptr);
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars")));
+    ui.Seconds(1.5);
+    ASSERT_TRUE(frames.SaveScreenshot("shop_cars_section.png"));
+    auto* card = CarCard(PicoPackTag);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(ui.Click(Testing::FindNamed(card, "PacksButton")));
+    ASSERT_TRUE(ui.Until([&] { return Focused(expansions); }, 60));
+    ui.Seconds(1.5);
+    ASSERT_TRUE(frames.SaveScreenshot("expansion_packs_window.png"));
+    auto pico = shop->GetPack(PicoPackTag);
+    auto* main = expansions->GetGameObject()->GetComponent<Shop::CarPacksShopView>()->_mainOffer.Get();
+    ASSERT_TRUE(main && main->Offer());
+    EXPECT_EQ(main->Offer()->Pack, pico);
+    const auto& offers = expansions->ExpansionOffers();
+    ASSERT_NE(offers, nullptr);
+    ASSERT_EQ(offers->Items.size(), pico->ExpansionPacks.size());
+    ASSERT_FALSE(offers->Items.empty());
+    EXPECT_EQ(offers->Items[0]->Data.Pack, pico->ExpansionPacks[0]);
+    // The body kit needs the car: not for sale while the car isn't owned.
+    auto rows = In(expansions, "ExpansionOffers")->GetComponentsInChildren<Shop::CarShopOfferListItemPresenter>();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows[0]->GetGameObject()->Find("Unavailable")->ActiveSelf());
+    ui.Back();
+    EXPECT_TRUE(ui.Until([&] { return Focused(shopWindow); }, 60));
+}
+
+TEST_F(ShopWindowTest, APacksCardFillsItsLayoutsTilesPairwiseWithSwatchesAndPictures)
+{
+    ASSERT_TRUE(started);
+    auto* collection = Runtime().FindObjectOfType<Shop::CarPacksCollectionPresenter>(true);
+    ASSERT_TRUE(ui.Click("CollectionButton"));
+    ASSERT_TRUE(ui.Until([&] { return Focused(collection); }, 60));
+    ui.Seconds(1);
+    auto rows = In(collection, "Packs")->GetComponentsInChildren<Shop::CarPackListItemPresenter>();
+    auto tilesOf = [&](const std::string& title) {
+        for (auto* row : rows)
+            if (row->DataModel() && row->DataModel()->Data && row->DataModel()->Data->Title == title)
+                return row->GetGameObject()->GetComponentsInChildren<Shop::CarPartPresenter>();
+        return std::vector<Shop::CarPartPresenter*>{};
+    };
+    auto cars = AppServiceLocator::Instance().Get<DragRacing::ZorvaneDatabase>(ServiceLocatorScope::Application);
+    ASSERT_NE(cars, nullptr);
+
+    struct Case {
+        const char* pack;
+        size_t filled; // of the layout's four tiles
+    } cases[] = {{"Pico body kit", 4}, {"Street paints", 3}, {"Stripes", 2}, {"Classic rims", 1}};
+    for (const auto& c : cases) {
+        auto pack = std::find_if(shop->PackCollection()->Packs.begin(), shop->PackCollection()->Packs.end(),
+                                 [&](const auto& p) { return p->Title == c.pack; });
+        ASSERT_NE(pack, shop->PackCollection()->Packs.end()) << c.pack;
+        const auto tiles = tilesOf(c.pack);
+        ASSERT_EQ(tiles.size(), 4u) << c.pack; // one layout instance on the card
+        for (size_t i = 0; i < tiles.size(); ++i)
+            EXPECT_EQ(tiles[i]->Data(), i < c.filled ? (*pack)->Parts[i] : nullptr) << c.pack << " tile " << i;
+    }
+    // A paint swatch in its palette's colour; a rim's picture from the sprite cache.
+    const auto paints = tilesOf("Street paints");
+    DragRacing::Cars::CarColor first;
+    ASSERT_TRUE(cars->Art.ColorPalette->TryGet(paints[0]->Data()->ColorPaletteID, first));
+    const auto* swatch = paints[0]->GetGameObject()->GetComponent<Shop::CarPartView>()->_image.Get();
+    EXPECT_EQ(swatch->Color, Engine::Color(first.r, first.g, first.b, first.a));
+    EXPECT_EQ(paints[0]->AcquiredCount(), 0u);
+    const auto rims = tilesOf("Classic rims");
+    EXPECT_EQ(rims[0]->AcquiredCount(), 1u);
+    EXPECT_NE(rims[0]->GetGameObject()->GetComponent<Shop::CarPartView>()->_image->Sprite, nullptr);
+
+    auto* list = collection->GetGameObject()->GetComponent<Shop::CarPacksCollectionView>()->_carPacksList.Get();
+    list->ScrollToItem(shop->GetPack(57)); // the paints
+    ui.Frames(3);
+    ASSERT_TRUE(frames.SaveScreenshot("pack_collection_parts.png"));
+
+    // A closed window gives its pictures back.
+    ui.Back();
+    ASSERT_TRUE(ui.Until([&] { return !Windows()->IsOpened(collection); }, 60));
+    ui.Frames(2);
+    EXPECT_EQ(rims[0]->AcquiredCount(), 0u);
+}
+
+TEST_F(ShopWindowTest, EveryTabTitleIsSetWholeWithinItsTab)
+{
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars"))); // the class sub-tabs as well
+    ui.Frames(3);
+    auto& text = Engine::TextRenderer::Current();
+    int titles = 0;
+    for (auto* tab : shopWindow->GetGameObject()->GetComponentsInChildren<Shop::ShopSectionInfoView>()) {
+        auto* label = tab->_title.Get();
+        if (!label || label->Text.empty()) continue;
+        auto* rect = label->GetGameObject()->GetComponent<Engine::RectTransform>();
+        const Engine::Rect box(0, 0, rect->SizeDelta.x, rect->SizeDelta.y);
+        Engine::TextStyle set = label->Style;
+        set.FontSize = text.FittedSize(label->Text, label->Style, box);
+        EXPECT_LE(text.Measure(label->Text, set, 0).x, box.width) << label->Text;
+        ++titles;
+    }
+    EXPECT_GE(titles, 12); // nine tabs and three classes
 }
