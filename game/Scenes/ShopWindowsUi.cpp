@@ -314,9 +314,11 @@ void BuildPackDetailWindow(GameObject& pool)
     Label("PartsTitle", parts, 0, 120, 700, 44, "In this pack", Style::HeadingSize, Style::Text, Engine::TextAlignment::Left);
     auto* partList = Box("PartList", parts, 0, -20, 700, 200);
     auto* colourList = Box("ColorList", parts, 0, -20, 700, 200);
-    for (int i = 0; i < 6; ++i) {
-        view->_partTiles.emplace_back(ArtImage("Part", partList, -290 + i * 116.0f, 0, 100, 100, ""));
-        view->_colorTiles.emplace_back(ArtImage("Color", colourList, -290 + i * 116.0f, 0, 100, 100, ""));
+    for (auto* list : {partList, colourList}) {
+        auto* tiles = PartsLayout(list == partList ? "PartTiles" : "ColorTiles", list, 700, 200, 6);
+        for (auto& tile : tiles->GetGameObject()->GetComponent<CarPackLayoutView>()->_parts)
+            (list == partList ? view->_partTiles : view->_colorTiles).push_back(tile);
+        window->_nestedPresenters.emplace_back(tiles);
     }
     view->_partsListPresenter = partList;
     view->_colorListPresenter = colourList;
@@ -380,16 +382,15 @@ UI::Shop::CarShopOfferListItemPresenter* CarOfferRow(GameObject* parent, bool ta
     return CardRow(offer->GetGameObject(), offer, tappable);
 }
 
-UI::Shop::CarPackLayoutPresenter* PartsLayout(const char* name, GameObject* parent, float w, float h)
+UI::Shop::CarPackLayoutPresenter* PartsLayout(const char* name, GameObject* parent, float w, float h, int tiles)
 {
-    constexpr int Tiles = 4;
     auto* layout = Box(name, parent, 0, 0, w, h);
     auto* view = layout->AddComponent<CarPackLayoutView>();
     auto* presenter = layout->AddComponent<CarPackLayoutPresenter>();
     auto cars = Korrin::Architecture::AppServiceLocator::Instance().Get<ZorvaneDatabase>(Korrin::Architecture::ServiceLocatorScope::Application);
-    const float size = std::min(h * 0.7f, (w - (Tiles + 1) * Style::Gap) / Tiles);
-    for (int i = 0; i < Tiles; ++i) {
-        const float x = (static_cast<float>(i) - (Tiles - 1) / 2.0f) * (size + Style::Gap);
+    const float size = std::min(h * 0.7f, (w - static_cast<float>(tiles + 1) * Style::Gap) / static_cast<float>(tiles));
+    for (int i = 0; i < tiles; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(tiles - 1) / 2.0f) * (size + Style::Gap);
         auto* tile = Box("Part", layout, x, Style::Gap, size, size);
         Layout::Rounded(tile, Style::Sunken)->RaycastTarget = false;
         auto* tileView = tile->AddComponent<CarPartView>();
@@ -415,6 +416,7 @@ UI::Shop::CarPackPresenter* PackCard(const char* name, GameObject* parent, float
     auto* view = card->AddComponent<CarPackView>();
     auto* background = Box("Background", card, 0, 0, w, h)->AddComponent<Engine::Image>();
     background->RaycastTarget = false;
+    background->SetEnabled(false); // until the pack's background has come
     view->_background = background;
     view->_glow = ArtImage("Glow", card, 0, 10, w * 0.8f, w * 0.8f, "");
     view->_logo = ArtImage("Logo", card, 0, h / 2 - 50, w - 40, 70, "");

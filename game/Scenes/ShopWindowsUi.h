@@ -24,7 +24,7 @@ UI::Shop::CarShopOfferPresenter* CarOfferCard(Engine::GameObject* parent, float 
 // The same as a row of an offer list; a tappable row reports its taps to the list.
 UI::Shop::CarShopOfferListItemPresenter* CarOfferRow(Engine::GameObject* parent, bool tappable);
 // A pack's parts layout: a row of part tiles (a swatch or the part's picture each).
-UI::Shop::CarPackLayoutPresenter* PartsLayout(const char* name, Engine::GameObject* parent, float w, float h);
+UI::Shop::CarPackLayoutPresenter* PartsLayout(const char* name, Engine::GameObject* parent, float w, float h, int tiles = 4);
 // A price: the item's icon and amount on a tag that turns red while the wallet is short.
 UI::Shop::PricePresenter* PriceWidget(const char* name, Engine::GameObject* parent, float x, float y, float w, float h);
 

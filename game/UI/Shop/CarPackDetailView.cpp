@@ -1,6 +1,5 @@
 #include "game/UI/Shop/CarPackDetailView.h"
 
-#include "engine/assets/Assets.h"
 #include "game/UI/Shop/CarShopOfferView.h"
 
 namespace DragRacing::UI::Shop {
@@ -13,15 +12,14 @@ void SetShown(Engine::GameObject* object, bool shown)
 }
 
 // Fills the tiles pairwise; the tiles past the list are hidden.
-void FillTiles(const std::vector<Engine::Ref<Engine::Image>>& tiles, const Korrin::UI::ListDataModel<ICarPackDetailView::PartPtr>& parts)
+void FillTiles(const std::vector<Engine::Ref<CarPartPresenter>>& tiles, const Korrin::UI::ListDataModel<ICarPackDetailView::PartPtr>& parts)
 {
     for (size_t i = 0; i < tiles.size(); ++i) {
         auto* tile = tiles[i].Get();
         if (!tile) continue;
         const bool used = i < parts.Items.size() && parts.Items[i]->Data;
         tile->GetGameObject()->SetActive(used);
-        if (used && !parts.Items[i]->Data->Thumbnail.empty())
-            if (auto sprite = Engine::Assets::Current().LoadSprite(parts.Items[i]->Data->Thumbnail, 96)) tile->Sprite = sprite;
+        tile->SetData(used ? parts.Items[i]->Data : nullptr);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/Shop/CarPackPresenter.h"
+#include "game/UI/Shop/CarPartPresenter.h"
 #include "game/UI/Shop/ICarPackDetailView.h"
 #include "game/UI/Shop/PricePresenter.h"
 
@@ -31,8 +32,8 @@ public:
     std::vector<Engine::Ref<Engine::TextLabel>> _parameters;
     Engine::Ref<Engine::GameObject> _partsListPresenter;
     Engine::Ref<Engine::GameObject> _colorListPresenter;
-    std::vector<Engine::Ref<Engine::Image>> _partTiles;  // the parts list's tiles
-    std::vector<Engine::Ref<Engine::Image>> _colorTiles; // the colour list's swatches
+    std::vector<Engine::Ref<CarPartPresenter>> _partTiles;  // the parts list's tiles
+    std::vector<Engine::Ref<CarPartPresenter>> _colorTiles; // the colour list's swatches
     Engine::Ref<Engine::GameObject> _carInfoParent;
     Engine::Ref<Engine::GameObject> _partsParent;
     Engine::Ref<Engine::TextLabel> _title;

@@ -57,14 +57,13 @@ void CarPackView::SetCarShowState(bool shown)
 }
 
 void CarPackView::SetLogo(const std::string& sprite) { Load(_logo.Get(), sprite); }
-void CarPackView::SetBackground(const std::string& sprite)
+void CarPackView::SetBackground(std::shared_ptr<Engine::Sprite> sprite)
 {
     auto* background = _background.Get();
     if (!background) return;
     // No background: the card shows what lies under it, not a blank image.
-    background->SetEnabled(!sprite.empty());
-    if (sprite.empty()) background->Sprite = nullptr;
-    Load(background, sprite);
+    background->SetEnabled(sprite != nullptr);
+    background->Sprite = std::move(sprite);
 }
 void CarPackView::SetGlow(const std::string& material) { Load(_glow.Get(), material); }
 void CarPackView::SetGlowShowState(bool shown)

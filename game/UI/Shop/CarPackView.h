@@ -25,7 +25,7 @@ public:
     void SetCarDesign(std::shared_ptr<Cars::CarDesignData> designData, std::shared_ptr<Cars::CarDesign> design) override;
     void SetCarShowState(bool shown) override;
     void SetLogo(const std::string& sprite) override;
-    void SetBackground(const std::string& sprite) override;
+    void SetBackground(std::shared_ptr<Engine::Sprite> sprite) override;
     void SetGlow(const std::string& material) override;
     void SetGlowShowState(bool shown) override;
     void SetParts(const std::string& layout, const std::vector<std::shared_ptr<Cars::CarDesignPartData>>& parts) override;

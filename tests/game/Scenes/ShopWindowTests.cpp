@@ -27,6 +27,7 @@
 #include "game/UI/ClaimViews/ClaimPackView.h"
 #include "game/UI/Refill/RefillFuelPresenter.h"
 #include "game/UI/Shop/CarPackDetailPresenter.h"
+#include "game/UI/Shop/CarPackDetailView.h"
 #include "game/UI/Shop/CarPackListItemPresenter.h"
 #include "game/UI/Shop/CarPacksCollectionPresenter.h"
 #include "game/UI/Shop/CarPacksCollectionView.h"
@@ -399,6 +400,22 @@ TEST_F(ShopWindowTest, APacksCardFillsItsLayoutsTilesPairwiseWithSwatchesAndPict
     list->ScrollToItem(shop->GetPack(57)); // the paints
     ui.Frames(3);
     ASSERT_TRUE(frames.SaveScreenshot("pack_collection_parts.png"));
+
+    // The paints' detail window lists the swatches, not the parts' pictures.
+    for (auto* row : rows)
+        if (row->DataModel()->Data == shop->GetPack(57)) {
+            ASSERT_TRUE(ui.Click(row->GetGameObject()));
+        }
+    ASSERT_TRUE(ui.Until([&] { return Focused(detail); }, 60));
+    ui.Seconds(0.5);
+    ASSERT_TRUE(frames.SaveScreenshot("pack_detail_parts.png"));
+    auto* detailView = detail->GetGameObject()->GetComponent<Shop::CarPackDetailView>();
+    EXPECT_TRUE(detailView->_colorListPresenter->ActiveSelf());
+    EXPECT_FALSE(detailView->_partsListPresenter->ActiveSelf());
+    EXPECT_EQ(detailView->_colorTiles[0]->Data(), shop->GetPack(57)->Parts[0]);
+    EXPECT_FALSE(detailView->_colorTiles[3]->GetGameObject()->ActiveSelf()); // three paints
+    ui.Back();
+    ASSERT_TRUE(ui.Until([&] { return Focused(collection); }, 60));
 
     // A closed window gives its pictures back.
     ui.Back();
