@@ -10,11 +10,14 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "framework/UI/CloseAction.h"
+#include "framework/UI/CountdownPresenter.h"
+#include "framework/UI/CountdownView.h"
 #include "framework/UI/TogglePresenter.h"
 #include "framework/UI/ToggleView.h"
 #include "game/Scenes/GameAudio.h"
@@ -340,6 +343,17 @@ ScrollList VerticalScrollList(const char* name, GameObject* parent, float x, flo
     content->AddComponent<Engine::ContentSizeFitter>()->VerticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->Content = contentRect;
     return {root, content, scroll, layout};
+}
+
+Korrin::UI::CountdownPresenter* Countdown(const char* name, GameObject* parent, float x, float y, float w, float h, const std::string& prefix,
+                                          float size, Color color, Engine::TextAlignment alignment)
+{
+    auto* object = Box(name, parent, x, y, w, h);
+    auto* text = Label("Text", object, 0, 0, w, h, "", size, color, alignment);
+    auto* localized = text->GetGameObject()->AddComponent<Engine::LocalizedText>();
+    localized->SetStringReference(std::make_shared<Engine::LocalizedString>(prefix + "{countdown}"));
+    object->AddComponent<Korrin::UI::CountdownView>()->_countdown = localized;
+    return object->AddComponent<Korrin::UI::CountdownPresenter>();
 }
 
 Engine::Image* Art(GameObject* object, const std::string& key)

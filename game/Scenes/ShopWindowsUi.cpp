@@ -17,6 +17,7 @@
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/ListItemView.h"
 #include "game/Database/ZorvaneDatabase.h"
+#include "game/Scenes/CarWidgetsLayout.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
@@ -303,11 +304,10 @@ void BuildPackDetailWindow(GameObject& pool)
 
     auto* carInfo = Box("CarInfo", panel, 200, 120, 700, 300);
     Label("CarInfoTitle", carInfo, 0, 120, 700, 44, "Stock figures", Style::HeadingSize, Style::Text, Engine::TextAlignment::Left);
-    auto* parameters = Box("Parameters", carInfo, 0, -20, 700, 220);
-    for (int i = 0; i < 5; ++i)
-        view->_parameters.emplace_back(Label("Parameter", parameters, 0, 80 - i * 44.0f, 700, 40, "", Style::BodySize, Style::Text,
-                                             Engine::TextAlignment::Left));
+    auto* parameters = CarWidgets::ParameterList(carInfo, 110, -20, 460);
     view->_parametersPresenter = parameters;
+    view->_nestedViews.emplace_back(parameters->GetGameObject()->GetComponent<MvpView>());
+    window->_nestedPresenters.emplace_back(parameters);
     view->_carInfoParent = carInfo;
 
     auto* parts = Box("Parts", panel, 200, 120, 700, 300);

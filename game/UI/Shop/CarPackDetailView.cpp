@@ -1,6 +1,5 @@
 #include "game/UI/Shop/CarPackDetailView.h"
 
-#include "game/UI/Shop/CarShopOfferView.h"
 
 namespace DragRacing::UI::Shop {
 
@@ -54,18 +53,15 @@ void CarPackDetailView::SetParts(std::shared_ptr<Korrin::UI::ListDataModel<PartP
     SetShown((colours ? _colorListPresenter : _partsListPresenter).Get(), true);
 }
 
-void CarPackDetailView::SetParams(const std::optional<std::vector<Cars::CarParameter>>& parameters)
+void CarPackDetailView::SetParams(std::shared_ptr<Korrin::UI::ListDataModel<Cars::CarParameter>> parameters)
 {
-    const bool car = parameters && !parameters->empty();
+    const bool car = parameters && !parameters->Items.empty();
     SetShown(_carInfoParent.Get(), car);
     SetShown(_partsParent.Get(), !car);
-    SetShown(_parametersPresenter.Get(), parameters.has_value());
-    for (size_t i = 0; i < _parameters.size(); ++i)
-        if (auto* label = _parameters[i].Get()) {
-            const bool used = parameters && i < parameters->size();
-            label->Text = used ? CarShopOfferView::ParameterText((*parameters)[i]) : std::string();
-            label->GetGameObject()->SetActive(used);
-        }
+    auto* list = _parametersPresenter.Get();
+    if (!list) return;
+    SetShown(list->GetGameObject(), parameters != nullptr);
+    if (parameters) list->SetItems(std::move(parameters));
 }
 
 void CarPackDetailView::SetGetInfo(const std::string& text)

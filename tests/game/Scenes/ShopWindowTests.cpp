@@ -10,6 +10,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/RPG/AccountActor.h"
@@ -280,17 +281,31 @@ TEST_F(ShopWindowTest, TheFuelWindowRefillsForCurrencyAndShowsTheAdLimit)
     EXPECT_EQ(In(window, "AdUses")->GetComponent<Engine::TextLabel>()->Text, "5/5");
     EXPECT_FALSE(In(window, "AdRefillButton")->GetComponent<Engine::Button>()->Interactable());
     EXPECT_EQ(In(window, "CurrencyAmount")->GetComponent<Engine::TextLabel>()->Text, "+10");
+    // An empty tank: the countdown's empty state, and the stock as a bar.
+    EXPECT_TRUE(In(window, "Empty")->ActiveSelf());
+    EXPECT_FALSE(In(window, "Next")->ActiveSelf());
+    EXPECT_TRUE(In(window, "Progress")->ActiveSelf());
+    EXPECT_FALSE(In(window, "Values")->ActiveSelf());
 
     ASSERT_TRUE(ui.Click(In(window, "CurrencyRefillButton")));
     ui.Frames(3);
     EXPECT_EQ(fuel->Current(), 10);
     EXPECT_FLOAT_EQ(Held(GemsId), 5);
+    EXPECT_TRUE(In(window, "Next")->ActiveSelf());
+    EXPECT_FALSE(In(window, "Empty")->ActiveSelf());
+    EXPECT_FLOAT_EQ(In(window, "Fill")->GetComponent<Engine::Image>()->FillAmount(), 1.0f);
     // The next refill can't be paid: the button does nothing.
     ASSERT_TRUE(ui.Click(In(window, "CurrencyRefillButton")));
     ui.Frames(3);
     EXPECT_EQ(fuel->Current(), 10);
     EXPECT_FLOAT_EQ(Held(GemsId), 5);
     EXPECT_TRUE(Focused(window));
+    // Above the maximum the stock reads as figures.
+    inventory->Put({Item(7), nullptr, 0, 2}, nullptr);
+    ui.Frames(2);
+    EXPECT_TRUE(In(window, "Values")->ActiveSelf());
+    EXPECT_EQ(In(window, "Values")->GetComponent<Engine::TextLabel>()->Text, "12/10");
+    EXPECT_FALSE(In(window, "Progress")->ActiveSelf());
 }
 
 TEST_F(ShopWindowTest, TheHubsCollectionListsEveryPackAndATapOpensItsDetailWithNothingLeftSelected)
