@@ -185,6 +185,9 @@ TEST_F(ShopWindowTest, TheHubOpensTheShopOnBestAndEachTabShowsItsDefaultSection)
     }
     EXPECT_EQ(view->_carsShopSection->CurrentCategory, ShopSections::TierD); // no campaign wins yet
     EXPECT_EQ(view->_simpleShopSection->Section(), ShopSections::Decals);
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Wheels")));
+    ui.Seconds(0.5);
+    ASSERT_TRUE(frames.SaveScreenshot("shop_wheels_section.png"));
 
     // A class sub-tab left on C comes back on the default class when the section shows again.
     ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars")));
