@@ -365,10 +365,17 @@ UI::Shop::CarShopOfferPresenter* CarOfferCard(GameObject* parent, float x, float
     auto* owned = Label("Owned", card, 0, -CardHeight / 2 - 10, CardWidth - 40, 60, "Owned", Style::ButtonSize, Style::Claimable)->GetGameObject();
     owned->GetComponent<Engine::TextLabel>()->Style.Bold = true;
     view->_packStates = {unavailable, locked, owned};
+    // Each price with its buy button under it, side by side and centred: one price sits in the middle.
+    auto* row = locked->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->Spacing = Style::Gap;
+    row->Alignment = Engine::ChildAlignment::UpperCenter;
+    row->ChildControlWidth = row->ChildControlHeight = false;
+    row->ChildForceExpandWidth = row->ChildForceExpandHeight = false;
     for (int i = 0; i < 2; ++i) {
-        const float x = (i == 0 ? -1.0f : 1.0f) * (CardWidth / 4 - 4);
-        view->_prices.emplace_back(PriceWidget("Price", locked, x, 30, CardWidth / 2 - 24, 44));
-        view->_buyButtons.emplace_back(Layout::Button("BuyButton", locked, x, -24, CardWidth / 2 - 24, 56, "Buy", Layout::ButtonKind::Main));
+        auto* price = PriceWidget("Price", locked, 0, 0, CardWidth / 2 - 24, 44);
+        view->_prices.emplace_back(price);
+        view->_buyButtons.emplace_back(
+            Layout::Button("BuyButton", price->GetGameObject(), 0, -50, CardWidth / 2 - 24, 48, "Buy", Layout::ButtonKind::Main));
     }
     auto* offer = card->AddComponent<CarShopOfferPresenter>();
     offer->_nestedPresenters = {Engine::Ref<MvpPresenter>(pack)};
