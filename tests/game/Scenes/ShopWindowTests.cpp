@@ -24,6 +24,7 @@
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/FuelService.h"
+#include "game/UI/CarParameterListView.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/ClaimViews/ClaimPackView.h"
 #include "game/UI/Refill/RefillFuelPresenter.h"
@@ -216,6 +217,13 @@ TEST_F(ShopWindowTest, APackBoughtForCoinsIsPaidOnceAndGrantedAfterTheTapsWhileB
     ASSERT_TRUE(OpenPicoDetail());
     ASSERT_EQ(detail->Pack(), shop->GetPack(PicoPackTag));
     ASSERT_TRUE(frames.SaveScreenshot("pack_detail_window.png"));
+    // A car's pack shows the car's stock figures, one bar each, instead of a parts block.
+    auto* detailView = detail->GetGameObject()->GetComponent<Shop::CarPackDetailView>();
+    EXPECT_TRUE(detailView->_carInfoParent->ActiveSelf());
+    EXPECT_FALSE(detailView->_partsParent->ActiveSelf());
+    auto* figures = detailView->_parametersPresenter.Get();
+    ASSERT_TRUE(figures && figures->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(figures->GetGameObject()->GetComponent<CarParameterListView>()->RowCount(), 4u);
 
     // A double tap on Buy: one payment, one claim.
     auto* buy = In(detail, "BuyButton");
