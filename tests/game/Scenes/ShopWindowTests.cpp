@@ -39,6 +39,7 @@
 #include "game/UI/Shop/CarPacksShopView.h"
 #include "game/UI/Shop/CarShopOfferListItemPresenter.h"
 #include "game/UI/Shop/CarShopOfferPresenter.h"
+#include "game/UI/Shop/PricePresenter.h"
 #include "game/UI/Shop/CarsShopPresenter.h"
 #include "game/UI/Shop/CarsShopSectionPresenter.h"
 #include "game/UI/Shop/CarsShopView.h"
@@ -56,6 +57,7 @@ using Korrin::Architecture::ServiceLocatorScope;
 using namespace DragRacing::UI;
 
 constexpr int CoinsId = 1, GemsId = 3, PicoPackTag = 21; // Pico: class D, 8,000 coins
+constexpr int VentoPackTag = 27;                          // Vento: class C, 30,000 coins or 150 gems
 
 class ShopWindowTest : public Testing::EngineFixture {
 protected:
@@ -359,6 +361,29 @@ TEST_F(ShopWindowTest, ACarCardsPacksButtonOpensTheCarsOfferWithOneOfferPerExpan
     ui.Seconds(1.5);
     ASSERT_TRUE(frames.SaveScreenshot("shop_cars_section.png"));
     auto* card = CarCard(PicoPackTag);
+    ASSERT_NE(card, nullptr);
+    // One price widget and buy button per price: Pico sells for coins only.
+    auto shownPrices = [](Engine::GameObject* offerCard) {
+        std::vector<std::string> amounts;
+        for (auto* price : offerCard->GetComponentsInChildren<Shop::PricePresenter>())
+            if (auto* amount = price->GetGameObject()->Find("Amount"))
+                amounts.push_back(amount->GetComponent<Engine::TextLabel>()->Text + (price->GetGameObject()->Find("BuyButton") ? "" : " no button"));
+        return amounts;
+    };
+    EXPECT_EQ(shownPrices(card), std::vector<std::string>{"8,000"});
+    // Vento (class C) sells for coins or gems: two prices, each with its button.
+    auto classTabs = Testing::FindNamed(ShopView()->_carsShopSection->GetGameObject(), "CategoryTabs")->GetComponentsInChildren<Engine::Button>();
+    ASSERT_EQ(classTabs.size(), 3u); // X, C, D
+    ASSERT_TRUE(ui.Click(classTabs[1]->GetGameObject()));
+    ui.Frames(3);
+    auto* vento = CarCard(VentoPackTag);
+    ASSERT_NE(vento, nullptr);
+    EXPECT_EQ(shownPrices(vento), (std::vector<std::string>{"30,000", "150"}));
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Paint")));
+    ui.Frames(2);
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars")));
+    ui.Seconds(0.5);
+    card = CarCard(PicoPackTag);
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(ui.Click(Testing::FindNamed(card, "PacksButton")));
     ASSERT_TRUE(ui.Until([&] { return Focused(expansions); }, 60));
