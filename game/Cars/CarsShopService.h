@@ -79,6 +79,7 @@ public:
     OfferList GetCClassCarsOffer() const;
     OfferList GetExpansionOffers(const CarPackData* mainPack) const;
     PackPtr GetPack(std::int32_t packId) const;
+    const std::shared_ptr<CarPackCollection>& PackCollection() const { return _packCollection; }
 
     // Ownership and availability.
     bool IsLocked(const CarPackData* pack) const;

@@ -8,6 +8,9 @@
 
 #include "framework/Core/ContentFiles.h"
 #include "framework/Core/ContentReader.h"
+#include "game/Cars/CarDesignData.h"
+#include "game/Cars/CarDesignLayers.h"
+#include "game/Cars/CarEntity.h"
 
 namespace DragRacing {
 
@@ -145,6 +148,24 @@ public:
         }
     }
 
+    // The pack's content: design parts by layer name and index, in the car's own layers for an
+    // expansion of a car, else in the layers every car shares.
+    void Parts(const ContentReader& r, const Json& json, const Cars::CarDesignData* design, Cars::CarPackData& pack) const
+    {
+        for (const auto& part : r.Optional(json, "Parts", Json::array())) {
+            const auto layerName = r.Required<std::string>(part, "Layer");
+            const auto index = r.Required<std::int32_t>(part, "Index");
+            const Cars::CarDesignLayer* layer = nullptr;
+            if (design)
+                for (const auto& candidate : design->Layers)
+                    if (layerName == Cars::CarDesignLayerName(candidate.LayerID)) layer = &candidate;
+            r.Require(layer != nullptr, "part layer '" + layerName + "' is not in the design");
+            r.Require(index >= 0 && static_cast<std::size_t>(index) < layer->Parts.size() && layer->Parts[static_cast<std::size_t>(index)],
+                      "part " + std::to_string(index) + " of layer '" + layerName + "' doesn't exist");
+            pack.Parts.push_back(layer->Parts[static_cast<std::size_t>(index)]);
+        }
+    }
+
 private:
     const CarPacksJson::Databases& _databases;
 };
@@ -193,12 +214,15 @@ std::shared_ptr<Cars::CarPackCollection> CarPacksJson::Apply(const Json& json, Z
             reader.Pack(r, entry, nullptr, *pack);
             pack->Title = r.Optional(entry, "Title", std::string());
             r.Require(tags.insert(pack->ID->ID()).second, "tag " + std::to_string(pack->ID->ID()) + " owns two packs");
+            const Cars::CarDesignData* design = cars.Art.SharedDesignData.get();
             if (entry.contains("ExpansionOf")) {
                 const auto carId = r.Required<std::int32_t>(entry, "ExpansionOf");
                 auto car = cars.GetCar(carId);
                 r.Require(car && car->CarPack, "car " + std::to_string(carId) + " has no pack to extend");
                 car->CarPack->ExpansionPacks.push_back(pack);
+                design = car->CarDesignData.get();
             }
+            reader.Parts(r, entry, design, *pack);
             collection->Packs.push_back(pack);
         }
         const ContentReader prices = file.List("UpgradePrices");

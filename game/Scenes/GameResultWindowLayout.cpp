@@ -160,7 +160,7 @@ GameObject* BuildOnlineGameResultWindow(GameObject& windowPool)
     auto* loading = Layout::Label("Loading", board, 0, 0, 480, 44, "Loading...", Style::BodySize, Style::DimText);
     loading->GetGameObject()->SetActive(false);
     view->_leaderboardLoading = loading->GetGameObject();
-    auto* end = Layout::Countdown("Reset", panel, -490, -470, 520, "Resets in ");
+    auto* end = Layout::Countdown("Reset", panel, -490, -470, 520, 36, "Resets in ");
     end->GetGameObject()->SetActive(false);
     view->_countdownPresenter = end;
     view->_nestedViews.emplace_back(end->GetGameObject()->GetComponent<Korrin::UI::CountdownView>());

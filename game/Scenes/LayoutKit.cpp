@@ -10,6 +10,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -345,11 +346,11 @@ ScrollList VerticalScrollList(const char* name, GameObject* parent, float x, flo
     return {root, content, scroll, layout};
 }
 
-Korrin::UI::CountdownPresenter* Countdown(const char* name, GameObject* parent, float x, float y, float w, const std::string& prefix,
-                                          Engine::TextAlignment alignment)
+Korrin::UI::CountdownPresenter* Countdown(const char* name, GameObject* parent, float x, float y, float w, float h, const std::string& prefix,
+                                          float size, Color color, Engine::TextAlignment alignment)
 {
-    auto* object = Box(name, parent, x, y, w, 36);
-    auto* text = Label("Text", object, 0, 0, w, 36, "", Style::SmallSize, Style::DimText, alignment);
+    auto* object = Box(name, parent, x, y, w, h);
+    auto* text = Label("Text", object, 0, 0, w, h, "", size, color, alignment);
     auto* localized = text->GetGameObject()->AddComponent<Engine::LocalizedText>();
     localized->SetStringReference(std::make_shared<Engine::LocalizedString>(prefix + "{countdown}"));
     object->AddComponent<Korrin::UI::CountdownView>()->_countdown = localized;

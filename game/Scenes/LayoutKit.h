@@ -21,6 +21,7 @@ class Slider;
 
 namespace Korrin::UI {
 class CloseAction;
+class CountdownPresenter;
 class TogglePresenter;
 class CountdownPresenter;
 }
@@ -108,9 +109,10 @@ struct ScrollList {
 };
 ScrollList VerticalScrollList(const char* name, Engine::GameObject* parent, float x, float y, float w, float h, float spacing,
                               float verticalPadding);
-// A countdown label reading "<prefix>{countdown}", the time left to its presenter's moment.
-Korrin::UI::CountdownPresenter* Countdown(const char* name, Engine::GameObject* parent, float x, float y, float w,
-                                          const std::string& prefix, Engine::TextAlignment alignment = Engine::TextAlignment::Center);
+// A label counting down to a moment, reading "<prefix>{countdown}" (as "Next fuel in 12m").
+Korrin::UI::CountdownPresenter* Countdown(const char* name, Engine::GameObject* parent, float x, float y, float w, float h,
+                                          const std::string& prefix, float size = Style::SmallSize, Engine::Color color = Style::DimText,
+                                          Engine::TextAlignment alignment = Engine::TextAlignment::Center);
 // A picture from the art (a flat SVG under content/art), stretched over the object; it takes no
 // clicks. None when the art is missing.
 Engine::Image* Art(Engine::GameObject* object, const std::string& key);

@@ -101,15 +101,15 @@ UI::MainMenuScreenPresenter* BuildMainMenuWindow(GameObject& pool, Korrin::Core:
     // The other menu windows: pressable once the window is there.
     const char* names[] = {"Garage", "Upgrades", "Customise", "Shop", "Collection", "Trophy road", "Daily login", "Season"};
     using Hub = UI::MainMenuScreenPresenter;
-    void (Hub::*opens[])() = {&Hub::OpenGarage, &Hub::OpenUpdgrades, &Hub::OpenCustomization, &Hub::OpenCarShop};
+    void (Hub::*opens[])() = {&Hub::OpenGarage, &Hub::OpenUpdgrades, &Hub::OpenCustomization, &Hub::OpenCarShop, &Hub::OpenCollection};
     for (int i = 0; i < 8; ++i) {
         const float x = -705 + static_cast<float>(i % 4) * 470;
         const float y = i < 4 ? -230 : -360;
         auto* button = Layout::Button((std::string(names[i]) + "Button").c_str(), window, x, y, 430, 100, names[i]);
-        if (i < 4)
+        if (i < 5)
             Layout::OnClick(button, presenter, opens[i]);
         else
-            Layout::Lock(button); // until its window is there
+            Layout::Lock(button);
     }
     HookRewardTrackButtons(*window);
     // A dot on the upgrades button while a step of the selected car can be bought.

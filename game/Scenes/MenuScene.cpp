@@ -17,6 +17,7 @@
 #include "game/Scenes/ClaimWindowsUi.h"
 #include "game/Scenes/GameAudio.h"
 #include "game/Scenes/RefillWindowsUi.h"
+#include "game/Scenes/PackWindowsUi.h"
 #include "game/Scenes/ShopWindowsUi.h"
 #include "game/Scenes/LoaderUi.h"
 #include "game/Scenes/MainMenuUi.h"
@@ -52,6 +53,7 @@
 #include "game/UI/MainMenu/OpenFuelWindow.h"
 #include "game/UI/MainMenu/OpenOnlineTicketsWindow.h"
 #include "game/UI/MainMenu/OpenSeasonBoostersWindow.h"
+#include "game/Cars/CarsShopService.h"
 #include "engine/ui/Button.h"
 #include "game/UI/MainMenu/MainMenuScreenHandler.h"
 #include "game/UI/MainMenu/MainMenuScreenPresenter.h"
@@ -140,7 +142,7 @@ Korrin::Tasks::BaseTask* BuildNitroTutorial(GameObject& gate, GameObject& pool, 
     return steps;
 }
 
-// The shop (its hub button is the hub's), and the refill windows wherever fuel, tickets or boosters run
+// The shop, the pack collection and the expansion-packs windows, and the refill windows wherever fuel, tickets or boosters run
 // short (the hub's wallet buttons, the race category windows).
 void WireShopAndRefills(GameObject& pool, GameObject& hub)
 {
@@ -150,6 +152,8 @@ void WireShopAndRefills(GameObject& pool, GameObject& hub)
     for (auto* opener : hub.GetComponentsInChildren<UI::OpenFuelWindow>(true)) opener->_openRefill = refills.Fuel;
     for (auto* opener : hub.GetComponentsInChildren<UI::OpenOnlineTicketsWindow>(true)) opener->_openRefill = refills.Tickets;
     for (auto* opener : pool.GetComponentsInChildren<UI::OpenSeasonBoostersWindow>(true)) opener->_openRefill = refills.Boosters;
+    auto shop = AppServiceLocator::Instance().Get<Cars::CarsShopService>(ServiceLocatorScope::Application);
+    BuildPackWindows(pool, shop ? shop->PackCollection() : nullptr);
 }
 
 // The menu: its start-up registers the window manager, initialises every presenter under the

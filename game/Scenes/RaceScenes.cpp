@@ -68,8 +68,10 @@
 #include "game/Scenes/RaceControlsUi.h"
 #include "game/Scenes/OnboardingSetup.h"
 #include "game/Scenes/RaceHudUi.h"
+#include "game/Scenes/RefillWindowsUi.h"
 #include "game/Scenes/Style.h"
 #include "game/UI/AdaptiveCanvasScaler.h"
+#include "game/UI/GameResult/BaseGameResultWindowPresenter.h"
 #include "game/UI/Gameplay/GameplayScreenPresenter.h"
 #include "game/UI/Gameplay/GameplayScreenView.h"
 
@@ -270,6 +272,9 @@ Engine::GameObject* CreateRaceUi(DragRaceGameSession& session)
     CreateGameplayScreen(*pool, session);
     BuildGameResultWindow(*pool);
     BuildOnlineGameResultWindow(*pool);
+    // The result windows open the fuel refill when the next race's fuel is short.
+    const auto refills = BuildRefillWindows(*pool);
+    for (auto* result : pool->GetComponentsInChildren<UI::BaseGameResultWindowPresenter>(true)) result->_openFuelRefill = refills.Fuel;
     auto* windows = Engine::GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
     windows->_windowStackParent = stack;
     windows->_windowPoolParent = pool;

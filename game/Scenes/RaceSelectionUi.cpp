@@ -282,7 +282,7 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
         if (auto* w = online.Get()) w->SetCurrent(false);
     });
     view->_leaderboardButtons = {currentImage, lastImage};
-    auto* countdown = Layout::Countdown("Countdown", board, 360, 100, 200, "Resets in ");
+    auto* countdown = Layout::Countdown("Countdown", board, 360, 100, 200, 36, "Resets in ");
     countdown->GetGameObject()->SetActive(false);
     view->_countdownPresenter = countdown;
     view->_nestedViews.emplace_back(countdown->GetGameObject()->GetComponent<Korrin::UI::CountdownView>());

@@ -1,5 +1,6 @@
 #include "game/Scenes/ShopWindowsUi.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -12,8 +13,10 @@
 #include "framework/RPG/UI/ItemEntityView.h"
 #include "framework/RPG/UI/ItemPresenter.h"
 #include "framework/RPG/UI/ItemView.h"
+#include "framework/Architecture/AppServiceLocator.h"
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/ListItemView.h"
+#include "game/Database/ZorvaneDatabase.h"
 #include "game/Scenes/CarWidgetsLayout.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
@@ -23,7 +26,11 @@
 #include "game/UI/Shop/BestShopSectionView.h"
 #include "game/UI/Shop/CarPackDetailPresenter.h"
 #include "game/UI/Shop/CarPackDetailView.h"
+#include "game/UI/Shop/CarPackLayoutPresenter.h"
+#include "game/UI/Shop/CarPackLayoutView.h"
 #include "game/UI/Shop/CarPackPresenter.h"
+#include "game/UI/Shop/CarPartPresenter.h"
+#include "game/UI/Shop/CarPartView.h"
 #include "game/UI/Shop/CarPackView.h"
 #include "game/UI/Shop/CarShopOfferListItemPresenter.h"
 #include "game/UI/Shop/CarShopOfferListView.h"
@@ -89,6 +96,10 @@ ShopSectionsListPresenter* SectionTabs(const char* name, GameObject* parent, flo
     info->_icon = ArtImage("Icon", tab, -tabWidth / 2 + 30, 0, 44, 44, "");
     auto* title = Label("Title", tab, 24, 0, tabWidth - 60, 60, "", Style::SmallSize * 0.85f);
     title->Style.Bold = true;
+    // A long title ("ROOF RACKS") is set smaller rather than cut.
+    title->Style.BestFit = true;
+    title->Style.MaxSize = title->Style.FontSize;
+    title->Style.MinSize = Style::SmallSize * 0.6f;
     info->_title = title;
     auto* infoPresenter = tab->AddComponent<ShopSectionInfoPresenter>();
     for (int value = 0; value <= 16; ++value)
@@ -145,36 +156,6 @@ CarShopOfferListItemPresenter* CardRow(GameObject* card, MvpPresenter* presenter
     row->_presenter = presenter;
     card->SetActive(false);
     return row;
-}
-
-// The car offer card of the Cars section: the pack card, the car's figures, one price and buy
-// button per price, and the pack's state.
-CarShopOfferListItemPresenter* CarOfferCard(GameObject* parent)
-{
-    auto* card = Layout::Panel("CarOfferCard", parent, 0, 0, CardWidth, CardHeight + 120, Style::Raised);
-    auto* view = card->AddComponent<CarShopOfferView>();
-    auto* pack = PackCard("Pack", card, 0, 110, CardWidth - 20, CardHeight - 110);
-    view->_packCard = pack;
-    auto* parameters = Box("Parameters", card, 0, -210, CardWidth - 2 * Style::Padding, 80);
-    for (int i = 0; i < 2; ++i)
-        view->_parameters.emplace_back(Label("Parameter", parameters, 0, 20 - i * 36.0f, CardWidth - 2 * Style::Padding, 34, "",
-                                             Style::SmallSize, Style::DimText, Engine::TextAlignment::Left));
-    view->_parametersPresenter = parameters;
-    auto* unavailable = Label("Unavailable", card, 0, -CardHeight / 2 - 10, CardWidth - 40, 60, "Not available", Style::BodySize,
-                              Style::LockedText)->GetGameObject();
-    auto* locked = Box("Available", card, 0, -CardHeight / 2 - 10, CardWidth - 40, 100);
-    auto* owned = Label("Owned", card, 0, -CardHeight / 2 - 10, CardWidth - 40, 60, "Owned", Style::ButtonSize, Style::Claimable)->GetGameObject();
-    owned->GetComponent<Engine::TextLabel>()->Style.Bold = true;
-    view->_packStates = {unavailable, locked, owned};
-    for (int i = 0; i < 2; ++i) {
-        const float x = (i == 0 ? -1.0f : 1.0f) * (CardWidth / 4 - 4);
-        view->_prices.emplace_back(PriceWidget("Price", locked, x, 30, CardWidth / 2 - 24, 44));
-        view->_buyButtons.emplace_back(Layout::Button("BuyButton", locked, x, -24, CardWidth / 2 - 24, 56, "Buy", Layout::ButtonKind::Main));
-    }
-    auto* offer = card->AddComponent<CarShopOfferPresenter>();
-    offer->_nestedPresenters = {Engine::Ref<MvpPresenter>(pack)};
-    for (auto& price : view->_prices) offer->_nestedPresenters.emplace_back(price.Get());
-    return CardRow(card, offer, true);
 }
 
 // The plain pack card of the simple sections.
@@ -276,7 +257,7 @@ void BuildShopWindow(GameObject& pool)
     auto* classTabs = SectionTabs("CategoryTabs", cars->GetGameObject(), SectionHeight / 2 - 50, SectionWidth, 220);
     carsView->_categoriesListPresenter = classTabs;
     Engine::HorizontalLayoutGroup* row = nullptr;
-    auto* carList = OfferList(cars->GetGameObject(), -60, SectionHeight - 110, CarOfferCard(cars->GetGameObject()), row);
+    auto* carList = OfferList(cars->GetGameObject(), -60, SectionHeight - 110, CarOfferRow(cars->GetGameObject(), true), row);
     row->Spacing = 2 * Style::Gap;
     row->ChildControlWidth = row->ChildControlHeight = false;
     row->ChildForceExpandWidth = row->ChildForceExpandHeight = false;
@@ -316,20 +297,21 @@ void BuildPackDetailWindow(GameObject& pool)
 
     auto* carInfo = Box("CarInfo", panel, 200, 120, 700, 300);
     Label("CarInfoTitle", carInfo, 0, 120, 700, 44, "Stock figures", Style::HeadingSize, Style::Text, Engine::TextAlignment::Left);
-    auto* parameters = Box("Parameters", carInfo, 0, -20, 700, 220);
-    for (int i = 0; i < 5; ++i)
-        view->_parameters.emplace_back(Label("Parameter", parameters, 0, 80 - i * 44.0f, 700, 40, "", Style::BodySize, Style::Text,
-                                             Engine::TextAlignment::Left));
+    auto* parameters = CarWidgets::ParameterList(carInfo, 110, -20, 460);
     view->_parametersPresenter = parameters;
+    view->_nestedViews.emplace_back(parameters->GetGameObject()->GetComponent<MvpView>());
+    window->_nestedPresenters.emplace_back(parameters);
     view->_carInfoParent = carInfo;
 
     auto* parts = Box("Parts", panel, 200, 120, 700, 300);
     Label("PartsTitle", parts, 0, 120, 700, 44, "In this pack", Style::HeadingSize, Style::Text, Engine::TextAlignment::Left);
     auto* partList = Box("PartList", parts, 0, -20, 700, 200);
     auto* colourList = Box("ColorList", parts, 0, -20, 700, 200);
-    for (int i = 0; i < 6; ++i) {
-        view->_partTiles.emplace_back(ArtImage("Part", partList, -290 + i * 116.0f, 0, 100, 100, ""));
-        view->_colorTiles.emplace_back(ArtImage("Color", colourList, -290 + i * 116.0f, 0, 100, 100, ""));
+    for (auto* list : {partList, colourList}) {
+        auto* tiles = PartsLayout(list == partList ? "PartTiles" : "ColorTiles", list, 700, 200, 6);
+        for (auto& tile : tiles->GetGameObject()->GetComponent<CarPackLayoutView>()->_parts)
+            (list == partList ? view->_partTiles : view->_colorTiles).push_back(tile);
+        window->_nestedPresenters.emplace_back(tiles);
     }
     view->_partsListPresenter = partList;
     view->_colorListPresenter = colourList;
@@ -352,16 +334,97 @@ void BuildPackDetailWindow(GameObject& pool)
 
 } // namespace
 
+UI::Shop::CarShopOfferPresenter* CarOfferCard(GameObject* parent, float x, float y)
+{
+    auto* card = Layout::Panel("CarOfferCard", parent, x, y, CardWidth, CardHeight + 120, Style::Raised);
+    auto* view = card->AddComponent<CarShopOfferView>();
+    auto* pack = PackCard("Pack", card, 0, 110, CardWidth - 20, CardHeight - 110);
+    view->_packCard = pack;
+    auto* parameters = Box("Parameters", card, 0, -194, CardWidth - 2 * Style::Padding, 40);
+    for (int i = 0; i < 2; ++i)
+        view->_parameters.emplace_back(Label("Parameter", parameters, (i == 0 ? -1.0f : 1.0f) * (CardWidth / 4 - 12), 0,
+                                             CardWidth / 2 - 2 * Style::Padding, 34, "", Style::SmallSize, Style::DimText));
+    view->_parametersPresenter = parameters;
+    // The expansion packs by name, on the button that opens them.
+    auto* packs = Layout::Button("PacksButton", card, 0, -142, CardWidth - 2 * Style::Padding, 48, "");
+    auto* packsLabel = packs->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>();
+    packsLabel->Style.FontSize = Style::SmallSize;
+    view->_openPacksButton = packs;
+    view->_packsParent = packs->GetGameObject();
+    view->_expansionPackThumbnails = {Engine::Ref<Engine::TextLabel>(packsLabel)};
+    auto* unavailable = Label("Unavailable", card, 0, -CardHeight / 2 - 10, CardWidth - 40, 60, "Not available", Style::BodySize,
+                              Style::LockedText)->GetGameObject();
+    auto* locked = Box("Available", card, 0, -CardHeight / 2 - 10, CardWidth - 40, 100);
+    auto* owned = Label("Owned", card, 0, -CardHeight / 2 - 10, CardWidth - 40, 60, "Owned", Style::ButtonSize, Style::Claimable)->GetGameObject();
+    owned->GetComponent<Engine::TextLabel>()->Style.Bold = true;
+    view->_packStates = {unavailable, locked, owned};
+    // Each price with its buy button under it, side by side and centred: one price sits in the middle.
+    auto* row = locked->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->Spacing = Style::Gap;
+    row->Alignment = Engine::ChildAlignment::UpperCenter;
+    row->ChildControlWidth = row->ChildControlHeight = false;
+    row->ChildForceExpandWidth = row->ChildForceExpandHeight = false;
+    for (int i = 0; i < 2; ++i) {
+        auto* price = PriceWidget("Price", locked, 0, 0, CardWidth / 2 - 24, 44);
+        view->_prices.emplace_back(price);
+        view->_buyButtons.emplace_back(
+            Layout::Button("BuyButton", price->GetGameObject(), 0, -50, CardWidth / 2 - 24, 48, "Buy", Layout::ButtonKind::Main));
+    }
+    auto* offer = card->AddComponent<CarShopOfferPresenter>();
+    offer->_nestedPresenters = {Engine::Ref<MvpPresenter>(pack)};
+    for (auto& price : view->_prices) offer->_nestedPresenters.emplace_back(price.Get());
+    return offer;
+}
+
+UI::Shop::CarShopOfferListItemPresenter* CarOfferRow(GameObject* parent, bool tappable)
+{
+    auto* offer = CarOfferCard(parent, 0, 0);
+    return CardRow(offer->GetGameObject(), offer, tappable);
+}
+
+UI::Shop::CarPackLayoutPresenter* PartsLayout(const char* name, GameObject* parent, float w, float h, int tiles)
+{
+    auto* layout = Box(name, parent, 0, 0, w, h);
+    auto* view = layout->AddComponent<CarPackLayoutView>();
+    auto* presenter = layout->AddComponent<CarPackLayoutPresenter>();
+    auto cars = Korrin::Architecture::AppServiceLocator::Instance().Get<ZorvaneDatabase>(Korrin::Architecture::ServiceLocatorScope::Application);
+    const float size = std::min(h * 0.7f, (w - static_cast<float>(tiles + 1) * Style::Gap) / static_cast<float>(tiles));
+    for (int i = 0; i < tiles; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(tiles - 1) / 2.0f) * (size + Style::Gap);
+        auto* tile = Box("Part", layout, x, Style::Gap, size, size);
+        Layout::Rounded(tile, Style::Sunken)->RaycastTarget = false;
+        auto* tileView = tile->AddComponent<CarPartView>();
+        auto* image = Box("Image", tile, 0, 0, size - 12, size - 12)->AddComponent<Engine::Image>();
+        image->RaycastTarget = false;
+        image->PreserveAspect = true;
+        image->Color = Style::Sunken; // an empty tile until a part comes
+        tileView->_image = image;
+        auto* part = tile->AddComponent<CarPartPresenter>();
+        if (cars) {
+            part->_colorPalette = cars->Art.ColorPalette;
+            part->_neonColorPalette = cars->Art.NeonColorPalette;
+        }
+        view->_parts.emplace_back(part);
+        presenter->_nestedPresenters.emplace_back(part);
+    }
+    return presenter;
+}
+
 UI::Shop::CarPackPresenter* PackCard(const char* name, GameObject* parent, float x, float y, float w, float h)
 {
     auto* card = Box(name, parent, x, y, w, h);
     auto* view = card->AddComponent<CarPackView>();
     auto* background = Box("Background", card, 0, 0, w, h)->AddComponent<Engine::Image>();
     background->RaycastTarget = false;
+    background->SetEnabled(false); // until the pack's background has come
     view->_background = background;
     view->_glow = ArtImage("Glow", card, 0, 10, w * 0.8f, w * 0.8f, "");
     view->_logo = ArtImage("Logo", card, 0, h / 2 - 50, w - 40, 70, "");
-    view->_title = Layout::Number("Title", card, 0, h / 2 - 120, w - 30, 48, "", Style::HeadingSize);
+    auto* title = Layout::Number("Title", card, 0, h / 2 - 120, w - 30, 48, "", Style::HeadingSize);
+    title->Style.BestFit = true; // a long pack name is set smaller rather than cut
+    title->Style.MaxSize = title->Style.FontSize;
+    title->Style.MinSize = Style::SmallSize;
+    view->_title = title;
     view->_tierPresenter = TierBadge(card, -w / 2 + 50, -h / 2 + 56, 72);
     auto* power = Box("PowerIndex", card, w / 2 - 80, -h / 2 + 56, 140, 80);
     Label("PowerIndexCaption", power, 0, 20, 140, 26, "Power index", Style::SmallSize * 0.75f, Style::DimText);
@@ -370,6 +433,9 @@ UI::Shop::CarPackPresenter* PackCard(const char* name, GameObject* parent, float
     view->_designPresenter = Layout::CarPicture("Car", card, 0, 0, w - 20, h * 0.4f);
     auto* parts = Box("Parts", card, 0, 0, w - 20, h * 0.3f);
     view->_partsParent = parts;
+    auto* layouts = Box("PartsLayouts", card, 0, 0, w - 20, h * 0.3f);
+    view->_layoutTemplates = {Engine::Ref<CarPackLayoutPresenter>(PartsLayout("CarPackContentLayout", layouts, w - 20, h * 0.3f))};
+    layouts->SetActive(false);
     // Shown with the parts only: a car pack's card shows the car.
     view->_description = Label("Description", parts, 0, -h * 0.15f - 20, w - 30, 36, "", Style::SmallSize, Style::DimText);
     auto* owned = Layout::Panel("Owned", card, w / 2 - 80, h / 2 - 30, 140, 44, Style::Claimable);

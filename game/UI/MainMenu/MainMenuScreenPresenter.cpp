@@ -13,6 +13,7 @@
 #include "game/UI/RewardTracks/DailyLoginWindowPresenter.h"
 #include "game/UI/RewardTracks/TrophyRoadWindowPresenter.h"
 #include "game/UI/Season/SeasonWindowPresenter.h"
+#include "game/UI/Shop/CarPacksCollectionPresenter.h"
 #include "game/UI/Shop/CarsShopPresenter.h"
 
 namespace DragRacing::UI {
@@ -74,6 +75,11 @@ void MainMenuScreenPresenter::OpenCustomization()
 {
     if (auto* manager = _windowManager.Get())
         if (auto* window = manager->Open<CustomizePresenter>(true)) window->SetState(CustomizePanelState::Layers);
+}
+
+void MainMenuScreenPresenter::OpenCollection()
+{
+    if (auto* manager = _windowManager.Get()) manager->Open<Shop::CarPacksCollectionPresenter>(true);
 }
 
 void MainMenuScreenPresenter::OpenCarShop()

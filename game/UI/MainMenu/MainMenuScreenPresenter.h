@@ -25,6 +25,8 @@ public:
     void OpenUpdgrades();
     // Opens on the layer buttons.
     void OpenCustomization();
+    void OpenCollection();
+    void OpenCarShop();
     void OpenCarShop();
     void OpenTrophyRoad();
     void OpenDailyLogin();

@@ -42,13 +42,15 @@ void CarPackDetailPresenter::SetPack(std::shared_ptr<Cars::CarPackData> pack)
     _partsDataModel = std::make_shared<Korrin::UI::ListDataModel<ICarPackDetailView::PartPtr>>(
         _pack ? _pack->Parts : std::vector<ICarPackDetailView::PartPtr>{}, std::vector<ICarPackDetailView::PartPtr>{});
     view->SetParts(_partsDataModel);
-    std::optional<std::vector<Cars::CarParameter>> parameters;
+    std::shared_ptr<Korrin::UI::ListDataModel<Cars::CarParameter>> parameters;
     if (_pack && _pack->ShowParams)
         if (auto car = _pack->CarEntity.lock(); car && car->CarSpecAsset) {
             const CarUpgradeLevels fresh; // every category at level 0
-            parameters = Simulation::CarDerivedBuilder::BuildCarParams(*car->CarSpecAsset, car->CarUpgradesData.get(), &fresh, nullptr);
+            parameters = std::make_shared<Korrin::UI::ListDataModel<Cars::CarParameter>>(
+                Simulation::CarDerivedBuilder::BuildCarParams(*car->CarSpecAsset, car->CarUpgradesData.get(), &fresh, nullptr),
+                std::vector<Cars::CarParameter>{});
         }
-    view->SetParams(parameters);
+    view->SetParams(std::move(parameters));
     Refresh();
 }
 

@@ -1,7 +1,5 @@
 #include "game/UI/Shop/CarPackDetailView.h"
 
-#include "engine/assets/Assets.h"
-#include "game/UI/Shop/CarShopOfferView.h"
 
 namespace DragRacing::UI::Shop {
 
@@ -13,15 +11,14 @@ void SetShown(Engine::GameObject* object, bool shown)
 }
 
 // Fills the tiles pairwise; the tiles past the list are hidden.
-void FillTiles(const std::vector<Engine::Ref<Engine::Image>>& tiles, const Korrin::UI::ListDataModel<ICarPackDetailView::PartPtr>& parts)
+void FillTiles(const std::vector<Engine::Ref<CarPartPresenter>>& tiles, const Korrin::UI::ListDataModel<ICarPackDetailView::PartPtr>& parts)
 {
     for (size_t i = 0; i < tiles.size(); ++i) {
         auto* tile = tiles[i].Get();
         if (!tile) continue;
         const bool used = i < parts.Items.size() && parts.Items[i]->Data;
         tile->GetGameObject()->SetActive(used);
-        if (used && !parts.Items[i]->Data->Thumbnail.empty())
-            if (auto sprite = Engine::Assets::Current().LoadSprite(parts.Items[i]->Data->Thumbnail, 96)) tile->Sprite = sprite;
+        tile->SetData(used ? parts.Items[i]->Data : nullptr);
     }
 }
 
@@ -56,18 +53,15 @@ void CarPackDetailView::SetParts(std::shared_ptr<Korrin::UI::ListDataModel<PartP
     SetShown((colours ? _colorListPresenter : _partsListPresenter).Get(), true);
 }
 
-void CarPackDetailView::SetParams(const std::optional<std::vector<Cars::CarParameter>>& parameters)
+void CarPackDetailView::SetParams(std::shared_ptr<Korrin::UI::ListDataModel<Cars::CarParameter>> parameters)
 {
-    const bool car = parameters && !parameters->empty();
+    const bool car = parameters && !parameters->Items.empty();
     SetShown(_carInfoParent.Get(), car);
     SetShown(_partsParent.Get(), !car);
-    SetShown(_parametersPresenter.Get(), parameters.has_value());
-    for (size_t i = 0; i < _parameters.size(); ++i)
-        if (auto* label = _parameters[i].Get()) {
-            const bool used = parameters && i < parameters->size();
-            label->Text = used ? CarShopOfferView::ParameterText((*parameters)[i]) : std::string();
-            label->GetGameObject()->SetActive(used);
-        }
+    auto* list = _parametersPresenter.Get();
+    if (!list) return;
+    SetShown(list->GetGameObject(), parameters != nullptr);
+    if (parameters) list->SetItems(std::move(parameters));
 }
 
 void CarPackDetailView::SetGetInfo(const std::string& text)

@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
+#include "game/UI/CarParameterListPresenter.h"
 #include "game/UI/Shop/CarPackPresenter.h"
+#include "game/UI/Shop/CarPartPresenter.h"
 #include "game/UI/Shop/ICarPackDetailView.h"
 #include "game/UI/Shop/PricePresenter.h"
 
@@ -21,18 +23,17 @@ class CarPackDetailView : public Korrin::Architecture::MVP::View, public ICarPac
 public:
     void SetPack(const PackPtr& pack) override;
     void SetParts(std::shared_ptr<Korrin::UI::ListDataModel<PartPtr>> parts) override;
-    void SetParams(const std::optional<std::vector<Cars::CarParameter>>& parameters) override;
+    void SetParams(std::shared_ptr<Korrin::UI::ListDataModel<Cars::CarParameter>> parameters) override;
     void SetGetInfo(const std::string& text) override;
     void SetBuy(bool show, const std::optional<Cars::CarPackData::PriceList>& prices) override;
 
     // Set by the scene builder; each may be empty.
     Engine::Ref<CarPackPresenter> _packPresenter;
-    Engine::Ref<Engine::GameObject> _parametersPresenter;
-    std::vector<Engine::Ref<Engine::TextLabel>> _parameters;
+    Engine::Ref<CarParameterListPresenter> _parametersPresenter;
     Engine::Ref<Engine::GameObject> _partsListPresenter;
     Engine::Ref<Engine::GameObject> _colorListPresenter;
-    std::vector<Engine::Ref<Engine::Image>> _partTiles;  // the parts list's tiles
-    std::vector<Engine::Ref<Engine::Image>> _colorTiles; // the colour list's swatches
+    std::vector<Engine::Ref<CarPartPresenter>> _partTiles;  // the parts list's tiles
+    std::vector<Engine::Ref<CarPartPresenter>> _colorTiles; // the colour list's swatches
     Engine::Ref<Engine::GameObject> _carInfoParent;
     Engine::Ref<Engine::GameObject> _partsParent;
     Engine::Ref<Engine::TextLabel> _title;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "framework/Core/SpriteAssetCache.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/UI/WindowManager.h"
 #include "game/Cars/CarEntity.h"
@@ -71,21 +73,69 @@ void CarPackPresenter::ShowOwned()
 void CarPackPresenter::LoadBackground()
 {
     if (!_data) return;
-    if (!GetGameObject()->ActiveInHierarchy()) {
+    if (!GetGameObject()->ActiveInHierarchy() || !Enabled()) {
         _loadOnEnable = true;
         return;
     }
     _loadOnEnable = false;
-    auto* view = View();
-    if (!view) return;
-    if (_data->BackgroundSprite.empty()) Engine::Log::Info("SpriteRef is null");
-    view->SetBackground(_data->BackgroundSprite);
+    StopAllRoutines();
+    ReleaseSprites();
+    StartRoutine(LoadBackgroundSprite(_data->BackgroundSprite));
 }
 
 void CarPackPresenter::OnEnable()
 {
     PresenterOf::OnEnable();
     if (_loadOnEnable) LoadBackground();
+}
+
+void CarPackPresenter::OnDisable()
+{
+    StopAllRoutines();
+    ReleaseSprites();
+    PresenterOf::OnDisable();
+}
+
+void CarPackPresenter::ReleaseSprites()
+{
+    for (auto& reference : _acquired) AssetUtils::SpriteAssetCache::Release(&reference);
+    _acquired.clear();
+    _loadedSprites.clear();
+}
+
+namespace {
+
+// An acquisition whose load is stopped before it settles is given back.
+struct PendingAcquisition {
+    AssetUtils::AssetReference reference;
+    bool settled = false;
+    ~PendingAcquisition()
+    {
+        if (!settled && Engine::Runtime::TryCurrent()) AssetUtils::SpriteAssetCache::Release(&reference);
+    }
+};
+
+} // namespace
+
+Engine::Routine CarPackPresenter::LoadBackgroundSprite(std::string key)
+{
+    if (key.empty()) {
+        Engine::Log::Info("SpriteRef is null");
+        if (auto* view = View()) view->SetBackground(nullptr);
+        co_return;
+    }
+    PendingAcquisition pending{AssetUtils::AssetReference(key)};
+    auto result = std::make_shared<std::shared_ptr<Engine::Sprite>>();
+    const std::string owner = GetGameObject()->Path();
+    AssetUtils::SpriteAssetCache::LoadedCallback onLoaded = [result](std::shared_ptr<Engine::Sprite> sprite) { *result = std::move(sprite); };
+    AssetUtils::SpriteAssetCache::ErrorCallback onError = [owner](const std::exception& error) { Engine::Log::Exception(error, owner); };
+    Engine::Routine acquire = AssetUtils::SpriteAssetCache::Acquire(&pending.reference, std::move(onLoaded), std::move(onError));
+    co_await std::move(acquire);
+    pending.settled = true;   // a failed load gave its reference back itself
+    if (!*result) co_return;  // the background stays as it was
+    _acquired.push_back(pending.reference);
+    _loadedSprites.push_back(*result);
+    if (auto* view = View()) view->SetBackground(*result);
 }
 
 void CarPackPresenter::OpenDetail()

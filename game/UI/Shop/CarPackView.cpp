@@ -2,7 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Architecture/AppServiceLocator.h"
 #include "game/Cars/CarDesignPartData.h"
 #include "game/UI/CarDataView.h"
 #include "game/UI/Shop/CarPackPresenter.h"
@@ -55,7 +57,14 @@ void CarPackView::SetCarShowState(bool shown)
 }
 
 void CarPackView::SetLogo(const std::string& sprite) { Load(_logo.Get(), sprite); }
-void CarPackView::SetBackground(const std::string& sprite) { Load(_background.Get(), sprite); }
+void CarPackView::SetBackground(std::shared_ptr<Engine::Sprite> sprite)
+{
+    auto* background = _background.Get();
+    if (!background) return;
+    // No background: the card shows what lies under it, not a blank image.
+    background->SetEnabled(sprite != nullptr);
+    background->Sprite = std::move(sprite);
+}
 void CarPackView::SetGlow(const std::string& material) { Load(_glow.Get(), material); }
 void CarPackView::SetGlowShowState(bool shown)
 {
@@ -73,21 +82,21 @@ void CarPackView::SetParts(const std::string& layout, const std::vector<std::sha
     ClearParts();
     auto* parent = _partsParent.Get();
     if (!parent) return;
-    auto* row = Engine::GameObject::Create(layout.empty() ? "Parts" : layout, parent);
-    row->AddComponent<Engine::RectTransform>()->Stretch();
-    _layout = row;
-    float x = -(static_cast<float>(parts.size()) - 1) * _partTileSize * 0.6f;
-    for (const auto& part : parts) {
-        auto* tile = Engine::GameObject::Create("Part", row);
-        auto* rect = tile->AddComponent<Engine::RectTransform>();
-        rect->SizeDelta = {_partTileSize, _partTileSize};
-        rect->AnchoredPosition = {x, 0};
-        auto* image = tile->AddComponent<Engine::Image>();
-        image->RaycastTarget = false;
-        image->PreserveAspect = true;
-        if (part) Load(image, part->Thumbnail);
-        x += _partTileSize * 1.2f;
+    const CarPackLayoutPresenter* original = nullptr;
+    for (const auto& candidate : _layoutTemplates)
+        if (auto* presenter = candidate.Get(); presenter && presenter->GetGameObject()->Name() == layout) original = presenter;
+    if (!original) {
+        Engine::Log::Warning("[CarPackView] Missing parts layout '" + layout + "'.");
+        return;
     }
+    auto* instance = Engine::GameObject::Instantiate(original->GetGameObject(), parent);
+    auto* presenter = instance ? instance->GetComponent<CarPackLayoutPresenter>() : nullptr;
+    if (!presenter) return;
+    _layout = instance;
+    instance->SetActive(true);
+    auto* locator = ServiceLocator();
+    presenter->InvokeInitialization(locator ? *locator : Korrin::Architecture::AppServiceLocator::Instance());
+    presenter->SetParts(parts);
 }
 
 void CarPackView::SetPartsShowState(bool shown) { SetShown(_partsParent.Get(), shown); }
@@ -115,7 +124,7 @@ Engine::Component* CarPackView::CloneTo(Engine::GameObject& clone) const
     copy->_description = _description;
     copy->_partsParent = _partsParent;
     copy->_ownedParent = _ownedParent;
-    copy->_partTileSize = _partTileSize;
+    copy->_layoutTemplates = _layoutTemplates;
     return copy;
 }
 
@@ -134,7 +143,8 @@ void CarPackView::RemapAfterClone(const Engine::CloneMap& map)
     _description = map.Map(_description);
     _partsParent = map.Map(_partsParent);
     _ownedParent = map.Map(_ownedParent);
-    _layout = nullptr;
+    for (auto& layout : _layoutTemplates) layout = map.Map(layout);
+    _layout = map.Map(_layout);
 }
 
 } // namespace DragRacing::UI::Shop

@@ -9,6 +9,7 @@
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/CarDesignPresenter.h"
 #include "game/UI/CarTierPresenter.h"
+#include "game/UI/Shop/CarPackLayoutPresenter.h"
 #include "game/UI/Shop/ICarPackView.h"
 
 namespace DragRacing::UI::Shop {
@@ -24,7 +25,7 @@ public:
     void SetCarDesign(std::shared_ptr<Cars::CarDesignData> designData, std::shared_ptr<Cars::CarDesign> design) override;
     void SetCarShowState(bool shown) override;
     void SetLogo(const std::string& sprite) override;
-    void SetBackground(const std::string& sprite) override;
+    void SetBackground(std::shared_ptr<Engine::Sprite> sprite) override;
     void SetGlow(const std::string& material) override;
     void SetGlowShowState(bool shown) override;
     void SetParts(const std::string& layout, const std::vector<std::shared_ptr<Cars::CarDesignPartData>>& parts) override;
@@ -47,8 +48,9 @@ public:
     Engine::Ref<Engine::TextLabel> _description;
     Engine::Ref<Engine::GameObject> _partsParent;
     Engine::Ref<Engine::GameObject> _ownedParent;
-    Engine::Ref<Engine::GameObject> _layout; // the parts shown now
-    float _partTileSize = 64;
+    // The parts layouts a pack may name (its ContentLayout), by object name; inactive templates.
+    std::vector<Engine::Ref<CarPackLayoutPresenter>> _layoutTemplates;
+    Engine::Ref<Engine::GameObject> _layout; // the layout instance shown now
 
 protected:
     Engine::Component* CloneTo(Engine::GameObject& clone) const override;

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "framework/Architecture/AppServiceLocator.h"
+#include "framework/UI/WindowManager.h"
 #include "game/Analytics/AnalyticsService.h"
 #include "game/Cars/CarDerivedBuilder.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Cars/CarUpgradeLevels.h"
+#include "game/UI/Shop/CarPacksShopPresenter.h"
 
 namespace DragRacing::UI::Shop {
 
@@ -78,7 +80,9 @@ void CarShopOfferPresenter::Buy(std::int32_t priceIndex)
 
 void CarShopOfferPresenter::OpenPacks()
 {
-    if (_offer && _openPacks) _openPacks(*_offer);
+    if (!_offer) return;
+    auto* manager = Korrin::UI::WindowManager::Existing();
+    if (auto* window = manager ? manager->Open<CarPacksShopPresenter>(true) : nullptr) window->SetCarOffer(*_offer);
 }
 
 Engine::Component* CarShopOfferPresenter::CloneTo(Engine::GameObject& clone) const
@@ -86,7 +90,6 @@ Engine::Component* CarShopOfferPresenter::CloneTo(Engine::GameObject& clone) con
     auto* copy = clone.AddComponent<CarShopOfferPresenter>();
     CopyPresenterTo(*copy);
     copy->_ignorePrice = _ignorePrice;
-    copy->_openPacks = _openPacks;
     return copy;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,8 +25,6 @@ public:
 
     // Set by the scene builder.
     bool _ignorePrice = false; // buying through this card pays nothing
-    // Opens the expansion-packs window on the offer, where the scene has one.
-    std::function<void(const Services::CarShopOffer&)> _openPacks;
 
 protected:
     void Initialize() override;

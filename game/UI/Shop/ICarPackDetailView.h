@@ -23,7 +23,7 @@ public:
     virtual void SetPack(const PackPtr& pack) = 0;
     virtual void SetParts(std::shared_ptr<Korrin::UI::ListDataModel<PartPtr>> parts) = 0;
     // None hides the car's parameters (the parts block shows instead).
-    virtual void SetParams(const std::optional<std::vector<Cars::CarParameter>>& parameters) = 0;
+    virtual void SetParams(std::shared_ptr<Korrin::UI::ListDataModel<Cars::CarParameter>> parameters) = 0;
     virtual void SetGetInfo(const std::string& text) = 0;
     virtual void SetBuy(bool show, const std::optional<Cars::CarPackData::PriceList>& prices) = 0;
 

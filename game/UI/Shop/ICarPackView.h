@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Sprite.h"
 #include "framework/Architecture/MVP/IView.h"
 #include "game/Cars/CarDesign.h"
 #include "game/Cars/CarDesignData.h"
@@ -21,7 +22,7 @@ public:
     virtual void SetCarDesign(std::shared_ptr<Cars::CarDesignData> designData, std::shared_ptr<Cars::CarDesign> design) = 0;
     virtual void SetCarShowState(bool shown) = 0;
     virtual void SetLogo(const std::string& sprite) = 0;
-    virtual void SetBackground(const std::string& sprite) = 0;
+    virtual void SetBackground(std::shared_ptr<Engine::Sprite> sprite) = 0; // none: no background
     virtual void SetGlow(const std::string& material) = 0;
     virtual void SetGlowShowState(bool shown) = 0;
     virtual void SetParts(const std::string& layout, const std::vector<std::shared_ptr<Cars::CarDesignPartData>>& parts) = 0;

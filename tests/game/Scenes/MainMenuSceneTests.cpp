@@ -112,11 +112,11 @@ TEST_F(MainMenuScene, FromTheHubThroughRaceSelectionIntoARace)
     ASSERT_TRUE(started);
     EXPECT_TRUE(sawFirstCar);  // a new player is asked for a first car before anything else
     ASSERT_TRUE(frames.SaveScreenshot("main_menu.png"));
-    // A new player without a car: the hub waits for the first car; its unbuilt windows can't be pressed.
+    // A new player without a car: the hub waits for the first car; every window it opens is built.
     EXPECT_FALSE(AppServiceLocator::Instance().Get<Races::RaceSession>(ServiceLocatorScope::Application));
     auto* collectionButton = Named("CollectionButton");
     ASSERT_TRUE(collectionButton);
-    EXPECT_FALSE(collectionButton->GetComponent<Engine::Button>()->IsInteractable());
+    EXPECT_TRUE(collectionButton->GetComponent<Engine::Button>()->IsInteractable());
     EXPECT_TRUE(Named("SettingsButton") && Named("SettingsButton")->ActiveInHierarchy());
     EXPECT_TRUE(Named("ProfileBadge") && Named("ProfileBadge")->ActiveInHierarchy());
 

@@ -25,7 +25,9 @@
 #include "game/Races/RaceSession.h"
 #include "game/Scenes/RaceScenes.h"
 #include "game/Scenes/SceneNames.h"
+#include "game/Services/FuelService.h"
 #include "game/UI/GameResult/GameResultPresenter.h"
+#include "game/UI/Refill/RefillFuelPresenter.h"
 #include "game/UI/GameResult/GameResultView.h"
 #include "game/UI/GameResult/OnlineGameResultWindowPresenter.h"
 #include "game/Services/Online/OnlineService.h"
@@ -319,4 +321,33 @@ TEST_F(RaceFinish, TheInRaceControlsStandWhereTheControlsWindowLeftThem)
     const auto placed = area->InverseTransformPoint(rect->WorldPosition());
     EXPECT_NEAR((placed.x - area->GetRect().x) / area->GetRect().width, 0.85f, 1e-4f);  // the profile's place
     EXPECT_EQ(throttle->Transform().LocalScale().x, 1);
+}
+
+// The next race needs fuel the tank doesn't hold: the result window opens the fuel refill over
+// itself and keeps the finished race's session.
+TEST_F(RaceFinish, ANextRaceWithoutItsFuelOpensTheFuelRefillInsteadOfStarting)
+{
+    auto fuel = std::make_shared<Services::FuelService>(AppServiceLocator::Instance().Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application).get(),
+                                                        items->GetItemByEntityID(7), nullptr, nullptr, Engine::DateTime(), Engine::TimeSpan(),
+                                                        items->GetItemByEntityID(3), false);
+    AppServiceLocator::Instance().Register(fuel, ServiceLocatorScope::Application);
+    ASSERT_EQ(fuel->Current(), 0);
+    SetCounter(attributes, *rpg->GetAttributeByEntityID(76), 1); // past the first tournament race: the next race is open
+    Start(1, 0);
+    Race(true);
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_TRUE(events[0].second);
+    auto* window = Result();
+    ASSERT_TRUE(window->NextSession());
+    ASSERT_GT(window->NextSession()->RaceData->Fuel, 0);
+    auto* refill = Runtime().FindObjectOfType<UI::Refill::RefillFuelPresenter>(true);
+    ASSERT_NE(refill, nullptr);
+    ASSERT_TRUE(ui.Click(window->GetGameObject()->Find("NextRaceButton")));
+    ASSERT_TRUE(ui.Until([&] { return Korrin::UI::WindowManager::Existing()->IsFocused(refill); }, 60));
+    EXPECT_EQ(AppServiceLocator::Instance().Get<Races::RaceSession>(ServiceLocatorScope::Application), session);
+    // Closed again, the result window is back with its next race still offered.
+    ui.Seconds(0.5);
+    ui.Back();
+    ASSERT_TRUE(ui.Until([&] { return Korrin::UI::WindowManager::Existing()->IsFocused(window); }, 60));
+    EXPECT_TRUE(window->GetGameObject()->Find("NextRaceButton")->ActiveSelf());
 }

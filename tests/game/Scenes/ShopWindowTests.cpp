@@ -1,12 +1,16 @@
 // The shop and refill windows played as a player does: from the hub's buttons, through the tabs,
 // a pack's detail window and its claim window, and the fuel refill window.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/MainLoop.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/RPG/AccountActor.h"
@@ -16,16 +20,30 @@
 #include "framework/RPG/RPGTagsComponent.h"
 #include "framework/UI/WindowManager.h"
 #include "game/Cars/CarsShopService.h"
+#include "game/Database/ZorvaneDatabase.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/FuelService.h"
+#include "game/UI/CarParameterListView.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/ClaimViews/ClaimPackView.h"
 #include "game/UI/Refill/RefillFuelPresenter.h"
 #include "game/UI/Shop/CarPackDetailPresenter.h"
+#include "game/UI/Shop/CarPackDetailView.h"
+#include "game/UI/Shop/CarPackListItemPresenter.h"
+#include "game/UI/Shop/CarPacksCollectionPresenter.h"
+#include "game/UI/Shop/CarPacksCollectionView.h"
+#include "game/UI/Shop/CarPartPresenter.h"
+#include "game/UI/Shop/CarPartView.h"
+#include "game/UI/Shop/CarPacksShopPresenter.h"
+#include "game/UI/Shop/CarPacksShopView.h"
+#include "game/UI/Shop/CarShopOfferListItemPresenter.h"
+#include "game/UI/Shop/CarShopOfferPresenter.h"
+#include "game/UI/Shop/PricePresenter.h"
 #include "game/UI/Shop/CarsShopPresenter.h"
 #include "game/UI/Shop/CarsShopSectionPresenter.h"
 #include "game/UI/Shop/CarsShopView.h"
+#include "game/UI/Shop/ShopSectionInfoView.h"
 #include "game/UI/Shop/SimpleShopSectionPresenter.h"
 #include "tests/game/Scenes/MenuStart.h"
 #include "tests/support/EngineFixture.h"
@@ -39,6 +57,7 @@ using Korrin::Architecture::ServiceLocatorScope;
 using namespace DragRacing::UI;
 
 constexpr int CoinsId = 1, GemsId = 3, PicoPackTag = 21; // Pico: class D, 8,000 coins
+constexpr int VentoPackTag = 27;                          // Vento: class C, 30,000 coins or 150 gems
 
 class ShopWindowTest : public Testing::EngineFixture {
 protected:
@@ -169,6 +188,9 @@ TEST_F(ShopWindowTest, TheHubOpensTheShopOnBestAndEachTabShowsItsDefaultSection)
     }
     EXPECT_EQ(view->_carsShopSection->CurrentCategory, ShopSections::TierD); // no campaign wins yet
     EXPECT_EQ(view->_simpleShopSection->Section(), ShopSections::Decals);
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Wheels")));
+    ui.Seconds(0.5);
+    ASSERT_TRUE(frames.SaveScreenshot("shop_wheels_section.png"));
 
     // A class sub-tab left on C comes back on the default class when the section shows again.
     ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars")));
@@ -197,6 +219,13 @@ TEST_F(ShopWindowTest, APackBoughtForCoinsIsPaidOnceAndGrantedAfterTheTapsWhileB
     ASSERT_TRUE(OpenPicoDetail());
     ASSERT_EQ(detail->Pack(), shop->GetPack(PicoPackTag));
     ASSERT_TRUE(frames.SaveScreenshot("pack_detail_window.png"));
+    // A car's pack shows the car's stock figures, one bar each, instead of a parts block.
+    auto* detailView = detail->GetGameObject()->GetComponent<Shop::CarPackDetailView>();
+    EXPECT_TRUE(detailView->_carInfoParent->ActiveSelf());
+    EXPECT_FALSE(detailView->_partsParent->ActiveSelf());
+    auto* figures = detailView->_parametersPresenter.Get();
+    ASSERT_TRUE(figures && figures->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(figures->GetGameObject()->GetComponent<CarParameterListView>()->RowCount(), 4u);
 
     // A double tap on Buy: one payment, one claim.
     auto* buy = In(detail, "BuyButton");
@@ -265,15 +294,204 @@ TEST_F(ShopWindowTest, TheFuelWindowRefillsForCurrencyAndShowsTheAdLimit)
     EXPECT_EQ(In(window, "AdUses")->GetComponent<Engine::TextLabel>()->Text, "5/5");
     EXPECT_FALSE(In(window, "AdRefillButton")->GetComponent<Engine::Button>()->Interactable());
     EXPECT_EQ(In(window, "CurrencyAmount")->GetComponent<Engine::TextLabel>()->Text, "+10");
+    // An empty tank: the countdown's empty state, and the stock as a bar.
+    EXPECT_TRUE(In(window, "Empty")->ActiveSelf());
+    EXPECT_FALSE(In(window, "Next")->ActiveSelf());
+    EXPECT_TRUE(In(window, "Progress")->ActiveSelf());
+    EXPECT_FALSE(In(window, "Values")->ActiveSelf());
 
     ASSERT_TRUE(ui.Click(In(window, "CurrencyRefillButton")));
     ui.Frames(3);
     EXPECT_EQ(fuel->Current(), 10);
     EXPECT_FLOAT_EQ(Held(GemsId), 5);
+    EXPECT_TRUE(In(window, "Next")->ActiveSelf());
+    EXPECT_FALSE(In(window, "Empty")->ActiveSelf());
+    EXPECT_FLOAT_EQ(In(window, "Fill")->GetComponent<Engine::Image>()->FillAmount(), 1.0f);
     // The next refill can't be paid: the button does nothing.
     ASSERT_TRUE(ui.Click(In(window, "CurrencyRefillButton")));
     ui.Frames(3);
     EXPECT_EQ(fuel->Current(), 10);
     EXPECT_FLOAT_EQ(Held(GemsId), 5);
     EXPECT_TRUE(Focused(window));
+    // Above the maximum the stock reads as figures.
+    inventory->Put({Item(7), nullptr, 0, 2}, nullptr);
+    ui.Frames(2);
+    EXPECT_TRUE(In(window, "Values")->ActiveSelf());
+    EXPECT_EQ(In(window, "Values")->GetComponent<Engine::TextLabel>()->Text, "12/10");
+    EXPECT_FALSE(In(window, "Progress")->ActiveSelf());
+}
+
+TEST_F(ShopWindowTest, TheHubsCollectionListsEveryPackAndATapOpensItsDetailWithNothingLeftSelected)
+{
+    ASSERT_TRUE(started);
+    auto* collection = Runtime().FindObjectOfType<Shop::CarPacksCollectionPresenter>(true);
+    ASSERT_NE(collection, nullptr);
+    ASSERT_TRUE(ui.Click("CollectionButton"));
+    ASSERT_TRUE(ui.Until([&] { return Focused(collection); }, 60));
+    ui.Seconds(1.5); // the car pictures come
+    ASSERT_TRUE(frames.SaveScreenshot("pack_collection_window.png"));
+    const auto& model = collection->PacksListDataModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Items.size(), shop->PackCollection()->Packs.size());
+
+    // The second card (the list starts with the cars' packs), twice: the detail each time.
+    auto rows = In(collection, "Packs")->GetComponentsInChildren<Shop::CarPackListItemPresenter>();
+    ASSERT_GE(rows.size(), 2u);
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(ui.Click(rows[1]->GetGameObject())) << tap;
+        ASSERT_TRUE(ui.Until([&] { return Focused(detail); }, 60)) << tap;
+        EXPECT_EQ(detail->Pack(), model->Items[1]->Data);
+        EXPECT_TRUE(model->SelectedItems.empty());
+        ui.Seconds(0.5);
+        ui.Back();
+        ASSERT_TRUE(ui.Until([&] { return Focused(collection); }, 60)) << tap;
+        ui.Seconds(0.5);
+    }
+    ui.Back();
+    EXPECT_TRUE(ui.Until([&] { return !Windows()->IsOpened(collection); }, 60));
+}
+
+TEST_F(ShopWindowTest, ACarCardsPacksButtonOpensTheCarsOfferWithOneOfferPerExpansionPack)
+{
+    ASSERT_TRUE(started);
+    auto* expansions = Runtime().FindObjectOfType<Shop::CarPacksShopPresenter>(true);
+    ASSERT_NE(expansions, nullptr);
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars")));
+    ui.Seconds(1.5);
+    ASSERT_TRUE(frames.SaveScreenshot("shop_cars_section.png"));
+    auto* card = CarCard(PicoPackTag);
+    ASSERT_NE(card, nullptr);
+    // One price widget and buy button per price: Pico sells for coins only.
+    auto shownPrices = [](Engine::GameObject* offerCard) {
+        std::vector<std::string> amounts;
+        for (auto* price : offerCard->GetComponentsInChildren<Shop::PricePresenter>())
+            if (auto* amount = price->GetGameObject()->Find("Amount"))
+                amounts.push_back(amount->GetComponent<Engine::TextLabel>()->Text + (price->GetGameObject()->Find("BuyButton") ? "" : " no button"));
+        return amounts;
+    };
+    EXPECT_EQ(shownPrices(card), std::vector<std::string>{"8,000"});
+    // Vento (class C) sells for coins or gems: two prices, each with its button.
+    auto classTabs = Testing::FindNamed(ShopView()->_carsShopSection->GetGameObject(), "CategoryTabs")->GetComponentsInChildren<Engine::Button>();
+    ASSERT_EQ(classTabs.size(), 3u); // X, C, D
+    ASSERT_TRUE(ui.Click(classTabs[1]->GetGameObject()));
+    ui.Frames(3);
+    auto* vento = CarCard(VentoPackTag);
+    ASSERT_NE(vento, nullptr);
+    EXPECT_EQ(shownPrices(vento), (std::vector<std::string>{"30,000", "150"}));
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Paint")));
+    ui.Frames(2);
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars")));
+    ui.Seconds(0.5);
+    card = CarCard(PicoPackTag);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(ui.Click(Testing::FindNamed(card, "PacksButton")));
+    ASSERT_TRUE(ui.Until([&] { return Focused(expansions); }, 60));
+    ui.Seconds(1.5);
+    ASSERT_TRUE(frames.SaveScreenshot("expansion_packs_window.png"));
+    auto pico = shop->GetPack(PicoPackTag);
+    auto* main = expansions->GetGameObject()->GetComponent<Shop::CarPacksShopView>()->_mainOffer.Get();
+    ASSERT_TRUE(main && main->Offer());
+    EXPECT_EQ(main->Offer()->Pack, pico);
+    const auto& offers = expansions->ExpansionOffers();
+    ASSERT_NE(offers, nullptr);
+    ASSERT_EQ(offers->Items.size(), pico->ExpansionPacks.size());
+    ASSERT_FALSE(offers->Items.empty());
+    EXPECT_EQ(offers->Items[0]->Data.Pack, pico->ExpansionPacks[0]);
+    // The body kit needs the car: not for sale while the car isn't owned.
+    auto rows = In(expansions, "ExpansionOffers")->GetComponentsInChildren<Shop::CarShopOfferListItemPresenter>();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows[0]->GetGameObject()->Find("Unavailable")->ActiveSelf());
+    ui.Back();
+    EXPECT_TRUE(ui.Until([&] { return Focused(shopWindow); }, 60));
+}
+
+TEST_F(ShopWindowTest, APacksCardFillsItsLayoutsTilesPairwiseWithSwatchesAndPictures)
+{
+    ASSERT_TRUE(started);
+    auto* collection = Runtime().FindObjectOfType<Shop::CarPacksCollectionPresenter>(true);
+    ASSERT_TRUE(ui.Click("CollectionButton"));
+    ASSERT_TRUE(ui.Until([&] { return Focused(collection); }, 60));
+    ui.Seconds(1);
+    auto rows = In(collection, "Packs")->GetComponentsInChildren<Shop::CarPackListItemPresenter>();
+    auto tilesOf = [&](const std::string& title) {
+        for (auto* row : rows)
+            if (row->DataModel() && row->DataModel()->Data && row->DataModel()->Data->Title == title)
+                return row->GetGameObject()->GetComponentsInChildren<Shop::CarPartPresenter>();
+        return std::vector<Shop::CarPartPresenter*>{};
+    };
+    auto cars = AppServiceLocator::Instance().Get<DragRacing::ZorvaneDatabase>(ServiceLocatorScope::Application);
+    ASSERT_NE(cars, nullptr);
+
+    struct Case {
+        const char* pack;
+        size_t filled; // of the layout's four tiles
+    } cases[] = {{"Pico body kit", 4}, {"Street paints", 3}, {"Stripes", 2}, {"Classic rims", 1}};
+    for (const auto& c : cases) {
+        auto pack = std::find_if(shop->PackCollection()->Packs.begin(), shop->PackCollection()->Packs.end(),
+                                 [&](const auto& p) { return p->Title == c.pack; });
+        ASSERT_NE(pack, shop->PackCollection()->Packs.end()) << c.pack;
+        const auto tiles = tilesOf(c.pack);
+        ASSERT_EQ(tiles.size(), 4u) << c.pack; // one layout instance on the card
+        for (size_t i = 0; i < tiles.size(); ++i)
+            EXPECT_EQ(tiles[i]->Data(), i < c.filled ? (*pack)->Parts[i] : nullptr) << c.pack << " tile " << i;
+    }
+    // A paint swatch in its palette's colour; a rim's picture from the sprite cache.
+    const auto paints = tilesOf("Street paints");
+    DragRacing::Cars::CarColor first;
+    ASSERT_TRUE(cars->Art.ColorPalette->TryGet(paints[0]->Data()->ColorPaletteID, first));
+    const auto* swatch = paints[0]->GetGameObject()->GetComponent<Shop::CarPartView>()->_image.Get();
+    EXPECT_EQ(swatch->Color, Engine::Color(first.r, first.g, first.b, first.a));
+    EXPECT_EQ(paints[0]->AcquiredCount(), 0u);
+    const auto rims = tilesOf("Classic rims");
+    EXPECT_EQ(rims[0]->AcquiredCount(), 1u);
+    EXPECT_NE(rims[0]->GetGameObject()->GetComponent<Shop::CarPartView>()->_image->Sprite, nullptr);
+
+    auto* list = collection->GetGameObject()->GetComponent<Shop::CarPacksCollectionView>()->_carPacksList.Get();
+    list->ScrollToItem(shop->GetPack(57)); // the paints
+    ui.Frames(3);
+    ASSERT_TRUE(frames.SaveScreenshot("pack_collection_parts.png"));
+
+    // The paints' detail window lists the swatches, not the parts' pictures.
+    for (auto* row : rows)
+        if (row->DataModel()->Data == shop->GetPack(57)) {
+            ASSERT_TRUE(ui.Click(row->GetGameObject()));
+        }
+    ASSERT_TRUE(ui.Until([&] { return Focused(detail); }, 60));
+    ui.Seconds(0.5);
+    ASSERT_TRUE(frames.SaveScreenshot("pack_detail_parts.png"));
+    auto* detailView = detail->GetGameObject()->GetComponent<Shop::CarPackDetailView>();
+    EXPECT_TRUE(detailView->_colorListPresenter->ActiveSelf());
+    EXPECT_FALSE(detailView->_partsListPresenter->ActiveSelf());
+    EXPECT_EQ(detailView->_colorTiles[0]->Data(), shop->GetPack(57)->Parts[0]);
+    EXPECT_FALSE(detailView->_colorTiles[3]->GetGameObject()->ActiveSelf()); // three paints
+    ui.Back();
+    ASSERT_TRUE(ui.Until([&] { return Focused(collection); }, 60));
+
+    // A closed window gives its pictures back.
+    ui.Back();
+    ASSERT_TRUE(ui.Until([&] { return !Windows()->IsOpened(collection); }, 60));
+    ui.Frames(2);
+    EXPECT_EQ(rims[0]->AcquiredCount(), 0u);
+}
+
+TEST_F(ShopWindowTest, EveryTabTitleIsSetWholeWithinItsTab)
+{
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars"))); // the class sub-tabs as well
+    ui.Frames(3);
+    auto& text = Engine::TextRenderer::Current();
+    int titles = 0;
+    for (auto* tab : shopWindow->GetGameObject()->GetComponentsInChildren<Shop::ShopSectionInfoView>()) {
+        auto* label = tab->_title.Get();
+        if (!label || label->Text.empty()) continue;
+        auto* rect = label->GetGameObject()->GetComponent<Engine::RectTransform>();
+        const Engine::Rect box(0, 0, rect->SizeDelta.x, rect->SizeDelta.y);
+        Engine::TextStyle set = label->Style;
+        set.FontSize = text.FittedSize(label->Text, label->Style, box);
+        EXPECT_LE(text.Measure(label->Text, set, 0).x, box.width) << label->Text;
+        ++titles;
+    }
+    EXPECT_GE(titles, 12); // nine tabs and three classes
 }
