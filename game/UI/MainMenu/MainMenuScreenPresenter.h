@@ -27,7 +27,6 @@ public:
     void OpenCustomization();
     void OpenCollection();
     void OpenCarShop();
-    void OpenCarShop();
     void OpenTrophyRoad();
     void OpenDailyLogin();
     void OpenSeason();
