@@ -90,9 +90,7 @@ endfunction()
 # Includes that break the rule today, each the wrong way round (the included library links the
 # includer): to be untangled by moving the shared piece down or inverting it through an
 # interface. No entry may be added; one that no longer occurs is reported at configure.
-set(ZORVANE_INCLUDE_RULE_KNOWN
-    # The cars shop reads the control skins' catalogue.
-    dragracing_cars>dragracing_controlskin)
+set(ZORVANE_INCLUDE_RULE_KNOWN)
 
 # Writes each library's folder and the folders of every library it reaches through its links,
 # runs the include rule once, and adds it to every build.

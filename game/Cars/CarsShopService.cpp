@@ -41,7 +41,7 @@ std::string PackName(const CarPackData& pack)
 
 CarsShopService::CarsShopService(std::shared_ptr<ZorvaneDatabase> database, std::shared_ptr<CarsService> carsService,
                                  std::shared_ptr<Services::GarageService> garageService, std::shared_ptr<CarPackCollection> packs,
-                                 Korrin::RPG::AccountActor* accountActor, std::shared_ptr<ControlSkin::ControlSkinCatalog> controlSkins,
+                                 Korrin::RPG::AccountActor* accountActor, std::shared_ptr<IControlSkinPacks> controlSkins,
                                  std::shared_ptr<Services::IFeaturedShopOffers> featuredOffers)
     : _database(std::move(database)), _carsService(std::move(carsService)), _garageService(std::move(garageService)),
       _packCollection(packs ? std::move(packs) : std::make_shared<CarPackCollection>()), _accountActor(accountActor),
@@ -442,14 +442,9 @@ void CarsShopService::UnlockPack(const PackPtr& pack)
             _garageService->AddCar(car);
         }
     }
-    if (pack->ShopSection == ShopSections::Cockpits && _controlSkins) {
-        const auto& skins = _controlSkins->Skins;
-        for (std::size_t i = 0; i < skins.size(); ++i)
-            if (skins[i].RequiredPack == pack) {
-                Korrin::Storage::PreferencesStorage::SaveToInt(ControlSkinPreferenceKey, static_cast<std::int32_t>(i));
-                break;
-            }
-    }
+    if (pack->ShopSection == ShopSections::Cockpits && _controlSkins)
+        if (auto skin = _controlSkins->SkinUnlockedBy(pack.get()))
+            Korrin::Storage::PreferencesStorage::SaveToInt(ControlSkinPreferenceKey, *skin);
 }
 
 // Claims.

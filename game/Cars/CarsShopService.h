@@ -21,9 +21,9 @@
 #include "game/Cars/CarsService.h"
 #include "game/Cars/FeaturedShopOfferData.h"
 #include "game/Cars/IClaimWindows.h"
+#include "game/Cars/IControlSkinPacks.h"
 #include "game/Cars/IFeaturedShopOffers.h"
 #include "game/Cars/ISeasonPacks.h"
-#include "game/ControlSkin/ControlSkinCatalog.h"
 
 namespace DragRacing {
 class ZorvaneDatabase;
@@ -57,7 +57,7 @@ public:
 
     CarsShopService(std::shared_ptr<ZorvaneDatabase> database, std::shared_ptr<CarsService> carsService,
                     std::shared_ptr<Services::GarageService> garageService, std::shared_ptr<CarPackCollection> packs,
-                    Korrin::RPG::AccountActor* accountActor, std::shared_ptr<ControlSkin::ControlSkinCatalog> controlSkins,
+                    Korrin::RPG::AccountActor* accountActor, std::shared_ptr<IControlSkinPacks> controlSkins,
                     std::shared_ptr<Services::IFeaturedShopOffers> featuredOffers = nullptr);
 
     Engine::Event<PackPtr> OnPurchased; // after a bought pack was claimed, unlocked and saved
@@ -150,7 +150,7 @@ private:
     Engine::Ref<Korrin::RPG::AccountActor> _accountActor;
     Engine::Ref<Korrin::RPG::RPGTagsComponent> _tags;
     Engine::Ref<Korrin::RPG::Items::InventoryComponent> _inventory;
-    std::shared_ptr<ControlSkin::ControlSkinCatalog> _controlSkins;
+    std::shared_ptr<IControlSkinPacks> _controlSkins;
     std::shared_ptr<Services::IFeaturedShopOffers> _featuredOffers;
     std::shared_ptr<ISeasonPacks> _season;
     std::shared_ptr<IClaimWindows> _claimWindows;

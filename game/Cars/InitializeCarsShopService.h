@@ -5,7 +5,7 @@
 #include "framework/Tasks/BaseTask.h"
 #include "game/Cars/CarPackCollection.h"
 #include "game/Cars/IClaimWindows.h"
-#include "game/ControlSkin/ControlSkinCatalog.h"
+#include "game/Cars/IControlSkinPacks.h"
 
 namespace DragRacing {
 class ZorvaneDatabase;
@@ -25,7 +25,7 @@ public:
     // Handed in rather than looked up, so the cars library needs no header of the database that
     // builds on it.
     std::shared_ptr<ZorvaneDatabase> _database; // may be none
-    std::shared_ptr<ControlSkin::ControlSkinCatalog> _controlSkinCatalog; // may be none
+    std::shared_ptr<IControlSkinPacks> _controlSkinCatalog; // may be none
     std::shared_ptr<IClaimWindows> _claimWindows;                   // may be none
 };
 

@@ -25,6 +25,7 @@
 #include "game/UI/ClaimViews/ClaimPackView.h"
 #include "game/UI/Claim/ClaimRewardsPresenter.h"
 #include "game/UI/Claim/ShopClaimWindows.h"
+#include "game/ControlSkin/ControlSkinCatalog.h"
 #include "game/UI/ClaimViews/ClaimRewardsView.h"
 #include "tests/framework/UI/WindowScene.h"
 
