@@ -30,6 +30,7 @@
 #include "game/Analytics/AppLifecycleTelemetryReporter.h"
 #include "game/Tasks/InitializeCarsService.h"
 #include "game/Cars/InitializeCarsShopService.h"
+#include "game/Scenes/ControlSkinsContent.h"
 #include "game/RewardSystems/RewardSystemData.h"
 #include "game/Scenes/ClaimWindowsUi.h"
 #include "game/Services/InitializeOnlineTicketService.h"
@@ -281,6 +282,10 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     auto* shop = AddTask<Cars::InitializeCarsShopService>(startUp, "InitializeCarsShopService");
     shop->_packCollection = packs;
     shop->_database = cars;
+    // The control skins: the shop stores the skin of an unlocked cockpit; the menu and the race read them.
+    shop->_controlSkinCatalog = ControlSkinsContent::Catalog(packs.get());
+    Korrin::Architecture::AppServiceLocator::Instance().Register(shop->_controlSkinCatalog,
+                                                                 Korrin::Architecture::ServiceLocatorScope::Application);
     auto* fuel = AddTask<Services::InitializeFuelService>(startUp, "InitializeFuelService");
     fuel->refillTimeInMinutes = 20;
     fuel->_fuelItem = FuelItem;

@@ -35,7 +35,9 @@
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/Cars/CarVisualSync.h"
 #include "game/Cars/NitroExhaustVFXController.h"
+#include "game/ControlSkin/ControlSkinManager.h"
 #include "game/ControlSkin/ThrottleStartCountdown.h"
+#include "game/Scenes/ControlSkinsContent.h"
 #include "game/Game/CarSimulation.h"
 #include "game/Game/EngineSound.h"
 #include "game/Game/WheelSmokeController.h"
@@ -216,6 +218,24 @@ std::shared_ptr<Korrin::RPG::Items::ItemsGameDatabase> Items()
         Korrin::Architecture::ServiceLocatorScope::Application);
 }
 
+// The chosen control skin in the in-race screen's slots, bound to the HUD's data source; the
+// skins' templates wait switched off under the screen.
+void AddControlSkin(Engine::GameObject& screen, Engine::GameObject& controlArea, Engine::GameObject& hud)
+{
+    auto* slots = controlArea.GetComponent<ControlSkin::ControlSkinSlots>();
+    if (!slots) return;
+    slots->valuesPanelSlot = hud.Find("ValuesPanelSlot")->GetComponent<Engine::RectTransform>();
+    auto catalog = Korrin::Architecture::AppServiceLocator::Instance().Get<ControlSkin::ControlSkinCatalog>(
+        Korrin::Architecture::ServiceLocatorScope::Application);
+    if (!catalog) catalog = ControlSkinsContent::Catalog(nullptr);
+    auto* holder = Engine::GameObject::Create("ControlSkinTemplates", &screen);
+    holder->SetActive(false);
+    auto* manager = screen.AddComponent<ControlSkin::ControlSkinManager>();
+    manager->slots = slots;
+    manager->sourcesimulationSource = hud.GetComponent<ControlSkinDataSourceBehaviour>();
+    manager->skinsCatalog = ControlSkinsContent::WithTemplates(*catalog, *holder);
+}
+
 // The in-race screen: a hint before the start, the on-screen controls while racing, a line while
 // the player waits for the opponent; the race finish on it opens a result window.
 void CreateGameplayScreen(Engine::GameObject& pool, DragRaceGameSession& session)
@@ -228,8 +248,10 @@ void CreateGameplayScreen(Engine::GameObject& pool, DragRaceGameSession& session
     presenter->_hiddenCloseLayer = true;   // and the race stays in plain view
     auto* controls = Layout::Filled("Controls", screen);
     presenter->_controlLayoutProfileBinder = RaceControlsUi::Build(*controls, false);
-    if (!session.CarSimulations.empty() && session.CarSimulations.front() && session.GameState)
-        RaceHudUi::Build(*controls, *session.CarSimulations.front().Get(), *session.GameState.Get());
+    if (!session.CarSimulations.empty() && session.CarSimulations.front() && session.GameState) {
+        auto* hud = RaceHudUi::Build(*controls, *session.CarSimulations.front().Get(), *session.GameState.Get());
+        AddControlSkin(*screen, *presenter->_controlLayoutProfileBinder->GetGameObject(), *hud);
+    }
     auto* hint = Layout::Label("StartHint", screen, 0, 120, 1200, 60, "Hold GAS to rev up, shift with + and -", Style::HeadingSize);
     auto* waiting = Layout::Label("WaitingForResult", screen, 0, 200, 1200, 70, "Finished! Waiting for the opponent...", Style::HeadingSize);
     const Engine::Ref<Engine::GameObject> hintRef(hint->GetGameObject()), waitingRef(waiting->GetGameObject()), controlsRef(controls);
