@@ -26,13 +26,15 @@ ControlSkin::ControlSkinSelectorView* BuildSkinSelector(Engine::GameObject& wind
 {
     auto* selector = Layout::Box("SkinSelector", &window, 0, 100, 900, 420);
     auto* view = selector->AddComponent<ControlSkin::ControlSkinSelectorView>();
-    Layout::Label("Caption", selector, 0, 190, 600, 44, "Control skin", Style::HeadingSize);
+    Layout::Label("Caption", selector, 0, 215, 600, 44, "Control skin", Style::HeadingSize);
     auto* thumbnail = Layout::Box("Thumbnail", selector, 0, 0, ThumbnailWidth, ThumbnailHeight)->AddComponent<Engine::Image>();
     thumbnail->RaycastTarget = false;
     view->_thumbnail = thumbnail;
-    auto* locked = Layout::Box("Locked", selector, 0, -10, 700, 380);
-    view->_requiredPack = PackCard("RequiredPack", locked, 0, 0, 280, 370);
-    Layout::Label("LockedHint", locked, 0, -170, 700, 40, "Get this cockpit to race with it", Style::SmallSize, Style::Currency);
+    auto* locked = Layout::Box("Locked", selector, 0, 0, 700, 380);
+    view->_requiredPack = PackCard("RequiredPack", locked, 0, 0, 260, 320);
+    // Cockpit packs come without a card background: the card reads as a raised panel.
+    view->_requiredPack->GetGameObject()->Find("Background")->GetComponent<Engine::Image>()->Color = Style::Raised;
+    Layout::Label("LockedHint", locked, 0, -190, 700, 44, "Get this cockpit to race with it", Style::BodySize, Style::Currency);
     locked->SetActive(false);
     view->_requiredParent = locked;
 
