@@ -73,6 +73,14 @@
 #include "game/UI/AdaptiveCanvasScaler.h"
 #include "game/UI/Gameplay/GameplayScreenPresenter.h"
 #include "game/UI/Gameplay/GameplayScreenView.h"
+#include "game/UI/Tutorials/LaunchTutorialPresenter.h"
+#include "game/UI/Tutorials/LaunchTutorialView.h"
+#include "game/UI/Tutorials/NitroTutorialPresenter.h"
+#include "game/UI/Tutorials/NitroTutorialView.h"
+#include "game/UI/Tutorials/ShiftTutorialPresenter.h"
+#include "game/UI/Tutorials/ShiftTutorialView.h"
+#include "framework/RPG/RPGGameDatabase.h"
+#include "game/Core/TagID.h"
 
 namespace DragRacing::Scenes {
 
@@ -157,6 +165,7 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
     }
     car.simulation = object->AddComponent<CarSimulation>();
     car.simulation->IsControlledByPlayer = player;
+    car.simulation->UseOnboarding = player; // the shift tutorial's hints follow the player's zones
     car.simulation->SetActor(car.pawn);
     car.simulation->CarVisualSync = Engine::Ref<CarVisualSync>(sync);
     // Nitro flames out of the exhaust at the car's rear, only while nitro burns.
@@ -270,6 +279,61 @@ void CreateGameplayScreen(Engine::GameObject& pool, DragRaceGameSession& session
     screen->SetActive(false);
 }
 
+// The launch, shift and nitro tutorials over the race: hints, a hand over the control to press,
+// and the tachometer's arrow (the control skin's) at the engine speed to aim for.
+void CreateTutorials(Engine::GameObject& canvas, DragRaceGameSession& session)
+{
+    CarSimulation* player = session.CarSimulations.empty() ? nullptr : session.CarSimulations.front().Get();
+    auto& actions = Engine::InputActions::Current();
+    auto* layer = Layout::Filled("Tutorials", &canvas);
+    auto hand = [](Engine::GameObject* parent, Engine::Vector2 anchor, Engine::Vector2 offset) {
+        auto* object = Layout::Anchored("Hand", parent, anchor, offset, {120, 120});
+        Layout::Art(object, "art/ui/tutorial_hand");
+        object->SetActive(false);
+        return object;
+    };
+    auto hint = [](const char* name, Engine::GameObject* parent, float y, const char* text, Engine::Color color) {
+        auto* label = Layout::Label(name, parent, 0, y, 1200, 64, text, Style::HeadingSize, color);
+        label->Style.Bold = true;
+        label->RaycastTarget = false;
+        return label;
+    };
+
+    auto* launchObject = Layout::Filled("LaunchTutorial", layer);
+    auto* launchView = launchObject->AddComponent<UI::Tutorials::LaunchTutorialView>();
+    launchView->_message = hint("Message", launchObject, 40, "", Style::Text);
+    launchView->_hand = hand(launchObject, {1, 0}, {-150, 260});  // over the throttle
+    auto* launch = launchObject->AddComponent<UI::Tutorials::LaunchTutorialPresenter>();
+    launch->_gameSession = &session;
+    launch->_carSimulation = player;
+    launch->_messages = {"Hold GAS to rev up to the arrow", "Keep it in the green for the start"};
+    launchObject->SetActive(false);
+
+    auto* shiftObject = Layout::Filled("ShiftTutorial", layer);
+    auto* shiftView = shiftObject->AddComponent<UI::Tutorials::ShiftTutorialView>();
+    shiftView->_hand = hand(shiftObject, {0, 0}, {330, 260});  // over shift up
+    shiftView->_shiftHere = hint("ShiftHere", shiftObject, 40, "Shift up when the needle meets the arrow", Style::Text)->GetGameObject();
+    shiftView->_shiftNow = hint("ShiftNow", shiftObject, 40, "Shift now!", Style::Currency)->GetGameObject();
+    shiftView->_shiftNow->SetActive(false);
+    auto* shift = shiftObject->AddComponent<UI::Tutorials::ShiftTutorialPresenter>();
+    shift->_carSim = player;
+    shift->_gameSession = &session;
+    shift->_shiftUpAction = actions.ShiftUpAction;
+    shift->_shiftDownAction = actions.ShiftDownAction;
+    shiftObject->SetActive(false);
+
+    auto* nitroObject = Layout::Filled("NitroTutorial", layer);
+    nitroObject->AddComponent<UI::Tutorials::NitroTutorialView>();
+    hint("Fire", nitroObject, 110, "Third gear: fire the nitro!", Style::GaugePerfect);
+    hand(nitroObject, {1, 0}, {-330, 240})->SetActive(true);  // over the nitro button
+    auto* nitro = nitroObject->AddComponent<UI::Tutorials::NitroTutorialPresenter>();
+    nitro->_carSimulation = player;
+    if (auto rpg = Korrin::Architecture::AppServiceLocator::Instance().Get<Korrin::RPG::RPGGameDatabase>(
+            Korrin::Architecture::ServiceLocatorScope::Application))
+        nitro->_nitroTutorialTag = rpg->GetTagByEntityID(Korrin::RPG::Generated::TagID::Tutorial_Nitro);
+    nitroObject->SetActive(false);
+}
+
 // The race's canvas with its window stack, pool and close layer, the event system and the
 // focus manager; the in-race screen and the result windows wait in the pool.
 Engine::GameObject* CreateRaceUi(DragRaceGameSession& session)
@@ -285,6 +349,7 @@ Engine::GameObject* CreateRaceUi(DragRaceGameSession& session)
     closeLayer->AddComponent<Engine::Image>()->Color = Style::Overlay;
     closeLayer->AddComponent<Engine::Button>()->OnClick.Subscribe([] { Korrin::Core::FocusManager::Close(); });
     closeLayer->SetActive(false);
+    CreateTutorials(*canvas, session);
     auto* pool = Layout::Filled("WindowPool", canvas);
     pool->SetActive(false);
     CreateGameplayScreen(*pool, session);

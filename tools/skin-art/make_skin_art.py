@@ -64,3 +64,9 @@ for name, (body, rim, symbol, face, face_rim) in SKINS.items():
 
 # The tutorials' arrow on the dial's rim: it points along +x, at the engine speed to aim for.
 write("../dial_arrow.svg", svg(64, 48, '<polygon points="64,24 20,0 28,24 20,48" fill="#ffd60a" stroke="#1a1a1a" stroke-width="3"/>'))
+
+# The tutorials' hand: a fingertip pressing down on the control below it.
+write("../tutorial_hand.svg", svg(128, 128, '<g fill="#ffffff" stroke="#1a1a1a" stroke-width="4" stroke-linejoin="round">'
+                                         '<path d="M52 100 L52 30 C52 18 70 18 70 30 L70 62 L96 66 C108 68 112 78 108 90 L100 122 L58 122 Z"/>'
+                                         '</g><circle cx="61" cy="112" r="0" fill="none"/>'
+                                         '<path d="M34 20 L22 8 M61 10 L61 -4 M88 20 L100 8" stroke="#ffd60a" stroke-width="6" stroke-linecap="round"/>'))
