@@ -16,7 +16,7 @@ void NitroTutorialPresenter::Initialize()
     _tags = account ? account->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>() : nullptr;
     if (!_tags || _tags->HasTag(_nitroTutorialTag.get())) return;
     _routineOwner = account.get();
-    _updateRoutine = account->StartRoutine(Update());
+    _updateRoutine = account->StartRoutine(Update(Engine::Ref<NitroTutorialPresenter>(this)));
 }
 
 void NitroTutorialPresenter::Deinitialize()
@@ -26,23 +26,28 @@ void NitroTutorialPresenter::Deinitialize()
     PresenterOf::Deinitialize();
 }
 
-Engine::Routine NitroTutorialPresenter::Update()
+Engine::Routine NitroTutorialPresenter::Update(Engine::Ref<NitroTutorialPresenter> self)
 {
-    while (true) {
-        const CarSimulation* car = _carSimulation.Get();
-        const Simulation::CarState* state = car && car->Initialized() ? car->State() : nullptr;
-        if (state && state->Gear >= 2) {
-            if (state->NitroLeft <= 0) co_return;
-            auto* view = dynamic_cast<Korrin::Architecture::MVP::IView*>(View());
-            if (state->NitroActive) {
-                if (_tags && _nitroTutorialTag && !_tags->HasTag(_nitroTutorialTag.get())) _tags->AddTag(_nitroTutorialTag);
-                if (view && view->State() == ShowState::Showed) HideView();
-            } else if (view && view->State() == ShowState::Hidden) {
-                ShowView();
-            }
-        }
+    while (NitroTutorialPresenter* presenter = self.Get()) {
+        if (!presenter->Step()) co_return;
         co_await Engine::NextFrame{};
     }
+}
+
+bool NitroTutorialPresenter::Step()
+{
+    const CarSimulation* car = _carSimulation.Get();
+    const Simulation::CarState* state = car && car->Initialized() ? car->State() : nullptr;
+    if (!state || state->Gear < 2) return true;
+    if (state->NitroLeft <= 0) return false;
+    auto* view = dynamic_cast<Korrin::Architecture::MVP::IView*>(View());
+    if (state->NitroActive) {
+        if (_tags && _nitroTutorialTag && !_tags->HasTag(_nitroTutorialTag.get())) _tags->AddTag(_nitroTutorialTag);
+        if (view && view->State() == ShowState::Showed) HideView();
+    } else if (view && view->State() == ShowState::Hidden) {
+        ShowView();
+    }
+    return true;
 }
 
 } // namespace DragRacing::UI::Tutorials

@@ -28,7 +28,11 @@ protected:
     void Deinitialize() override;
 
 private:
-    Engine::Routine Update();
+    // Holds the presenter weakly: it ends when the presenter goes, even one never switched on
+    // (whose destruction runs no hook).
+    static Engine::Routine Update(Engine::Ref<NitroTutorialPresenter> self);
+    // One frame's step; false once the routine is done.
+    bool Step();
 
     Korrin::RPG::RPGTagsComponent* _tags = nullptr;
     Engine::Ref<Engine::Component> _routineOwner;

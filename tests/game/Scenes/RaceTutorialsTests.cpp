@@ -136,10 +136,9 @@ TEST_F(RaceTutorials, TheNitroHintWaitsForThirdGearEndsWithoutNitroAndItsRoutine
 
     // The race scene goes, and the routine on the account (which holds its car) with it; the
     // next race shows the hint again to a player who never fired nitro.
-    Runtime().LoadScene(Scenes::RaceScene);
-    ASSERT_TRUE(Driver().StepUntil([&] { return Find<UI::Tutorials::NitroTutorialPresenter>() != nullptr; }, 20));
-    EXPECT_FALSE(routine.IsRunning());
     Start(3);
+    ASSERT_NE(Find<UI::Tutorials::NitroTutorialPresenter>(), presenter);
+    EXPECT_FALSE(routine.IsRunning());
     presenter = Find<UI::Tutorials::NitroTutorialPresenter>();
     routine = presenter->UpdateRoutine();
     ASSERT_TRUE(routine.IsRunning());
