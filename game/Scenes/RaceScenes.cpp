@@ -40,6 +40,7 @@
 #include "game/Scenes/ControlSkinsContent.h"
 #include "game/Game/CarSimulation.h"
 #include "game/Game/EngineSound.h"
+#include "game/Game/NitroSound.h"
 #include "game/Game/WheelSmokeController.h"
 #include "game/Scenes/GameAudio.h"
 #include "game/Scenes/RaceSoundCues.h"
@@ -73,6 +74,13 @@
 #include "game/UI/AdaptiveCanvasScaler.h"
 #include "game/UI/Gameplay/GameplayScreenPresenter.h"
 #include "game/UI/Gameplay/GameplayScreenView.h"
+#include "game/UI/Gameplay/NitroPresenter.h"
+#include "game/UI/Gameplay/NitroView.h"
+#include "game/UI/Gameplay/ShiftFeedbackPresenter.h"
+#include "game/UI/Gameplay/ShiftFeedbackView.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/feedback/TweenSequencePlayer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/UI/Tutorials/LaunchTutorialPresenter.h"
 #include "game/UI/Tutorials/LaunchTutorialView.h"
 #include "game/UI/Tutorials/NitroTutorialPresenter.h"
@@ -197,6 +205,18 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
     engine->isOpponent = !player;
     engine->loopStart = 1.5f;
     engine->loopEnd = 3.5f;
+    // The nitro's hiss, looping silently until nitro burns; the computer's car is farther away.
+    auto* hissObject = Engine::GameObject::Create("NitroHiss", object);
+    GameAudio::AddRoutedSource(hissObject, "Sound");
+    auto* hissSource = hissObject->GetComponent<Engine::AudioSource>();
+    hissSource->SetClip(Engine::Assets::Current().LoadAudioClip("audio/effects/nitro"));
+    hissSource->SetLoop(true);
+    hissSource->SetVolume(0);
+    hissSource->PlayOnAwake = true;
+    auto* hiss = object->AddComponent<NitroSound>();
+    hiss->simulation = car.simulation;
+    hiss->source = hissSource;
+    hiss->activeVolume = player ? 1.0f : 0.5f;
     auto* smoke = object->AddComponent<WheelSmokeController>();
     smoke->Simulation = car.simulation;
     smoke->_fwParticles = CreateWheelSmoke(object, 0.55f);
@@ -204,7 +224,8 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
     car.pawn->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(car.simulation),
                                   Engine::Ref<Korrin::Core::BaseActorComponent>(follower),
                                   Engine::Ref<Korrin::Core::BaseActorComponent>(engine),
-                                  Engine::Ref<Korrin::Core::BaseActorComponent>(smoke)};
+                                  Engine::Ref<Korrin::Core::BaseActorComponent>(smoke),
+                                  Engine::Ref<Korrin::Core::BaseActorComponent>(hiss)};
     return car;
 }
 
@@ -245,6 +266,70 @@ void AddControlSkin(Engine::GameObject& screen, Engine::GameObject& controlArea,
     manager->skinsCatalog = ControlSkinsContent::WithTemplates(*catalog, *holder);
 }
 
+// The nitro bar under the timer and the shift feedback over the tachometer, both following the
+// player's car.
+void CreateFeedback(Engine::GameObject& hud, CarSimulation& player)
+{
+    auto* nitroObject = Layout::Anchored("NitroBar", &hud, {0, 1}, {170, -120}, {300, 20});
+    Layout::Rounded(nitroObject, Style::Sunken)->RaycastTarget = false;
+    auto* fill = Layout::Box("Fill", nitroObject, 0, 0, 292, 14)->AddComponent<Engine::Image>();
+    fill->Color = Style::GaugePerfect;
+    fill->Type = Engine::Image::ImageType::Filled;
+    fill->Method = Engine::Image::FillMethod::Horizontal;
+    fill->RaycastTarget = false;
+    nitroObject->AddComponent<UI::NitroView>()->_progress = fill;
+    nitroObject->AddComponent<UI::NitroPresenter>()->_simulation = &player;
+
+    auto* feedbackObject = Layout::Anchored("ShiftFeedback", &hud, {0.5f, 0}, {0, 440}, {700, 90});
+    auto* group = feedbackObject->AddComponent<Engine::CanvasGroup>();
+    group->Alpha = 0;
+    auto* view = feedbackObject->AddComponent<UI::ShiftFeedbackView>();
+    const std::pair<const char*, Engine::Color> texts[] = {{"EARLY", Style::Error},       {"GOOD", Style::GaugeGood},
+                                                          {"PERFECT!", Style::GaugePerfect}, {"LATE", Style::Error},
+                                                          {"EARLY START", Style::Error}, {"LATE START", Style::Error}};
+    for (const auto& [text, color] : texts) {
+        auto* label = Layout::Number(text, feedbackObject, 0, 0, 700, 90, text, Style::NumberSize, color);
+        label->RaycastTarget = false;
+        label->GetGameObject()->SetActive(false);
+        view->_texts.emplace_back(label->GetGameObject());
+    }
+    // A pop: in big and bright, settle, hold, fade.
+    auto* effect = feedbackObject->AddComponent<Engine::TweenSequencePlayer>();
+    effect->IgnoreTimeScale = false;
+    Engine::TweenSequencePlayer::Step in;
+    in.Duration = 0.12f;
+    in.Scale = feedbackObject;
+    in.ScaleFrom = {1.4f, 1.4f, 1};
+    in.Alpha = group;
+    Engine::TweenSequencePlayer::Step settle;
+    settle.Duration = 0.1f;
+    settle.Scale = feedbackObject;
+    settle.ScaleFrom = {1.4f, 1.4f, 1};
+    settle.ScaleTo = {1, 1, 1};
+    settle.Join = false;
+    in.ScaleTo = settle.ScaleFrom;
+    Engine::TweenSequencePlayer::Step fade;
+    fade.Delay = 0.6f;
+    fade.Duration = 0.3f;
+    fade.Alpha = group;
+    fade.AlphaFrom = 1;
+    fade.AlphaTo = 0;
+    effect->Steps = {in, settle, fade};
+    view->_effectPlayer = effect;
+    auto clip = Engine::Assets::Current().LoadAudioClip("audio/effects/gear_shift");
+    auto sound = [&](const char* name, float pitch) {
+        auto* object = Engine::GameObject::Create(name, feedbackObject);
+        GameAudio::AddRoutedSource(object, "Sound");
+        auto* source = object->GetComponent<Engine::AudioSource>();
+        source->SetClip(clip);
+        source->SetPitch(pitch);
+        return source;
+    };
+    view->_shiftMain = sound("ShiftMain", 1);
+    view->_shiftPerfect = sound("ShiftPerfect", 1.5f);
+    feedbackObject->AddComponent<UI::ShiftFeedbackPresenter>()->_simulation = &player;
+}
+
 // The in-race screen: a hint before the start, the on-screen controls while racing, a line while
 // the player waits for the opponent; the race finish on it opens a result window.
 void CreateGameplayScreen(Engine::GameObject& pool, DragRaceGameSession& session)
@@ -260,6 +345,9 @@ void CreateGameplayScreen(Engine::GameObject& pool, DragRaceGameSession& session
     if (!session.CarSimulations.empty() && session.CarSimulations.front() && session.GameState) {
         auto* hud = RaceHudUi::Build(*controls, *session.CarSimulations.front().Get(), *session.GameState.Get());
         AddControlSkin(*screen, *presenter->_controlLayoutProfileBinder->GetGameObject(), *hud);
+        CreateFeedback(*hud, *session.CarSimulations.front().Get());
+        // The nitro bar shows with the screen.
+        view->_nestedViews.emplace_back(hud->Find("NitroBar")->GetComponent<UI::NitroView>());
     }
     auto* hint = Layout::Label("StartHint", screen, 0, 120, 1200, 60, "Hold GAS to rev up, shift with + and -", Style::HeadingSize);
     auto* waiting = Layout::Label("WaitingForResult", screen, 0, 200, 1200, 70, "Finished! Waiting for the opponent...", Style::HeadingSize);

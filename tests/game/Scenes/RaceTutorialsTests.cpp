@@ -12,6 +12,9 @@
 #include "game/Scenes/RaceScenes.h"
 #include "game/Torvik/DialArrowDecorator.h"
 #include "game/UI/Tutorials/LaunchTutorialView.h"
+#include "game/UI/Gameplay/NitroView.h"
+#include "game/UI/Gameplay/ShiftFeedbackView.h"
+#include "game/Game/NitroSound.h"
 #include "game/UI/Tutorials/NitroTutorialPresenter.h"
 #include "game/UI/Tutorials/ShiftTutorialView.h"
 #include "tests/game/Races/RaceTestWorld.h"
@@ -159,4 +162,63 @@ TEST_F(RaceTutorials, TheNitroHintWaitsForThirdGearEndsWithoutNitroAndItsRoutine
     Step(3);
     EXPECT_FALSE(hint->ActiveSelf());
     EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST(ShiftFeedbackText, ALaunchHasItsOwnEarlyAndLateTextsAndSharesGoodAndPerfect)
+{
+    using Simulation::ShiftResult;
+    const struct {
+        ShiftResult result;
+        bool launch;
+        int index;
+    } cases[] = {{ShiftResult::Early, false, 0}, {ShiftResult::Good, false, 1}, {ShiftResult::Perfect, false, 2}, {ShiftResult::Late, false, 3},
+                 {ShiftResult::Early, true, 4},  {ShiftResult::Good, true, 1},  {ShiftResult::Perfect, true, 2},  {ShiftResult::Late, true, 5}};
+    for (const auto& c : cases) EXPECT_EQ(UI::ShiftFeedbackView::TextIndex(c.result, c.launch), c.index) << static_cast<int>(c.result) << c.launch;
+}
+
+TEST_F(RaceTutorials, TheLaunchAndEachUpShiftShowTheirJudgementOnlyUpShiftsSoundAndNitroFadesItsHissIn)
+{
+    Start(3);
+    auto* feedback = Find<UI::ShiftFeedbackView>();
+    ASSERT_NE(feedback, nullptr);
+    auto shownIndex = [&] {
+        int shown = -1, count = 0;
+        for (std::size_t i = 0; i < feedback->_texts.size(); ++i)
+            if (feedback->_texts[i]->ActiveSelf()) shown = static_cast<int>(i), ++count;
+        return count == 1 ? shown : -1;
+    };
+    std::vector<Simulation::ShiftEventData> shifts;
+    game->CarSimulations[0]->ShiftModel()->OnShifted.Subscribe([&](const Simulation::ShiftEventData& e) { shifts.push_back(e); });
+    StepUntilStarted();
+    ASSERT_TRUE(Driver().StepUntil([&] { return !shifts.empty(); }, 120)) << "the launch";
+    Step();
+    EXPECT_EQ(shownIndex(), UI::ShiftFeedbackView::TextIndex(shifts[0].Result, true));
+    EXPECT_FALSE(feedback->_shiftMain->IsPlaying()) << "a launch plays no shift sound";
+
+    Driver().StepSeconds(0.8);
+    Engine::InputActions::Current().ShiftUpAction->Press();
+    ASSERT_TRUE(Driver().StepUntil([&] { return shifts.size() == 2; }, 30));
+    Engine::InputActions::Current().ShiftUpAction->Release();
+    Step();
+    EXPECT_EQ(shownIndex(), UI::ShiftFeedbackView::TextIndex(shifts[1].Result, false));
+    EXPECT_TRUE(feedback->_shiftMain->IsPlaying());
+
+    // This car carries no nitro: the bar goes with the race's start.
+    auto* bar = Find<UI::NitroView>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->GetGameObject()->ActiveSelf());
+
+    // A bottle lit as the nitro model lights it: the hiss fades in at most 5 per second.
+    auto* hiss = game->CarSimulations[0]->GetGameObject()->GetComponent<NitroSound>();
+    ASSERT_NE(hiss, nullptr);
+    auto* state = PlayerState();
+    state->NitroLeft = 0.6f;
+    state->NitroActive = true;
+    Step();
+    const float first = hiss->source->Volume();
+    EXPECT_GT(first, 0.0f);
+    EXPECT_LE(first, 5 * Engine::Time::DeltaTime() + 1e-4);
+    ASSERT_TRUE(Driver().StepUntil([&] { return hiss->source->Volume() >= 0.999f; }, 30));
+    ASSERT_TRUE(Driver().StepUntil([&] { return !PlayerState()->NitroActive; }, 600));
+    ASSERT_TRUE(Driver().StepUntil([&] { return hiss->source->Volume() <= 0.0f; }, 30));
 }
