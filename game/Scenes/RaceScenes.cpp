@@ -71,6 +71,12 @@
 #include "game/Scenes/OnboardingSetup.h"
 #include "game/Scenes/RaceHudUi.h"
 #include "game/Scenes/Style.h"
+#include "game/Scenes/SceneNames.h"
+#include "game/Services/FuelService.h"
+#include "game/Services/OnlineTicketService.h"
+#include "game/Races/RaceSession.h"
+#include "framework/Core/LoadScene.h"
+#include "engine/core/Log.h"
 #include "game/UI/AdaptiveCanvasScaler.h"
 #include "game/UI/Gameplay/GameplayScreenPresenter.h"
 #include "game/UI/Gameplay/GameplayScreenView.h"
@@ -450,6 +456,28 @@ Engine::GameObject* CreateRaceUi(DragRaceGameSession& session)
     return canvas;
 }
 
+// A race whose map never loads gives back the fuel and tickets the race selection took for it
+// and returns to the menu, instead of standing dark for good.
+void ReturnToMenuOnFailure(Korrin::Tasks::BaseTask& mapLoad)
+{
+    auto* back = Engine::GameObject::Create("ReturnToMenu", mapLoad.GetGameObject())->AddComponent<Korrin::Core::LoadScene>();
+    back->_scene = MenuScene;
+    back->_async = true;
+    mapLoad.OnStateChanged.Subscribe([back = Engine::Ref<Korrin::Core::LoadScene>(back)](Korrin::Tasks::State state) {
+        if (state != Korrin::Tasks::State::Failure) return;
+        using Korrin::Architecture::ServiceLocatorScope;
+        auto& locator = Korrin::Architecture::AppServiceLocator::Instance();
+        auto session = locator.Get<Races::RaceSession>(ServiceLocatorScope::Application);
+        if (session && session->RaceData) {
+            if (auto fuel = locator.Get<Services::FuelService>(ServiceLocatorScope::Application)) fuel->GiveBack(session->RaceData->Fuel);
+            if (auto tickets = locator.Get<Services::OnlineTicketService>(ServiceLocatorScope::Application))
+                tickets->GiveBack(session->RaceData->OnlineTickets);
+        }
+        Engine::Log::Error("[RaceScene] The race could not start; back to the menu with its fuel and tickets returned.");
+        if (auto* load = back.Get()) load->Load();
+    });
+}
+
 // The race: two car pawns, the game mode with its session and state, the countdown, the
 // throttle's start hook and the map handler. Start-up gives the pawns their drivers and cars
 // first, so the map load (which initialises every pawn it finds) meets pawns that are ready,
@@ -538,7 +566,9 @@ void BuildRace(Engine::SceneInstance&)
     auto* createAI = AddTask<Tasks::CreateAI>(startUp, "CreateAI");
     createAI->CarPawn = opponent.pawn;
     createAI->AIController = ai;
-    AddTask<InitializeMapHandler>(startUp, "InitializeMapHandler")->_mapHandler = mapHandler;
+    auto* mapLoad = AddTask<InitializeMapHandler>(startUp, "InitializeMapHandler");
+    mapLoad->_mapHandler = mapHandler;
+    ReturnToMenuOnFailure(*mapLoad);
     auto* initializeSession = AddTask<Korrin::Tasks::SimpleTask>(startUp, "InitializeSession");
     initializeSession->OnActivate.Subscribe([session = Engine::Ref<DragRaceGameSession>(session)] {
         if (session) session->Initialize();
