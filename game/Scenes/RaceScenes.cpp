@@ -141,6 +141,7 @@ constexpr float UnitsPerMeter = 0.5f;
 constexpr float RoadTop = 1.6f;
 constexpr float RoadDepth = 3.4f;
 constexpr float RoadLength = 280;
+constexpr float GroundOverlap = 0.4f;
 
 // Grey tyre smoke at one axle, drifting back and up and growing as it fades.
 Engine::ParticleSystem* CreateWheelSmoke(Engine::GameObject* car, float x)
@@ -456,8 +457,8 @@ Engine::GameObject* CreateRaceUi(DragRaceGameSession& session)
     return canvas;
 }
 
-// A race whose map never loads gives back the fuel and tickets the race selection took for it
-// and returns to the menu, instead of standing dark for good.
+// A race whose map never loads (an unknown map, a failed load) gives back the fuel and tickets
+// the race selection took for it and returns to the menu, instead of standing dark for good.
 void ReturnToMenuOnFailure(Korrin::Tasks::BaseTask& mapLoad)
 {
     auto* back = Engine::GameObject::Create("ReturnToMenu", mapLoad.GetGameObject())->AddComponent<Korrin::Core::LoadScene>();
@@ -468,7 +469,9 @@ void ReturnToMenuOnFailure(Korrin::Tasks::BaseTask& mapLoad)
         using Korrin::Architecture::ServiceLocatorScope;
         auto& locator = Korrin::Architecture::AppServiceLocator::Instance();
         auto session = locator.Get<Races::RaceSession>(ServiceLocatorScope::Application);
-        if (session && session->RaceData) {
+        // A quick race names no map: it runs on the bare road.
+        if (!session || session->MapID == 0) return;
+        if (session->RaceData) {
             if (auto fuel = locator.Get<Services::FuelService>(ServiceLocatorScope::Application)) fuel->GiveBack(session->RaceData->Fuel);
             if (auto tickets = locator.Get<Services::OnlineTicketService>(ServiceLocatorScope::Application))
                 tickets->GiveBack(session->RaceData->OnlineTickets);
@@ -632,7 +635,9 @@ void BuildTrackMap(Engine::SceneInstance& instance)
     auto* groundRenderer = Engine::GameObject::Create("Ground", track)->AddComponent<Engine::SpriteRenderer>();
     groundRenderer->Sprite = Engine::Sprite::FromTexture(ground, "ground", 1);
     groundRenderer->Transform().SetLocalScale({RoadLength + 40, 8, 1});
-    groundRenderer->Transform().SetPosition({StartX + RoadLength / 2, RoadTop - RoadDepth - 4, 0});
+    // Its top tucks under the road by more than the road's waves, so no strip of the camera's
+    // unlit background shows between them at night.
+    groundRenderer->Transform().SetPosition({StartX + RoadLength / 2, RoadTop - RoadDepth - 4 + GroundOverlap, 0});
     groundRenderer->SortingOrder = -40;
 
     // Lamp posts along the far kerb; their halos come on at night.
