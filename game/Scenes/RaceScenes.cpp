@@ -216,7 +216,7 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
     auto* hissObject = Engine::GameObject::Create("NitroHiss", object);
     GameAudio::AddRoutedSource(hissObject, "Sound");
     auto* hissSource = hissObject->GetComponent<Engine::AudioSource>();
-    hissSource->SetClip(Engine::Assets::Current().LoadAudioClip("audio/effects/nitro"));
+    hissSource->SetClip(Engine::Assets::Current().LoadAudioClip("audio/effects/nitro_hiss"));
     hissSource->SetLoop(true);
     hissSource->SetVolume(0);
     hissSource->PlayOnAwake = true;
@@ -552,6 +552,16 @@ void BuildRace(Engine::SceneInstance&)
     speedEffect->_horizontalFollow2D = follow;
     speedEffect->_speedToEmissionRateCurve = Engine::Curve::Linear(5, 0, 60, 40);
     speedEffect->_speedToShakeSizeCurve = Engine::Curve::Linear(20, 0, 80, 0.06f);
+    // The wind rises with speed, a looping rush silent while the car stands.
+    auto* windObject = Engine::GameObject::Create("Wind", cameraObject);
+    GameAudio::AddRoutedSource(windObject, "Sound");
+    auto* wind = windObject->GetComponent<Engine::AudioSource>();
+    wind->SetClip(Engine::Assets::Current().LoadAudioClip("audio/effects/wind"));
+    wind->SetLoop(true);
+    wind->SetVolume(0);
+    wind->PlayOnAwake = true;
+    speedEffect->_windAudioSource = wind;
+    speedEffect->_speedToVolumeCurve = Engine::Curve::Linear(5, 0, 70, 0.6f);
 
     auto* startUp = Engine::GameObject::Create("StartUp", sceneObject);
     scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();
