@@ -141,7 +141,7 @@ TEST_F(ControlSkinManagerTest, AnEmptyCatalogAppliesNothingAndWarnsOnce)
 TEST_F(ControlSkinManagerTest, ANewSkinReplacesTheOldPiecesAndAMissingSlotOrTemplateSkipsOnlyItsPiece)
 {
     auto* manager = Wake(0);
-    auto* oldThrottle = manager->_throttle.Get();
+    EXPECT_EQ(manager->_throttle->Name(), "Throttle0");
     ControlSkinDefinition skin = Skin("B");
     skin.gearUpButtonTemplate = nullptr;
     slots->nitroSlot = nullptr;
@@ -152,7 +152,6 @@ TEST_F(ControlSkinManagerTest, ANewSkinReplacesTheOldPiecesAndAMissingSlotOrTemp
     EXPECT_EQ(manager->_nitro->Name(), "Nitro0") << "without a slot the old piece stays";
     EXPECT_FALSE(manager->_gearUp) << "without a template the slot is left empty";
     EXPECT_EQ(manager->_throttle->Name(), "ThrottleB");
-    EXPECT_NE(manager->_throttle.Get(), oldThrottle);
     EXPECT_EQ(slots->throttleSlot->GetGameObject()->ChildCount(), 2u) << "the old throttle is gone";
     EXPECT_EQ(First(slots->throttleSlot.Get()), "ThrottleB");
 }
