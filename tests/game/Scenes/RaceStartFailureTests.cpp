@@ -64,4 +64,12 @@ TEST_F(RaceStartFailure, AMapThatNeverLoadsGivesBackTheFuelAndTicketsAndHeadsFor
     Step(2);
     EXPECT_EQ(fuel->Current(), 5);
     EXPECT_EQ(tickets->Current(), 3);
+
+    // Unlimited fuel takes nothing from a race, so nothing comes back either.
+    auto unlimited = std::make_shared<Services::FuelService>(actor, items->GetItemByEntityID(7), consumable, nullptr,
+                                                             Engine::DateTime::MaxValue(), Engine::TimeSpan::FromMinutes(20),
+                                                             items->GetItemByEntityID(3), true);
+    unlimited->GiveBack(2);
+    Step();
+    EXPECT_EQ(unlimited->Current(), 5);
 }
