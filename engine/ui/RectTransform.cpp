@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiScreen.h"
 
@@ -33,13 +34,15 @@ UiFrame RectTransform::ChildFrame(const UiFrame& parent, const GameObject& child
 {
     const Vector3 s = child.Transform().LocalScale();
     const Vector2 scale = Vector2::Scale(parent.Scale, {s.x, s.y});
+    const Quaternion turn = child.Transform().LocalRotation();
+    const float angle = parent.Angle + (turn.w >= 0.9999999f ? 0.0f : turn.EulerAngles().z);
     const auto* rect = child.GetComponent<RectTransform>();
-    if (!rect) return {parent.Origin, scale, parent.Local};
+    if (!rect) return {parent.Origin, scale, parent.Local, angle};
     const Vector2 parentSize = parent.Local.Size();
     const Rect local = rect->LocalRectIn(parentSize);
     const Vector2 reference = rect->AnchorMin + Vector2::Scale(rect->AnchorMax - rect->AnchorMin, rect->Pivot);
     const Vector2 pivotInParent = parent.Local.Min() + Vector2::Scale(reference, parentSize) + rect->AnchoredPosition;
-    return {parent.ToScreen(pivotInParent), scale, local};
+    return {parent.ToScreenTurned(pivotInParent), scale, local, angle};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)

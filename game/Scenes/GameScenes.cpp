@@ -30,6 +30,7 @@
 #include "game/Analytics/AppLifecycleTelemetryReporter.h"
 #include "game/Tasks/InitializeCarsService.h"
 #include "game/Cars/InitializeCarsShopService.h"
+#include "game/Scenes/ControlSkinsContent.h"
 #include "game/RewardSystems/RewardSystemData.h"
 #include "game/Scenes/ClaimWindowsUi.h"
 #include "game/Services/InitializeOnlineTicketService.h"
@@ -283,6 +284,10 @@ void BuildLoader(Engine::SceneInstance&, const std::string& serverUrl)
     shop->_packCollection = packs;
     shop->_database = cars;
     shop->_claimWindows = std::make_shared<UI::Claim::ShopClaimWindows>();
+    // The control skins: the shop stores the skin of an unlocked cockpit; the menu and the race read them.
+    auto skins = ControlSkinsContent::Catalog(packs.get());
+    shop->_controlSkinCatalog = skins;
+    Korrin::Architecture::AppServiceLocator::Instance().Register(skins, Korrin::Architecture::ServiceLocatorScope::Application);
     auto* fuel = AddTask<Services::InitializeFuelService>(startUp, "InitializeFuelService");
     fuel->refillTimeInMinutes = 20;
     fuel->_fuelItem = FuelItem;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/input/InputActions.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputActionButton.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ControlSkin/ControlSkinSlots.h"
+#include "game/Scenes/ControlSkinsContent.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/Style.h"
 #include "game/UI/Controls/ControlElement.h"
@@ -18,16 +18,15 @@ namespace {
 struct ControlSpec {
     const char* id;
     const char* label;
-    std::string_view action;
     float size;
     Engine::Color color;
 };
 
 const ControlSpec Controls[] = {
-    {"throttle", "GAS", Engine::InputActions::Throttle, 190, Style::Claimable},
-    {"nitro", "NOS", Engine::InputActions::Nitro, 130, Style::Accent},
-    {"gearDown", "-", Engine::InputActions::ShiftDown, 150, Style::Secondary},
-    {"gearUp", "+", Engine::InputActions::ShiftUp, 150, Style::Secondary},
+    {"throttle", "GAS", ControlSkinsContent::ThrottleSize, Style::Claimable},
+    {"nitro", "NOS", ControlSkinsContent::NitroSize, Style::Accent},
+    {"gearDown", "-", ControlSkinsContent::GearSize, Style::Secondary},
+    {"gearUp", "+", ControlSkinsContent::GearSize, Style::Secondary},
 };
 
 constexpr float Margin = 24;
@@ -58,16 +57,23 @@ UI::ControlLayoutProfileBinder* RaceControlsUi::Build(Engine::GameObject& parent
         auto* object = Engine::GameObject::Create(std::string(spec.id) + "Control", areaObject);
         auto* rect = object->AddComponent<Engine::RectTransform>();
         rect->SizeDelta = {spec.size, spec.size};
-        auto* image = Layout::Rounded(object, spec.color);
         object->AddComponent<UI::ControlElement>()->controlId = spec.id;
         if (draggable) {
+            Layout::Rounded(object, spec.color);
             object->AddComponent<UI::DraggableControl>()->SetArea(area);
-        } else {
-            auto* button = object->AddComponent<Engine::InputActionButton>();
-            button->ActionName = std::string(spec.action);
-            button->TargetGraphic = image;
+            Layout::Number("Label", object, 0, 0, spec.size, spec.size, spec.label, spec.size * 0.3f);
         }
-        Layout::Number("Label", object, 0, 0, spec.size, spec.size, spec.label, spec.size * 0.3f);
+    }
+    if (!draggable) {
+        // In the race each control is a slot the chosen control skin fills.
+        auto* slots = areaObject->AddComponent<ControlSkin::ControlSkinSlots>();
+        auto slot = [areaObject](const char* id) {
+            return areaObject->Find(std::string(id) + "Control")->GetComponent<Engine::RectTransform>();
+        };
+        slots->throttleSlot = slot("throttle");
+        slots->nitroSlot = slot("nitro");
+        slots->gearUpSlot = slot("gearUp");
+        slots->gearDownSlot = slot("gearDown");
     }
     auto* binder = areaObject->AddComponent<UI::ControlLayoutProfileBinder>();
     binder->controlArea = area;

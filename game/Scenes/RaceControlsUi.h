@@ -13,8 +13,9 @@ namespace DragRacing::Scenes {
 struct RaceControlsUi {
     // The profile the race and the controls window share.
     static std::shared_ptr<UI::ControlLayoutProfile> DefaultProfile();
-    // The area with its binder and the four controls. Playable: each control holds its input
-    // action while pressed. Draggable (the controls window): each control can be moved instead.
+    // The area with its binder and the four controls. Playable: each control is a slot of the
+    // area's ControlSkinSlots, filled by the chosen control skin. Draggable (the controls
+    // window): each control is a plain marker that can be moved.
     static UI::ControlLayoutProfileBinder* Build(Engine::GameObject& parent, bool draggable);
 };
 

@@ -9,9 +9,9 @@ class DragRaceGameState;
 
 namespace DragRacing::Scenes {
 
-// The race's heads-up display on the in-race screen: the tachometer with its zones, speed and
-// gear, the race timer, the track progress bar, the wheel-slip warning and the nitro bottle,
-// all reading the player's car.
+// The race's heads-up display on the in-race screen: the race timer, the track progress bar and
+// the wheel-slip warning reading the player's car, the skins' data source (on the returned object)
+// and the slot of the control skin's values panel ("ValuesPanelSlot").
 struct RaceHudUi {
     static Engine::GameObject* Build(Engine::GameObject& parent, CarSimulation& player, DragRaceGameState& state);
 };

@@ -35,9 +35,12 @@
 #include "game/Database/ZorvaneDatabase.h"
 #include "game/Cars/CarVisualSync.h"
 #include "game/Cars/NitroExhaustVFXController.h"
+#include "game/ControlSkin/ControlSkinManager.h"
 #include "game/ControlSkin/ThrottleStartCountdown.h"
+#include "game/Scenes/ControlSkinsContent.h"
 #include "game/Game/CarSimulation.h"
 #include "game/Game/EngineSound.h"
+#include "game/Game/NitroSound.h"
 #include "game/Game/WheelSmokeController.h"
 #include "game/Scenes/CarSceneEffects.h"
 #include "game/Scenes/GameAudio.h"
@@ -70,10 +73,31 @@
 #include "game/Scenes/RaceHudUi.h"
 #include "game/Scenes/RefillWindowsUi.h"
 #include "game/Scenes/Style.h"
+#include "game/Scenes/SceneNames.h"
+#include "game/Services/FuelService.h"
+#include "game/Services/OnlineTicketService.h"
+#include "game/Races/RaceSession.h"
+#include "framework/Core/LoadScene.h"
+#include "engine/core/Log.h"
 #include "game/UI/AdaptiveCanvasScaler.h"
 #include "game/UI/GameResult/BaseGameResultWindowPresenter.h"
 #include "game/UI/Gameplay/GameplayScreenPresenter.h"
 #include "game/UI/Gameplay/GameplayScreenView.h"
+#include "game/UI/Gameplay/NitroPresenter.h"
+#include "game/UI/Gameplay/NitroView.h"
+#include "game/UI/Gameplay/ShiftFeedbackPresenter.h"
+#include "game/UI/Gameplay/ShiftFeedbackView.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/feedback/TweenSequencePlayer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/UI/Tutorials/LaunchTutorialPresenter.h"
+#include "game/UI/Tutorials/LaunchTutorialView.h"
+#include "game/UI/Tutorials/NitroTutorialPresenter.h"
+#include "game/UI/Tutorials/NitroTutorialView.h"
+#include "game/UI/Tutorials/ShiftTutorialPresenter.h"
+#include "game/UI/Tutorials/ShiftTutorialView.h"
+#include "framework/RPG/RPGGameDatabase.h"
+#include "game/Core/TagID.h"
 
 namespace DragRacing::Scenes {
 
@@ -120,6 +144,7 @@ constexpr float UnitsPerMeter = 0.5f;
 constexpr float RoadTop = 1.6f;
 constexpr float RoadDepth = 3.4f;
 constexpr float RoadLength = 280;
+constexpr float GroundOverlap = 0.4f;
 
 // Grey tyre smoke at one axle, drifting back and up and growing as it fades.
 Engine::ParticleSystem* CreateWheelSmoke(Engine::GameObject* car, float x)
@@ -158,6 +183,7 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
     }
     car.simulation = object->AddComponent<CarSimulation>();
     car.simulation->IsControlledByPlayer = player;
+    car.simulation->UseOnboarding = player; // the shift tutorial's hints follow the player's zones
     car.simulation->SetActor(car.pawn);
     car.simulation->CarVisualSync = Engine::Ref<CarVisualSync>(sync);
     if (auto* picture = object->GetComponent<Cars::CarPawnPicture>()) Scenes::CarSceneEffects::Add(*picture, *car.simulation, player ? 2 : 1);
@@ -190,6 +216,18 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
     engine->isOpponent = !player;
     engine->loopStart = 1.5f;
     engine->loopEnd = 3.5f;
+    // The nitro's hiss, looping silently until nitro burns; the computer's car is farther away.
+    auto* hissObject = Engine::GameObject::Create("NitroHiss", object);
+    GameAudio::AddRoutedSource(hissObject, "Sound");
+    auto* hissSource = hissObject->GetComponent<Engine::AudioSource>();
+    hissSource->SetClip(Engine::Assets::Current().LoadAudioClip("audio/effects/nitro_hiss"));
+    hissSource->SetLoop(true);
+    hissSource->SetVolume(0);
+    hissSource->PlayOnAwake = true;
+    auto* hiss = object->AddComponent<NitroSound>();
+    hiss->simulation = car.simulation;
+    hiss->source = hissSource;
+    hiss->activeVolume = player ? 1.0f : 0.5f;
     auto* smoke = object->AddComponent<WheelSmokeController>();
     smoke->Simulation = car.simulation;
     smoke->_fwParticles = CreateWheelSmoke(object, 0.55f);
@@ -197,7 +235,8 @@ Car CreateCar(const char* name, bool player, const std::shared_ptr<ZorvaneDataba
     car.pawn->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(car.simulation),
                                   Engine::Ref<Korrin::Core::BaseActorComponent>(follower),
                                   Engine::Ref<Korrin::Core::BaseActorComponent>(engine),
-                                  Engine::Ref<Korrin::Core::BaseActorComponent>(smoke)};
+                                  Engine::Ref<Korrin::Core::BaseActorComponent>(smoke),
+                                  Engine::Ref<Korrin::Core::BaseActorComponent>(hiss)};
     return car;
 }
 
@@ -220,6 +259,88 @@ std::shared_ptr<Korrin::RPG::Items::ItemsGameDatabase> Items()
         Korrin::Architecture::ServiceLocatorScope::Application);
 }
 
+// The chosen control skin in the in-race screen's slots, bound to the HUD's data source; the
+// skins' templates wait switched off under the screen.
+void AddControlSkin(Engine::GameObject& screen, Engine::GameObject& controlArea, Engine::GameObject& hud)
+{
+    auto* slots = controlArea.GetComponent<ControlSkin::ControlSkinSlots>();
+    if (!slots) return;
+    slots->valuesPanelSlot = hud.Find("ValuesPanelSlot")->GetComponent<Engine::RectTransform>();
+    auto catalog = Korrin::Architecture::AppServiceLocator::Instance().Get<ControlSkin::ControlSkinCatalog>(
+        Korrin::Architecture::ServiceLocatorScope::Application);
+    if (!catalog) catalog = ControlSkinsContent::Catalog(nullptr);
+    auto* holder = Engine::GameObject::Create("ControlSkinTemplates", &screen);
+    holder->SetActive(false);
+    auto* manager = screen.AddComponent<ControlSkin::ControlSkinManager>();
+    manager->slots = slots;
+    manager->sourcesimulationSource = hud.GetComponent<ControlSkinDataSourceBehaviour>();
+    manager->skinsCatalog = ControlSkinsContent::WithTemplates(*catalog, *holder);
+}
+
+// The nitro bar under the timer and the shift feedback over the tachometer, both following the
+// player's car.
+void CreateFeedback(Engine::GameObject& hud, CarSimulation& player)
+{
+    auto* nitroObject = Layout::Anchored("NitroBar", &hud, {0, 1}, {170, -120}, {300, 20});
+    Layout::Rounded(nitroObject, Style::Sunken)->RaycastTarget = false;
+    auto* fill = Layout::Box("Fill", nitroObject, 0, 0, 292, 14)->AddComponent<Engine::Image>();
+    fill->Color = Style::GaugePerfect;
+    fill->Type = Engine::Image::ImageType::Filled;
+    fill->Method = Engine::Image::FillMethod::Horizontal;
+    fill->RaycastTarget = false;
+    nitroObject->AddComponent<UI::NitroView>()->_progress = fill;
+    nitroObject->AddComponent<UI::NitroPresenter>()->_simulation = &player;
+
+    auto* feedbackObject = Layout::Anchored("ShiftFeedback", &hud, {0.5f, 0}, {0, 440}, {700, 90});
+    auto* group = feedbackObject->AddComponent<Engine::CanvasGroup>();
+    group->Alpha = 0;
+    auto* view = feedbackObject->AddComponent<UI::ShiftFeedbackView>();
+    const std::pair<const char*, Engine::Color> texts[] = {{"EARLY", Style::Error},       {"GOOD", Style::GaugeGood},
+                                                          {"PERFECT!", Style::GaugePerfect}, {"LATE", Style::Error},
+                                                          {"EARLY START", Style::Error}, {"LATE START", Style::Error}};
+    for (const auto& [text, color] : texts) {
+        auto* label = Layout::Number(text, feedbackObject, 0, 0, 700, 90, text, Style::NumberSize, color);
+        label->RaycastTarget = false;
+        label->GetGameObject()->SetActive(false);
+        view->_texts.emplace_back(label->GetGameObject());
+    }
+    // A pop: in big and bright, settle, hold, fade.
+    auto* effect = feedbackObject->AddComponent<Engine::TweenSequencePlayer>();
+    effect->IgnoreTimeScale = false;
+    Engine::TweenSequencePlayer::Step in;
+    in.Duration = 0.12f;
+    in.Scale = feedbackObject;
+    in.ScaleFrom = {1.4f, 1.4f, 1};
+    in.Alpha = group;
+    Engine::TweenSequencePlayer::Step settle;
+    settle.Duration = 0.1f;
+    settle.Scale = feedbackObject;
+    settle.ScaleFrom = {1.4f, 1.4f, 1};
+    settle.ScaleTo = {1, 1, 1};
+    settle.Join = false;
+    in.ScaleTo = settle.ScaleFrom;
+    Engine::TweenSequencePlayer::Step fade;
+    fade.Delay = 0.6f;
+    fade.Duration = 0.3f;
+    fade.Alpha = group;
+    fade.AlphaFrom = 1;
+    fade.AlphaTo = 0;
+    effect->Steps = {in, settle, fade};
+    view->_effectPlayer = effect;
+    auto clip = Engine::Assets::Current().LoadAudioClip("audio/effects/gear_shift");
+    auto sound = [&](const char* name, float pitch) {
+        auto* object = Engine::GameObject::Create(name, feedbackObject);
+        GameAudio::AddRoutedSource(object, "Sound");
+        auto* source = object->GetComponent<Engine::AudioSource>();
+        source->SetClip(clip);
+        source->SetPitch(pitch);
+        return source;
+    };
+    view->_shiftMain = sound("ShiftMain", 1);
+    view->_shiftPerfect = sound("ShiftPerfect", 1.5f);
+    feedbackObject->AddComponent<UI::ShiftFeedbackPresenter>()->_simulation = &player;
+}
+
 // The in-race screen: a hint before the start, the on-screen controls while racing, a line while
 // the player waits for the opponent; the race finish on it opens a result window.
 void CreateGameplayScreen(Engine::GameObject& pool, DragRaceGameSession& session)
@@ -232,8 +353,13 @@ void CreateGameplayScreen(Engine::GameObject& pool, DragRaceGameSession& session
     presenter->_hiddenCloseLayer = true;   // and the race stays in plain view
     auto* controls = Layout::Filled("Controls", screen);
     presenter->_controlLayoutProfileBinder = RaceControlsUi::Build(*controls, false);
-    if (!session.CarSimulations.empty() && session.CarSimulations.front() && session.GameState)
-        RaceHudUi::Build(*controls, *session.CarSimulations.front().Get(), *session.GameState.Get());
+    if (!session.CarSimulations.empty() && session.CarSimulations.front() && session.GameState) {
+        auto* hud = RaceHudUi::Build(*controls, *session.CarSimulations.front().Get(), *session.GameState.Get());
+        AddControlSkin(*screen, *presenter->_controlLayoutProfileBinder->GetGameObject(), *hud);
+        CreateFeedback(*hud, *session.CarSimulations.front().Get());
+        // The nitro bar shows with the screen.
+        view->_nestedViews.emplace_back(hud->Find("NitroBar")->GetComponent<UI::NitroView>());
+    }
     auto* hint = Layout::Label("StartHint", screen, 0, 120, 1200, 60, "Hold GAS to rev up, shift with + and -", Style::HeadingSize);
     auto* waiting = Layout::Label("WaitingForResult", screen, 0, 200, 1200, 70, "Finished! Waiting for the opponent...", Style::HeadingSize);
     const Engine::Ref<Engine::GameObject> hintRef(hint->GetGameObject()), waitingRef(waiting->GetGameObject()), controlsRef(controls);
@@ -252,6 +378,61 @@ void CreateGameplayScreen(Engine::GameObject& pool, DragRaceGameSession& session
     screen->SetActive(false);
 }
 
+// The launch, shift and nitro tutorials over the race: hints, a hand over the control to press,
+// and the tachometer's arrow (the control skin's) at the engine speed to aim for.
+void CreateTutorials(Engine::GameObject& canvas, DragRaceGameSession& session)
+{
+    CarSimulation* player = session.CarSimulations.empty() ? nullptr : session.CarSimulations.front().Get();
+    auto& actions = Engine::InputActions::Current();
+    auto* layer = Layout::Filled("Tutorials", &canvas);
+    auto hand = [](Engine::GameObject* parent, Engine::Vector2 anchor, Engine::Vector2 offset) {
+        auto* object = Layout::Anchored("Hand", parent, anchor, offset, {120, 120});
+        Layout::Art(object, "art/ui/tutorial_hand");
+        object->SetActive(false);
+        return object;
+    };
+    auto hint = [](const char* name, Engine::GameObject* parent, float y, const char* text, Engine::Color color) {
+        auto* label = Layout::Label(name, parent, 0, y, 1200, 64, text, Style::HeadingSize, color);
+        label->Style.Bold = true;
+        label->RaycastTarget = false;
+        return label;
+    };
+
+    auto* launchObject = Layout::Filled("LaunchTutorial", layer);
+    auto* launchView = launchObject->AddComponent<UI::Tutorials::LaunchTutorialView>();
+    launchView->_message = hint("Message", launchObject, 40, "", Style::Text);
+    launchView->_hand = hand(launchObject, {1, 0}, {-150, 260});  // over the throttle
+    auto* launch = launchObject->AddComponent<UI::Tutorials::LaunchTutorialPresenter>();
+    launch->_gameSession = &session;
+    launch->_carSimulation = player;
+    launch->_messages = {"Hold GAS to rev up to the arrow", "Keep it in the green for the start"};
+    launchObject->SetActive(false);
+
+    auto* shiftObject = Layout::Filled("ShiftTutorial", layer);
+    auto* shiftView = shiftObject->AddComponent<UI::Tutorials::ShiftTutorialView>();
+    shiftView->_hand = hand(shiftObject, {0, 0}, {330, 260});  // over shift up
+    shiftView->_shiftHere = hint("ShiftHere", shiftObject, 40, "Shift up when the needle meets the arrow", Style::Text)->GetGameObject();
+    shiftView->_shiftNow = hint("ShiftNow", shiftObject, 40, "Shift now!", Style::Currency)->GetGameObject();
+    shiftView->_shiftNow->SetActive(false);
+    auto* shift = shiftObject->AddComponent<UI::Tutorials::ShiftTutorialPresenter>();
+    shift->_carSim = player;
+    shift->_gameSession = &session;
+    shift->_shiftUpAction = actions.ShiftUpAction;
+    shift->_shiftDownAction = actions.ShiftDownAction;
+    shiftObject->SetActive(false);
+
+    auto* nitroObject = Layout::Filled("NitroTutorial", layer);
+    nitroObject->AddComponent<UI::Tutorials::NitroTutorialView>();
+    hint("Fire", nitroObject, 110, "Third gear: fire the nitro!", Style::GaugePerfect);
+    hand(nitroObject, {1, 0}, {-330, 240})->SetActive(true);  // over the nitro button
+    auto* nitro = nitroObject->AddComponent<UI::Tutorials::NitroTutorialPresenter>();
+    nitro->_carSimulation = player;
+    if (auto rpg = Korrin::Architecture::AppServiceLocator::Instance().Get<Korrin::RPG::RPGGameDatabase>(
+            Korrin::Architecture::ServiceLocatorScope::Application))
+        nitro->_nitroTutorialTag = rpg->GetTagByEntityID(Korrin::RPG::Generated::TagID::Tutorial_Nitro);
+    nitroObject->SetActive(false);
+}
+
 // The race's canvas with its window stack, pool and close layer, the event system and the
 // focus manager; the in-race screen and the result windows wait in the pool.
 Engine::GameObject* CreateRaceUi(DragRaceGameSession& session)
@@ -267,6 +448,7 @@ Engine::GameObject* CreateRaceUi(DragRaceGameSession& session)
     closeLayer->AddComponent<Engine::Image>()->Color = Style::Overlay;
     closeLayer->AddComponent<Engine::Button>()->OnClick.Subscribe([] { Korrin::Core::FocusManager::Close(); });
     closeLayer->SetActive(false);
+    CreateTutorials(*canvas, session);
     auto* pool = Layout::Filled("WindowPool", canvas);
     pool->SetActive(false);
     CreateGameplayScreen(*pool, session);
@@ -280,6 +462,30 @@ Engine::GameObject* CreateRaceUi(DragRaceGameSession& session)
     windows->_windowPoolParent = pool;
     windows->_closeLayer = closeLayer;
     return canvas;
+}
+
+// A race whose map never loads (an unknown map, a failed load) gives back the fuel and tickets
+// the race selection took for it and returns to the menu, instead of standing dark for good.
+void ReturnToMenuOnFailure(Korrin::Tasks::BaseTask& mapLoad)
+{
+    auto* back = Engine::GameObject::Create("ReturnToMenu", mapLoad.GetGameObject())->AddComponent<Korrin::Core::LoadScene>();
+    back->_scene = MenuScene;
+    back->_async = true;
+    mapLoad.OnStateChanged.Subscribe([back = Engine::Ref<Korrin::Core::LoadScene>(back)](Korrin::Tasks::State state) {
+        if (state != Korrin::Tasks::State::Failure) return;
+        using Korrin::Architecture::ServiceLocatorScope;
+        auto& locator = Korrin::Architecture::AppServiceLocator::Instance();
+        auto session = locator.Get<Races::RaceSession>(ServiceLocatorScope::Application);
+        // A quick race names no map: it runs on the bare road.
+        if (!session || session->MapID == 0) return;
+        if (session->RaceData) {
+            if (auto fuel = locator.Get<Services::FuelService>(ServiceLocatorScope::Application)) fuel->GiveBack(session->RaceData->Fuel);
+            if (auto tickets = locator.Get<Services::OnlineTicketService>(ServiceLocatorScope::Application))
+                tickets->GiveBack(session->RaceData->OnlineTickets);
+        }
+        Engine::Log::Error("[RaceScene] The race could not start; back to the menu with its fuel and tickets returned.");
+        if (auto* load = back.Get()) load->Load();
+    });
 }
 
 // The race: two car pawns, the game mode with its session and state, the countdown, the
@@ -353,6 +559,16 @@ void BuildRace(Engine::SceneInstance&)
     speedEffect->_horizontalFollow2D = follow;
     speedEffect->_speedToEmissionRateCurve = Engine::Curve::Linear(5, 0, 60, 40);
     speedEffect->_speedToShakeSizeCurve = Engine::Curve::Linear(20, 0, 80, 0.06f);
+    // The wind rises with speed, a looping rush silent while the car stands.
+    auto* windObject = Engine::GameObject::Create("Wind", cameraObject);
+    GameAudio::AddRoutedSource(windObject, "Sound");
+    auto* wind = windObject->GetComponent<Engine::AudioSource>();
+    wind->SetClip(Engine::Assets::Current().LoadAudioClip("audio/effects/wind"));
+    wind->SetLoop(true);
+    wind->SetVolume(0);
+    wind->PlayOnAwake = true;
+    speedEffect->_windAudioSource = wind;
+    speedEffect->_speedToVolumeCurve = Engine::Curve::Linear(5, 0, 70, 0.6f);
 
     auto* startUp = Engine::GameObject::Create("StartUp", sceneObject);
     scene->OnStartTask = startUp->AddComponent<Korrin::Tasks::SerialTasks>();
@@ -370,7 +586,9 @@ void BuildRace(Engine::SceneInstance&)
     auto* createAI = AddTask<Tasks::CreateAI>(startUp, "CreateAI");
     createAI->CarPawn = opponent.pawn;
     createAI->AIController = ai;
-    AddTask<InitializeMapHandler>(startUp, "InitializeMapHandler")->_mapHandler = mapHandler;
+    auto* mapLoad = AddTask<InitializeMapHandler>(startUp, "InitializeMapHandler");
+    mapLoad->_mapHandler = mapHandler;
+    ReturnToMenuOnFailure(*mapLoad);
     auto* initializeSession = AddTask<Korrin::Tasks::SimpleTask>(startUp, "InitializeSession");
     initializeSession->OnActivate.Subscribe([session = Engine::Ref<DragRaceGameSession>(session)] {
         if (session) session->Initialize();
@@ -434,7 +652,9 @@ void BuildTrackMap(Engine::SceneInstance& instance)
     auto* groundRenderer = Engine::GameObject::Create("Ground", track)->AddComponent<Engine::SpriteRenderer>();
     groundRenderer->Sprite = Engine::Sprite::FromTexture(ground, "ground", 1);
     groundRenderer->Transform().SetLocalScale({RoadLength + 40, 8, 1});
-    groundRenderer->Transform().SetPosition({StartX + RoadLength / 2, RoadTop - RoadDepth - 4, 0});
+    // Its top tucks under the road by more than the road's waves, so no strip of the camera's
+    // unlit background shows between them at night.
+    groundRenderer->Transform().SetPosition({StartX + RoadLength / 2, RoadTop - RoadDepth - 4 + GroundOverlap, 0});
     groundRenderer->SortingOrder = -40;
 
     // Lamp posts along the far kerb; their halos come on at night.

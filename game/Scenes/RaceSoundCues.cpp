@@ -30,11 +30,6 @@ void RaceSoundCues::OnStart()
 void RaceSoundCues::OnUpdate()
 {
     CarSimulation* car = PlayerCar.Get();
-    // The shift model exists once the car is built.
-    if (car && !_listensToShifts && car->ShiftModel()) {
-        _listensToShifts = true;
-        _shifted = car->ShiftModel()->OnShifted.SubscribeScoped([](const Simulation::ShiftEventData&) { PlayThroughScene(GameAudio::GearShift()); });
-    }
     if (auto* session = Session.Get())
         if (auto* countdown = session->Countdown.Get()) {
             const bool running = countdown->CurrentState() != Torvik::CountdownStartUI::State::Idle;
@@ -44,8 +39,6 @@ void RaceSoundCues::OnUpdate()
         }
     const Simulation::CarState* state = car ? car->State() : nullptr;
     if (!state) return;
-    if (state->NitroActive && !_nitro) PlayThroughScene(GameAudio::Nitro());
-    _nitro = state->NitroActive;
     // A screech when the wheels break loose; again only once they have gripped.
     if (!_spinning && state->WheelSlip > 0.5f) {
         _spinning = true;

@@ -11,8 +11,9 @@ class DragRaceGameSession;
 
 namespace DragRacing::Scenes {
 
-// The race's sound effects: the countdown's beeps and its GO, the player's gear shifts, nitro
-// and wheelspin, and the win or lose sting, through the scene's sound player.
+// The race's sound effects: the countdown's beeps and its GO, the player's wheelspin, and the
+// win or lose sting, through the scene's sound player (the shift feedback sounds the up-shifts,
+// the car's nitro sound its nitro).
 class RaceSoundCues final : public Engine::Component {
 public:
     // Set by the scene builder.
@@ -26,11 +27,8 @@ protected:
 private:
     void Play(const char* what);
 
-    Engine::ScopedSubscription _shifted;
-    bool _listensToShifts = false;
     Engine::ScopedSubscription _finished;
     int _lastNumber = -1;
-    bool _nitro = false;
     bool _spinning = false;
 };
 

@@ -89,6 +89,12 @@ void FuelService::ConsumeFuel(std::int32_t amount, bool ignoreUnlimited)
     TryInvokeNextRefill();
 }
 
+void FuelService::GiveBack(std::int32_t amount)
+{
+    if (_disposed || _unlimited) return;
+    PutFuel(amount, [](std::shared_ptr<Korrin::RPG::Items::Item>) { Korrin::Saves::SaveSystem::Save(false); });
+}
+
 std::int32_t FuelService::GetUsedAdRefillCount() const
 {
     return _attributes.Get() ? ToCount(_attributes.Get()->GetCurrentValue(AdRefillCounterID)) : 0;

@@ -55,6 +55,9 @@ public:
 
     bool HasFuel(std::int32_t amount) const;
     void ConsumeFuel(std::int32_t amount, bool ignoreUnlimited);
+    // Returns fuel a race took but could not use (ConsumeFuel without ignoreUnlimited): nothing
+    // while the fuel is unlimited, since then nothing was taken.
+    void GiveBack(std::int32_t amount);
     std::int32_t GetUsedAdRefillCount() const;
     std::int32_t GetAdRefillMaxCount() const { return _adRefillMaxCount; }
     bool CanUseAdRefill() const { return GetUsedAdRefillCount() < _adRefillMaxCount; }

@@ -45,6 +45,13 @@ void OnlineTicketService::ConsumeFuel(std::int32_t amount, bool /*ignoreUnlimite
                       [](std::shared_ptr<Korrin::RPG::Items::Item>) { Korrin::Saves::SaveSystem::Save(false); }, nullptr);
 }
 
+void OnlineTicketService::GiveBack(std::int32_t amount)
+{
+    if (!Inventory() || !_onlineTicket || amount <= 0) return;
+    Inventory()->Put(Korrin::RPG::Items::ItemFactoryData{_onlineTicket, _rarity, 0, static_cast<float>(amount)}, nullptr);
+    Korrin::Saves::SaveSystem::Save(false);
+}
+
 std::int32_t OnlineTicketService::GetUsedAdRefillCount() const
 {
     return _attributes.Get() ? ToCount(_attributes.Get()->GetCurrentValue(AdRefillCounterID)) : 0;

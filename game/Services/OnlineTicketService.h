@@ -38,6 +38,8 @@ public:
     bool HasTickets(std::int32_t amount) const { return Current() >= amount; }
     // The race button's name, shared with the fuel service; the second argument has no effect.
     void ConsumeFuel(std::int32_t amount, bool ignoreUnlimited);
+    // Returns tickets a race took but could not use, at once (no claim window: nothing is new).
+    void GiveBack(std::int32_t amount);
     std::int32_t GetUsedAdRefillCount() const;
     std::int32_t GetAdRefillMaxCount() const { return _adRefillMaxCount; }
     bool CanUseAdRefill() const { return GetUsedAdRefillCount() < _adRefillMaxCount; }

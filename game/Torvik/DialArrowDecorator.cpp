@@ -62,3 +62,37 @@ void DialArrowDecorator::Place(float rpm)
 }
 
 } // namespace DragRacing
+
+namespace DragRacing {
+
+Engine::Component* DialArrowDecorator::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<DialArrowDecorator>();
+    copy->dial = dial;
+    copy->dialRoot = dialRoot;
+    copy->mode = mode;
+    copy->armPivot = armPivot;
+    copy->arrow = arrow;
+    copy->radius = radius;
+    copy->radiusOffset = radiusOffset;
+    copy->faceCenterOffsetDeg = faceCenterOffsetDeg;
+    copy->rpmMin = rpmMin;
+    copy->rpmMax = rpmMax;
+    copy->useDialMinMaxAngles = useDialMinMaxAngles;
+    copy->minAngle = minAngle;
+    copy->maxAngle = maxAngle;
+    copy->currentRpm = currentRpm;
+    copy->_arrowGraphics = _arrowGraphics;
+    return copy;
+}
+
+void DialArrowDecorator::RemapAfterClone(const Engine::CloneMap& map)
+{
+    dial = map.Map(dial);
+    dialRoot = map.Map(dialRoot);
+    armPivot = map.Map(armPivot);
+    arrow = map.Map(arrow);
+    _arrowGraphics = map.Map(_arrowGraphics);
+}
+
+} // namespace DragRacing

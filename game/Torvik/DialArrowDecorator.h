@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +38,8 @@ public:
     Engine::Ref<Engine::GameObject> _arrowGraphics;
 
 protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
     void OnEnable() override { Place(currentRpm); }
 
 private:

@@ -83,3 +83,35 @@ void ProceduralDial::AddLabel(Engine::RectTransform& root, int value, float angl
 }
 
 } // namespace DragRacing
+
+namespace DragRacing {
+
+Engine::Component* ProceduralDial::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<ProceduralDial>();
+    copy->minAngle = minAngle;
+    copy->maxAngle = maxAngle;
+    copy->maxValue = maxValue;
+    copy->subdivisions = subdivisions;
+    copy->radius = radius;
+    copy->majorTickSize = majorTickSize;
+    copy->minorTickSize = minorTickSize;
+    copy->labelOffset = labelOffset;
+    copy->labelScale = labelScale;
+    copy->tickTemplate = tickTemplate;
+    copy->labelTemplate = labelTemplate;
+    copy->container = container;
+    copy->majorTickColor = majorTickColor;
+    copy->minorTickColor = minorTickColor;
+    copy->labelColor = labelColor;
+    return copy;
+}
+
+void ProceduralDial::RemapAfterClone(const Engine::CloneMap& map)
+{
+    tickTemplate = map.Map(tickTemplate);
+    labelTemplate = map.Map(labelTemplate);
+    container = map.Map(container);
+}
+
+} // namespace DragRacing

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Image.h"
@@ -38,6 +40,10 @@ public:
     Engine::Color majorTickColor{1, 1, 1, 1};
     Engine::Color minorTickColor{1, 1, 1, 0.7f};
     Engine::Color labelColor{1, 1, 1, 1};
+
+protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
 
 private:
     void AddTick(Engine::RectTransform& root, float angle, Engine::Vector2 size, Engine::Color color);

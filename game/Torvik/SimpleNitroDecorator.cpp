@@ -21,3 +21,16 @@ void SimpleNitroDecorator::Refresh()
 }
 
 } // namespace DragRacing
+
+namespace DragRacing {
+
+Engine::Component* SimpleNitroDecorator::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<SimpleNitroDecorator>();
+    copy->_progress = _progress;
+    return copy;
+}
+
+void SimpleNitroDecorator::RemapAfterClone(const Engine::CloneMap& map) { _progress = map.Map(_progress); }
+
+} // namespace DragRacing

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/Torvik/IControlSkinDataSource.h"
@@ -17,6 +19,8 @@ public:
     Engine::Ref<Engine::Image> _progress;
 
 protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
     void OnEnable() override { Refresh(); }
     void OnUpdate() override { Refresh(); }
 

@@ -26,6 +26,7 @@ void SpeedCameraEffect::OnUpdate()
     const CarSimulation* car = _carSimulation.Get();
     const Simulation::CarState* state = car ? car->State() : nullptr;
     const float speed = _inRace && state ? state->Vel : 0.0f;
+    if (auto* wind = _windAudioSource.Get()) wind->SetVolume(_speedToVolumeCurve.Evaluate(speed));
     if (auto* dust = _dustParticleSystem.Get()) dust->emission.rateOverTime = _speedToEmissionRateCurve.Evaluate(speed);
     if (auto* follow = _horizontalFollow2D.Get()) follow->ShakeSize = _speedToShakeSizeCurve.Evaluate(speed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Ref.h"
@@ -11,7 +12,7 @@ namespace DragRacing {
 class CarSimulation;
 class HorizontalFollow2D;
 
-// Turns the player car's speed into flying dust and the camera's shake while the car races.
+// Turns the player car's speed into wind sound, flying dust and the camera's shake while the car races.
 class SpeedCameraEffect final : public Engine::Component {
 public:
     bool InRace() const { return _inRace; }
@@ -20,6 +21,8 @@ public:
     Engine::Ref<CarSimulation> _carSimulation;
     Engine::Ref<Engine::ParticleSystem> _dustParticleSystem;
     Engine::Curve _speedToEmissionRateCurve;
+    Engine::Ref<Engine::AudioSource> _windAudioSource;
+    Engine::Curve _speedToVolumeCurve;
     Engine::Ref<HorizontalFollow2D> _horizontalFollow2D;
     Engine::Curve _speedToShakeSizeCurve;
 

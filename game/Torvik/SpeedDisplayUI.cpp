@@ -27,3 +27,25 @@ void SpeedDisplayUI::OnUpdate()
 }
 
 } // namespace DragRacing
+
+namespace DragRacing {
+
+Engine::Component* SpeedDisplayUI::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<SpeedDisplayUI>();
+    copy->useMph = useMph;
+    copy->label = label;
+    copy->units = units;
+    copy->gear = gear;
+    copy->decimals = decimals;
+    return copy;
+}
+
+void SpeedDisplayUI::RemapAfterClone(const Engine::CloneMap& map)
+{
+    label = map.Map(label);
+    units = map.Map(units);
+    gear = map.Map(gear);
+}
+
+} // namespace DragRacing

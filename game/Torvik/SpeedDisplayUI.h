@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Torvik/IControlSkinDataSource.h"
@@ -22,6 +24,8 @@ public:
     int decimals = 0;
 
 protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
     void OnStart() override;
     void OnUpdate() override;
 

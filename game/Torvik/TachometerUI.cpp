@@ -80,3 +80,30 @@ void TachometerUI::SetArc(Engine::Image* arc, float fromRpm, float toRpm) const
 }
 
 } // namespace DragRacing
+
+namespace DragRacing {
+
+// A copy of the set-up only: a copy configures itself from its own source.
+Engine::Component* TachometerUI::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<TachometerUI>();
+    copy->dial = dial;
+    copy->needle = needle;
+    copy->arcGood = arcGood;
+    copy->arcPerfect = arcPerfect;
+    copy->arcRedline = arcRedline;
+    copy->needleSmoothness = needleSmoothness;
+    copy->minArcWidthRpm = minArcWidthRpm;
+    return copy;
+}
+
+void TachometerUI::RemapAfterClone(const Engine::CloneMap& map)
+{
+    dial = map.Map(dial);
+    needle = map.Map(needle);
+    arcGood = map.Map(arcGood);
+    arcPerfect = map.Map(arcPerfect);
+    arcRedline = map.Map(arcRedline);
+}
+
+} // namespace DragRacing

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +37,8 @@ public:
     float minArcWidthRpm = 120;
 
 protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
     void OnUpdate() override;
 
 private:

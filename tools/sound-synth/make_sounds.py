@@ -102,6 +102,21 @@ def nitro():
     return out
 
 
+def noise_loop(seed, length, cut, tone_hz=0.0, tone_gain=0.0):
+    """Steady filtered noise for a loop: no envelope, so copies join without a pulse; the
+    filter is run over the loop twice so its end state matches its start."""
+    rng = random.Random(seed)
+    raw = [rng.uniform(-1, 1) for _ in range(int(length * RATE))]
+    low, out = 0.0, []
+    for _ in range(2):
+        out = []
+        for i, x in enumerate(raw):
+            low += cut * (x - low)
+            t = i / RATE
+            out.append(low + tone_gain * math.sin(2 * math.pi * tone_hz * t))
+    return out
+
+
 def gear_shift():
     rng, out = random.Random("shift"), []
     length = 0.12
@@ -169,6 +184,9 @@ def main():
         write("engine/engine_" + cls, engine(cls), ENGINE_RATE)
     write("effects/tyre_screech", screech(), RATE)
     write("effects/nitro", nitro(), RATE)
+    # Loops: the nitro's steady hiss and the wind of speed (tone frequencies in whole cycles).
+    write("effects/nitro_hiss", noise_loop("nitro_hiss", 2.0, 0.35, 150, 0.15), RATE)
+    write("effects/wind", noise_loop("wind", 3.0, 0.04), RATE)
     write("effects/gear_shift", gear_shift(), RATE)
     write("effects/countdown_beep", tone(880, 0.15, release=0.04), RATE)
     write("effects/countdown_go", tone(1320, 0.45, release=0.15), RATE)

@@ -256,6 +256,13 @@ void AutoplayDriver::DriveRace(DragRaceGameSession& game)
         _throttleRest = 0;
         _launchPasses = game.OnLaunchRPMReached.SubscribeScoped([this](std::int32_t) { _releaseThrottle = true; });
     }
+    // The first race's shift tutorial stops the game at the shift target until shift-up is
+    // pressed; the autopilot drives the car itself, so press it as a player would.
+    if (Engine::Time::TimeScale() == 0.0 && game.GameState && game.GameState->RaceState == RaceState::Started)
+        if (auto up = Engine::InputActions::Current().ShiftUpAction) {
+            up->Press(this);
+            up->Release(this);
+        }
     // The countdown waits for the engine held at the launch speed (more than once in the first
     // race): rev up, let go at the mark, rev up again.
     if (game.CountdownStarted()) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+
 #include "engine/core/MainLoop.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TestDriver.h"
@@ -140,7 +142,9 @@ protected:
             ASSERT_TRUE(ui.PressOn(gas, 0));
         }
         ASSERT_TRUE(ui.Until([&] {
-            if (!player->Finished() && player->SimContext().State->RPM > ShiftAt() * player->SimContext().Spec.RedlineRpm)
+            // The first race stands still at the shift target until shift-up is pressed.
+            if (!player->Finished() &&
+                (player->SimContext().State->RPM > ShiftAt() * player->SimContext().Spec.RedlineRpm || Engine::Time::TimeScale() == 0.0))
                 ui.Click(Testing::UiDriver::Find("gearUpControl"), 1);
             return game->GameState->RaceState == RaceState::Finished;
         }, 60 * 90));

@@ -126,7 +126,13 @@ TEST_F(ShopTest, UnlockPackAddsAndSelectsTheFirstCarOnceAndStoresACockpitsSkin)
     EXPECT_EQ(garage->Cars().size(), 1u) << "an owned pack adds nothing";
 
     auto cockpit = Pack(158);
-    skins->Skins = {{"Default", nullptr}, {"A", Pack(146)}, {"B", Pack(157)}, {"C", cockpit}};
+    auto skin = [](std::string thumbnail, std::shared_ptr<Cars::CarPackData> pack) {
+        ControlSkin::ControlSkinDefinition definition;
+        definition.Thumbnail = std::move(thumbnail);
+        definition.RequiredPack = std::move(pack);
+        return definition;
+    };
+    skins->Skins = {skin("Default", nullptr), skin("A", Pack(146)), skin("B", Pack(157)), skin("C", cockpit)};
     shop->UnlockPack(cockpit);
     EXPECT_TRUE(tags->HasTag(cockpit->ID.get()));
     EXPECT_EQ(Korrin::Storage::PreferencesStorage::LoadFromInt(Cars::CarsShopService::ControlSkinPreferenceKey), 3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -122,7 +124,7 @@ TEST_F(Cameras, LookAheadSurvivesAFrameOfNoTimeAndShakeStaysInsideItsSize)
     }
 }
 
-TEST_F(Cameras, SpeedDrivesDustAndShakeOnlyWhileTheCarRaces)
+TEST_F(Cameras, SpeedDrivesWindDustAndShakeOnlyWhileTheCarRaces)
 {
     auto car = Testing::RaceCar::Make(DefaultCar());
     auto* state = const_cast<Simulation::CarState*>(car.simulation->State());
@@ -134,14 +136,19 @@ TEST_F(Cameras, SpeedDrivesDustAndShakeOnlyWhileTheCarRaces)
     effect->_horizontalFollow2D = follow;
     effect->_speedToEmissionRateCurve = Engine::Curve::Linear(0, 0, 50, 100);
     effect->_speedToShakeSizeCurve = Engine::Curve::Linear(0, 0, 50, 0.2f);
+    auto* wind = Engine::GameObject::Create("Wind")->AddComponent<Engine::AudioSource>();
+    effect->_windAudioSource = wind;
+    effect->_speedToVolumeCurve = Engine::Curve::Linear(0, 0, 50, 0.8f);
     state->Vel = 25;
     Step();
     EXPECT_TRUE(effect->InRace());  // the pawn initialised its simulation
     EXPECT_FLOAT_EQ(dust->emission.rateOverTime, 50);
     EXPECT_FLOAT_EQ(follow->ShakeSize, 0.1f);
+    EXPECT_FLOAT_EQ(wind->Volume(), 0.4f);
     car.simulation->OnRaceFinished(car.simulation);
     Step();
     EXPECT_FALSE(effect->InRace());
     EXPECT_FALSE(dust->GetGameObject()->ActiveSelf());
     EXPECT_EQ(follow->ShakeSize, 0);
+    EXPECT_EQ(wind->Volume(), 0);
 }

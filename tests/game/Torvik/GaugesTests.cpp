@@ -161,6 +161,29 @@ TEST_F(Gauges, NeedleAndTutorialArrowPointAtTheLabelOfTheEngineSpeed)
     EXPECT_NEAR(Engine::Mathf::DeltaAngle(LabelDirection(0), dial->AngleForValue(0.9f)), -0.9f * 250 / 8, 0.05f);  // idle: just clockwise of 0
 }
 
+TEST_F(Gauges, AnArrowOnATurningArmStandsWhereTheDirectArrowStandsForTheSameSpeed)
+{
+    auto* direct = Engine::GameObject::Create("Direct", dial->GetGameObject());
+    auto* directArrow = direct->AddComponent<DialArrowDecorator>();
+    directArrow->dial = dial;
+    directArrow->arrow = direct->AddComponent<Engine::RectTransform>();
+    auto* pivot = Engine::GameObject::Create("Pivot", dial->GetGameObject());
+    auto* onArm = Engine::GameObject::Create("OnArm", pivot);
+    auto* armArrow = onArm->AddComponent<DialArrowDecorator>();
+    armArrow->dial = dial;
+    armArrow->mode = DialArrowDecorator::Mode::ArmPivot;
+    armArrow->armPivot = pivot->AddComponent<Engine::RectTransform>();
+    armArrow->arrow = onArm->AddComponent<Engine::RectTransform>();
+    for (float rpm : {0.0f, 2500.0f, 6000.0f}) {
+        SCOPED_TRACE(rpm);
+        directArrow->SetRPM(rpm);
+        armArrow->SetRPM(rpm);
+        const Engine::Vector2 a = directArrow->arrow->WorldPosition(), b = armArrow->arrow->WorldPosition();
+        EXPECT_NEAR(a.x, b.x, 0.05f);
+        EXPECT_NEAR(a.y, b.y, 0.05f);
+    }
+}
+
 TEST_F(Gauges, NeedleSmoothsTowardsTheEngineSpeedFromIdle)
 {
     source.rpm = 5000;
