@@ -11,7 +11,7 @@
 #include "engine/input/UiInput.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/SpanRasterizer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -190,9 +190,12 @@ BENCHMARK(BM_EngineFrame300Widgets)->Unit(benchmark::kMicrosecond);
 void BM_Rasterize300Widgets(benchmark::State& state)
 {
     Screen300 screen;
-    SoftwareRasterizer rasterizer;
+    SpanRasterizer rasterizer;
     Texture target(1280, 720);
-    for (auto _ : state) benchmark::DoNotOptimize(rasterizer.Draw(screen.list, target));
+    for (auto _ : state) {
+        rasterizer.Draw(screen.list, target, Color::Black());
+        benchmark::DoNotOptimize(target);
+    }
 }
 BENCHMARK(BM_Rasterize300Widgets)->Unit(benchmark::kMillisecond);
 

@@ -31,7 +31,7 @@ void FrameRenderer::Render()
 std::shared_ptr<Texture> FrameRenderer::Rasterize()
 {
     auto texture = std::make_shared<Texture>(_width, _height);
-    if (!_rasterizer.Draw(_list, *texture, ClearColor)) return nullptr;
+    _rasterizer.Draw(_list, *texture, ClearColor);
     return texture;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/ScopedSubscription.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawListBuilder.h"
-#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/SpanRasterizer.h"
 
 namespace Engine {
 
@@ -36,7 +36,7 @@ private:
     DrawList _list;
     DrawList _targetList;
     DrawListBuilder _builder;
-    SoftwareRasterizer _rasterizer;
+    SpanRasterizer _rasterizer;
     ScopedSubscription _onRender;
     int _width = 1280;
     int _height = 720;

@@ -12,9 +12,10 @@
 namespace Engine {
 
 // Draws a draw list's triangles straight into a texture on the CPU, row span by row span with
-// nearest sampling and source-over blending: the car captures' path. Each texture's drawn
-// (non-transparent) columns per row are found once per version, so the mostly empty canvases of
-// car parts cost only what they draw.
+// nearest sampling and source-over blending. Each texture's drawn (non-transparent) columns per
+// row are found once per version, so the mostly empty canvases of car parts cost only what they
+// draw. Screenshots, headless frames, render targets and car captures all draw through it, so
+// they show the same pixels.
 class SpanRasterizer final {
 public:
     // Fills target with clear, then draws the list on top.
