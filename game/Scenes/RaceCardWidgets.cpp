@@ -1,6 +1,9 @@
 #include "game/Scenes/RaceCardWidgets.h"
 
+#include "engine/ui/Image.h"
 #include "game/Scenes/LayoutKit.h"
+#include "game/UI/Races/RaceCollectionPresenter.h"
+#include "game/UI/Races/RaceCollectionView.h"
 #include "game/UI/Races/RaceDifficultyPresenter.h"
 #include "game/UI/Races/RaceDifficultyView.h"
 #include "game/UI/Races/RaceLengthPresenter.h"
@@ -23,6 +26,35 @@ UI::RaceDifficultyPresenter* Difficulty(Engine::GameObject* parent, float x, flo
         view->_difficulties.emplace_back(label->GetGameObject());
     }
     return badge->AddComponent<UI::RaceDifficultyPresenter>();
+}
+
+UI::RaceCollectionPresenter* Collection(Engine::GameObject* parent, float x, float y, float w, float h, float titleSize)
+{
+    auto* header = Layout::Box("Collection", parent, x, y, w, h);
+    auto* view = header->AddComponent<UI::RaceCollectionView>();
+    auto* background = Layout::Filled("Background", header)->AddComponent<Engine::Image>();
+    background->RaycastTarget = false;
+    background->SetEnabled(false);
+    view->_background = background;
+    constexpr float stripe = 8, pad = 12;
+    auto* foot = Layout::Box("Stripe", header, 0, -h / 2 + stripe / 2, w, stripe)->AddComponent<Engine::Image>();
+    foot->RaycastTarget = false;
+    const float disc = h - 2 * pad - stripe;
+    const float discX = -w / 2 + pad + disc / 2;
+    auto* backing = Layout::Rounded(Layout::Box("TypeDisc", header, discX, stripe / 2, disc, disc), Style::Raised);
+    backing->RaycastTarget = false;
+    view->_colors = {foot, backing};
+    auto* icon = Layout::Box("TypeIcon", header, discX, stripe / 2, disc * 0.7f, disc * 0.7f)->AddComponent<Engine::Image>();
+    icon->RaycastTarget = false;
+    icon->PreserveAspect = true;
+    icon->SetEnabled(false);
+    view->_type = icon;
+    const float titleX = discX + disc / 2 + pad;
+    const float titleW = w / 2 - titleX - pad;
+    view->_title = Layout::Label("Title", header, titleX + titleW / 2, stripe / 2, titleW, h - stripe, "", titleSize, Style::Text,
+                                 Engine::TextAlignment::Left);
+    view->_title->Style.Bold = true;
+    return header->AddComponent<UI::RaceCollectionPresenter>();
 }
 
 UI::RaceLengthPresenter* Length(Engine::GameObject* parent, float x, float y, float w, float h, float size, Engine::TextAlignment alignment)

@@ -4,6 +4,7 @@
 #include "engine/ui/TextLabel.h"
 
 namespace DragRacing::UI {
+class RaceCollectionPresenter;
 class RaceDifficultyPresenter;
 class RaceLengthPresenter;
 } // namespace DragRacing::UI
@@ -14,6 +15,9 @@ namespace DragRacing::Scenes::RaceCardWidgets {
 // The difficulty badge: "Easy" in green to "Very hard" in red, one shown at a time.
 UI::RaceDifficultyPresenter* Difficulty(Engine::GameObject* parent, float x, float y, float w, float h, float size,
                                         Engine::TextAlignment alignment = Engine::TextAlignment::Center);
+// A collection header of width w and height h: its banner behind, the section icon on a disc of
+// the collection's colour at the left, the title beside it and a stripe of the colour at the foot.
+UI::RaceCollectionPresenter* Collection(Engine::GameObject* parent, float x, float y, float w, float h, float titleSize);
 // The race length as text.
 UI::RaceLengthPresenter* Length(Engine::GameObject* parent, float x, float y, float w, float h, float size,
                                 Engine::TextAlignment alignment = Engine::TextAlignment::Center);

@@ -23,6 +23,8 @@
 #include "game/UI/Races/OnlineWindowPresenter.h"
 #include "game/UI/Races/RaceCategoryPresenter.h"
 #include "game/UI/Races/RaceCategoryView.h"
+#include "game/UI/Races/RaceCollectionPresenter.h"
+#include "game/UI/Races/RaceCollectionView.h"
 #include "game/UI/Races/RacePresenter.h"
 #include "game/UI/Races/RaceSectionPresenter.h"
 #include "game/UI/Races/RaceSectionView.h"
@@ -110,21 +112,19 @@ UI::RaceSectionPresenter* SectionCard(GameObject& parent)
     element->PreferredHeight = h;
     card->AddComponent<Engine::Button>()->TargetGraphic = Layout::Rounded(card, Style::Raised);
     auto* view = card->AddComponent<UI::RaceSectionView>();
-    auto* stripe = Box("Stripe", card, 0, h / 2 - 8, w, 16)->AddComponent<Engine::Image>();
-    stripe->RaycastTarget = false;
-    view->_color = stripe;
-    view->_title = Label("Section", card, 0, h / 2 - 70, w - 40, 70, "", Style::TitleSize);
-    view->_title->Style.Bold = true;
+    auto* header = RaceCardWidgets::Collection(card, 0, h / 2 - 60, w, 120, Style::HeadingSize);
+    view->_raceCollection = header;
     auto* race = Box("CurrentRace", card, 0, 20, w, 260);
     auto* racePresenter = RaceCard(race, w, false);
     view->_racePresenter = racePresenter;
-    card->GetComponent<UI::RaceSectionView>()->_nestedViews = {race->GetComponent<UI::RaceView>()};
+    card->GetComponent<UI::RaceSectionView>()->_nestedViews = {race->GetComponent<UI::RaceView>(),
+                                                               header->GetGameObject()->GetComponent<UI::RaceCollectionView>()};
     view->_progress = Label("Progress", card, 0, -h / 2 + 110, w - 40, 44, "", 32, Style::DimText);
     auto* tickets = Box("TicketMarker", card, 0, -h / 2 + 60, w - 40, 44);
     Label("Text", tickets, 0, 0, w - 40, 44, "Costs online tickets", 28, Style::Currency);
     view->_onlineTickets = tickets;
     auto* presenter = card->AddComponent<UI::RaceSectionPresenter>();
-    presenter->_nestedPresenters = {racePresenter};
+    presenter->_nestedPresenters = {racePresenter, header};
     return presenter;
 }
 
@@ -195,7 +195,10 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     constexpr float w = 1760, h = 1000;
     auto* window = Layout::WindowPanel(name, pool, w, h, title);
     auto* view = window->AddComponent<View>();
-    view->_title = window->Find("Title")->template GetComponent<Engine::TextLabel>();
+    // The collection's header stands in for the window's own title.
+    window->Find("Title")->SetActive(false);
+    auto* header = RaceCardWidgets::Collection(window, -120, h / 2 - Style::Padding - 50, 1480, 100, Style::TitleSize);
+    view->_racesCollection = header;
     // A long tournament scrolls: the rows sit in a content column that grows with them.
     auto* scrollArea = Box("RacesScroll", window, -w / 2 + 380, -50, 660, h - 200);
     auto* scroll = scrollArea->AddComponent<Engine::ScrollView>();
@@ -219,7 +222,7 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     Layout::Rounded(large, Style::Raised);
     auto* card = RaceCard(large, 900, true);
     view->_racesPresenter = card;
-    view->_nestedViews = {large->template GetComponent<UI::RaceView>()};
+    view->_nestedViews = {large->template GetComponent<UI::RaceView>(), header->GetGameObject()->template GetComponent<UI::RaceCollectionView>()};
 
     // Panel 0: the requirement is met and the race button shows; panel 1: what the car lacks.
     auto* ready = Box("Ready", window, 380, -290, 900, 150);
@@ -244,7 +247,7 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     view->_panelStates = {ready, missing};
 
     auto* presenter = window->template AddComponent<Presenter>();
-    presenter->_nestedPresenters = {card, tier, requiredPresenter};
+    presenter->_nestedPresenters = {card, tier, requiredPresenter, header};
     presenter->_loadGameScene = loadGameScene;
     race->OnClick.Subscribe([p = Engine::Ref<Presenter>(presenter)] {
         if (auto* window = p.Get()) window->Race();
@@ -290,8 +293,8 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
     view->_leaderboardLoading = Label("Loading", board, 0, -30, 400, 50, "Loading...", 32, Style::DimText)->GetGameObject();
     view->_leaderboardLoading->SetActive(false);
     auto* card = window->Find("RaceCard");
-    card->GetComponent<Engine::RectTransform>()->AnchoredPosition = {380, 230};
-    card->GetComponent<Engine::RectTransform>()->SizeDelta = {900, 320};
+    card->GetComponent<Engine::RectTransform>()->AnchoredPosition = {380, 215};
+    card->GetComponent<Engine::RectTransform>()->SizeDelta = {900, 310};
     return presenter;
 }
 

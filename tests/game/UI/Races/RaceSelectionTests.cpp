@@ -24,6 +24,9 @@
 #include "game/UI/Races/RaceCardText.h"
 #include "game/UI/Races/RaceCategoryPresenter.h"
 #include "game/UI/Races/RaceCategoryView.h"
+#include "game/UI/Races/RaceCollectionPresenter.h"
+#include "game/UI/Races/RaceCollectionView.h"
+#include "game/UI/Races/RaceSectionView.h"
 #include "game/UI/Races/RacePresenter.h"
 #include "game/UI/Races/RaceView.h"
 #include "game/UI/Races/RegulationRaceView.h"
@@ -198,6 +201,52 @@ TEST_F(RaceSelection, SectionsFollowTheCampaignCounterAndTheTrophyRoad)
     EXPECT_EQ(card->Find("CurrentRace/RaceTitle")->GetComponent<Engine::TextLabel>()->Text, races->Campaign->Races[1]->Title);
     EXPECT_EQ(card->Find("Progress")->GetComponent<Engine::TextLabel>()->Text,
               RaceCardText::Progress(1.0f / static_cast<float>(races->Campaign->Races.size())));
+}
+
+// Each collection header shows its collection: title, section icon, banner and every colour image.
+TEST_F(RaceSelection, HeadersShowTheCollectionsTitleIconBannerAndColour)
+{
+    auto expectHeader = [](const UI::RaceCollectionView& header, const Races::RaceCollectionData& collection) {
+        SCOPED_TRACE(collection.Name);
+        EXPECT_EQ(header._title->Text, collection.Title);
+        ASSERT_TRUE(header._type->Sprite);
+        EXPECT_TRUE(header._type->Enabled());
+        EXPECT_EQ(header._type->Sprite->Name, collection.TypeIcon);
+        ASSERT_TRUE(header._background->Sprite);
+        EXPECT_TRUE(header._background->Enabled());
+        EXPECT_EQ(header._background->Sprite->Name, collection.Background);
+        ASSERT_EQ(header._colors.size(), 2u);
+        for (const auto& image : header._colors) EXPECT_EQ(image->Color, collection.Color);
+    };
+    attributes->GetAttributeByEntityID(77)->SetBaseValue(1);
+    attributes->RecalculateAttribute(77);
+    auto* selection = Open<UI::SelectRacePresenter>();
+    const auto& cards = selection->GetGameObject()->GetComponent<UI::SelectRaceView>()->Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    for (const auto& card : cards) {
+        auto* view = card->GetGameObject()->GetComponent<UI::RaceSectionView>();
+        expectHeader(*view->_raceCollection->GetGameObject()->GetComponent<UI::RaceCollectionView>(), *card->SectionData()->RaceCollectionData);
+    }
+    auto* duel = Open<UI::DuelWindowPresenter>();
+    const auto& duels = *races->Duels.at(Cars::CarTier::D);
+    duel->SetData(Section(races->Duels.at(Cars::CarTier::D)));
+    auto* header = duel->GetGameObject()->GetComponent<UI::RaceCategoryView>()->_racesCollection.Get();
+    ASSERT_TRUE(header);
+    auto* headerView = header->GetGameObject()->GetComponent<UI::RaceCollectionView>();
+    expectHeader(*headerView, duels);
+    // A collection without art hides its images; the title and colour still follow.
+    auto bare = std::make_shared<Races::RaceCollectionData>(duels);
+    bare->Title = "Bare";
+    bare->TypeIcon.clear();
+    bare->Background.clear();
+    bare->Color = Engine::Color(0.1f, 0.2f, 0.3f, 1);
+    header->SetData(bare);
+    EXPECT_EQ(headerView->_title->Text, "Bare");
+    EXPECT_FALSE(headerView->_type->Enabled());
+    EXPECT_FALSE(headerView->_background->Enabled());
+    for (const auto& image : headerView->_colors) EXPECT_EQ(image->Color, bare->Color);
+    header->SetData(nullptr); // no collection leaves the header
+    EXPECT_EQ(headerView->_title->Text, "Bare");
 }
 
 TEST_F(RaceSelection, ACardOpensItsCategoryWindowAndCanBeTappedAgain)
