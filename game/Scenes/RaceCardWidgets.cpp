@@ -1,7 +1,11 @@
 #include "game/Scenes/RaceCardWidgets.h"
 
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/Scenes/CarWidgetsLayout.h"
 #include "game/Scenes/LayoutKit.h"
+#include "game/UI/CarDataPresenter.h"
+#include "game/UI/CarDataView.h"
 #include "game/UI/Races/RaceCollectionPresenter.h"
 #include "game/UI/Races/RaceCollectionView.h"
 #include "game/UI/Races/RaceDifficultyPresenter.h"
@@ -55,6 +59,39 @@ UI::RaceCollectionPresenter* Collection(Engine::GameObject* parent, float x, flo
                                  Engine::TextAlignment::Left);
     view->_title->Style.Bold = true;
     return header->AddComponent<UI::RaceCollectionPresenter>();
+}
+
+UI::CarDataPresenter* OpponentCard(Engine::GameObject* parent, float x, float y, float w, float h)
+{
+    auto* object = Layout::Box("Opponent", parent, x, y, w, h);
+    Layout::Rounded(object, Style::Sunken)->RaycastTarget = false;
+    return CarWidgets::CarCard<UI::CarDataPresenter>(object, w, h, 256);
+}
+
+UI::CarDataPresenter* OpponentLine(Engine::GameObject* parent, float x, float y, float w, float h, float size, Engine::TextAlignment alignment)
+{
+    auto* object = Layout::Box("Opponent", parent, x, y, w, h);
+    auto* line = object->AddComponent<Engine::HorizontalLayoutGroup>();
+    line->Spacing = size / 2;
+    // Each text as wide as it reads, so the line packs whatever the car's name.
+    line->ChildControlWidth = true;
+    line->ChildControlHeight = false;
+    line->ChildForceExpandWidth = line->ChildForceExpandHeight = false;
+    line->Alignment = alignment == Engine::TextAlignment::Left    ? Engine::ChildAlignment::MiddleLeft
+                      : alignment == Engine::TextAlignment::Right ? Engine::ChildAlignment::MiddleRight
+                                                                  : Engine::ChildAlignment::MiddleCenter;
+    auto part = [&](const char* name, const std::string& text, Engine::Color color) {
+        auto* label = Layout::Label(name, object, 0, 0, 0, h, text, size, color);
+        label->Style.Overflow = Engine::TextOverflow::Overflow; // its width is the measured text's
+        return label;
+    };
+    part("Vs", "vs", Style::DimText);
+    auto* view = object->AddComponent<UI::CarDataView>();
+    view->_title = part("CarTitle", "", Style::DimText);
+    view->_tier = part("CarTier", "", Style::Currency);
+    view->_tier->Style.Bold = true;
+    view->_powerIndex = part("CarPowerIndex", "", Style::DimText);
+    return object->AddComponent<UI::CarDataPresenter>();
 }
 
 UI::RaceLengthPresenter* Length(Engine::GameObject* parent, float x, float y, float w, float h, float size, Engine::TextAlignment alignment)

@@ -4,6 +4,7 @@
 #include "engine/ui/TextLabel.h"
 
 namespace DragRacing::UI {
+class CarDataPresenter;
 class RaceCollectionPresenter;
 class RaceDifficultyPresenter;
 class RaceLengthPresenter;
@@ -18,6 +19,11 @@ UI::RaceDifficultyPresenter* Difficulty(Engine::GameObject* parent, float x, flo
 // A collection header of width w and height h: its banner behind, the section icon on a disc of
 // the collection's colour at the left, the title beside it and a stripe of the colour at the foot.
 UI::RaceCollectionPresenter* Collection(Engine::GameObject* parent, float x, float y, float w, float h, float titleSize);
+// The opponent's car card: its picture with name, tier and power index beside it.
+UI::CarDataPresenter* OpponentCard(Engine::GameObject* parent, float x, float y, float w, float h);
+// The opponent's car card on one line, for rows: "vs", name, tier letter and power index.
+UI::CarDataPresenter* OpponentLine(Engine::GameObject* parent, float x, float y, float w, float h, float size,
+                                   Engine::TextAlignment alignment = Engine::TextAlignment::Center);
 // The race length as text.
 UI::RaceLengthPresenter* Length(Engine::GameObject* parent, float x, float y, float w, float h, float size,
                                 Engine::TextAlignment alignment = Engine::TextAlignment::Center);

@@ -19,6 +19,8 @@
 #include "game/UI/Races/RaceDifficultyView.h"
 #include "game/UI/Races/CarRequirementView.h"
 #include "game/Cars/CarPackData.h"
+#include "game/Cars/CarEntity.h"
+#include "game/UI/CarDataView.h"
 #include "game/UI/Races/RaceLengthView.h"
 #include "game/UI/Races/OnlineWindowPresenter.h"
 #include "game/UI/Races/RaceCardText.h"
@@ -381,7 +383,24 @@ TEST_F(RaceSelection, ARaceCardShowsTheOpponentTheSessionBuilds)
     EXPECT_EQ(card->_fuelConsumptionValue->Text, RaceCardText::Cost(race->Fuel));
     EXPECT_FALSE(card->_onlineTicketConsumptionParent->ActiveSelf());
     ASSERT_TRUE(campaign->Session()->AICar);
-    EXPECT_NE(card->_opponent->Text.find(std::to_string(campaign->Session()->AICar->PowerIndex())), std::string::npos);
+    // The opponent's car card shows the session's car; the rewards list holds the race's rewards.
+    const auto& opponent = campaign->Session()->AICar;
+    ASSERT_TRUE(card->_opponent->Data());
+    EXPECT_EQ(card->_opponent->Data()->CarEntity, opponent->CarEntity);
+    EXPECT_EQ(card->_opponent->Data()->PowerIndex(), opponent->PowerIndex());
+    auto* opponentView = card->_opponent->GetGameObject()->GetComponent<UI::CarDataView>();
+    EXPECT_EQ(opponentView->_title->Text, opponent->CarEntity->CarPack->Title);
+    EXPECT_EQ(opponentView->_powerIndex->Text, "PI " + std::to_string(opponent->PowerIndex()));
+    EXPECT_EQ(opponentView->Design(), card->_opponent->Data()->GetCurrendDesign());
+    ASSERT_TRUE(card->_rewardsList->DataModel());
+    const auto& rewards = card->_rewardsList->DataModel()->Items;
+    ASSERT_EQ(rewards.size(), race->Rewards.size());
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        EXPECT_EQ(rewards[i]->Data->ItemEntity(), race->Rewards[i].ItemEntity);
+        EXPECT_EQ(rewards[i]->Data->Amount(), race->Rewards[i].Amount);
+    }
+    EXPECT_TRUE(rewards.empty() || !card->_rewardsList->DataModel()->IsSelected(0));
+    EXPECT_TRUE(card->_rewardsList->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(card->_difficulty->GetGameObject()->ActiveSelf());
     // Only the badge of the opponent's difficulty for the selected car shows.
     const int difficulty = RaceCardText::Difficulty(garage->SelectedCar()->PowerIndex(), campaign->Session()->AICar->PowerIndex(), &race->OpponentAI);
