@@ -20,7 +20,10 @@
 #include "game/Races/TournamentRaceProvider.h"
 #include "framework/UI/CloseAction.h"
 #include "game/Scenes/LayoutKit.h"
+#include "game/UI/Races/CampaignView.h"
+#include "game/UI/Races/DuelView.h"
 #include "game/UI/Races/OnlineView.h"
+#include "game/UI/Races/TournamentView.h"
 #include "game/UI/Races/OnlineWindowPresenter.h"
 #include "game/UI/Races/RaceCategoryPresenter.h"
 #include "game/UI/Races/RaceCategoryView.h"
@@ -366,9 +369,9 @@ RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shar
     Layout::FinishWindow(window, presenter);
     windows.Selection = presenter;
 
-    CategoryWindow<UI::CampaignPresenter, UI::RaceCategoryView>(pool, "CampaignWindow", "Campaign", loadGameScene);
-    windows.Tournament = CategoryWindow<UI::TournamentPresenter, UI::RaceCategoryView>(pool, "TournamentWindow", "Tournament", loadGameScene);
-    CategoryWindow<UI::DuelWindowPresenter, UI::RaceCategoryView>(pool, "DuelWindow", "Duel", loadGameScene);
+    CategoryWindow<UI::CampaignPresenter, UI::CampaignView>(pool, "CampaignWindow", "Campaign", loadGameScene);
+    windows.Tournament = CategoryWindow<UI::TournamentPresenter, UI::TournamentView>(pool, "TournamentWindow", "Tournament", loadGameScene);
+    CategoryWindow<UI::DuelWindowPresenter, UI::DuelView>(pool, "DuelWindow", "Duel", loadGameScene);
     auto cars = Korrin::Architecture::AppServiceLocator::Instance().Get<ZorvaneDatabase>(Korrin::Architecture::ServiceLocatorScope::Application);
     OnlineWindow(pool, loadGameScene, cars);
     return windows;
