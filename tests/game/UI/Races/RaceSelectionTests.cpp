@@ -401,6 +401,20 @@ TEST_F(RaceSelection, ARaceCardShowsTheOpponentTheSessionBuilds)
     }
     EXPECT_TRUE(rewards.empty() || !card->_rewardsList->DataModel()->IsSelected(0));
     EXPECT_TRUE(card->_rewardsList->GetGameObject()->ActiveSelf());
+    // A list row shows the same opponent on one line: "vs", name, tier and power index side by side.
+    const auto& rows = campaign->GetGameObject()->GetComponent<UI::RaceCategoryView>()->Rows();
+    ASSERT_FALSE(rows.empty());
+    auto* line = rows[0]->GetGameObject()->Find("Opponent");
+    ASSERT_TRUE(line);
+    Engine::Canvas::ForceUpdateCanvases();
+    float right = -1e9f;
+    for (const char* part : {"Vs", "CarTitle", "CarTier", "CarPowerIndex"}) {
+        const auto r = line->Find(part)->GetComponent<Engine::RectTransform>()->WorldRect();
+        EXPECT_GT(r.width, 0) << part;
+        EXPECT_GE(r.xMin() + 0.5f, right) << part;
+        right = r.xMax();
+    }
+    EXPECT_EQ(line->Find("CarPowerIndex")->GetComponent<Engine::TextLabel>()->Text, "PI " + std::to_string(opponent->PowerIndex()));
     EXPECT_TRUE(card->_difficulty->GetGameObject()->ActiveSelf());
     // Only the badge of the opponent's difficulty for the selected car shows.
     const int difficulty = RaceCardText::Difficulty(garage->SelectedCar()->PowerIndex(), campaign->Session()->AICar->PowerIndex(), &race->OpponentAI);
