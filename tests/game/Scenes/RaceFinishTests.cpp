@@ -185,6 +185,11 @@ TEST_F(RaceFinish, ALossInFirstGearPaysFiveHundredCoinsAndOffersTheRematch)
     EXPECT_TRUE(tiles[0]->Find("Item/Entity/Icon")->GetComponent<Engine::Image>()->Sprite);
     EXPECT_FALSE(Result()->_upgradesButton->GetGameObject()->ActiveSelf());  // not the onboarding's first race
     ASSERT_TRUE(frames.SaveScreenshot("race_result_window.png"));
+    // No rewards model empties the list.
+    auto* resultView = Result()->GetGameObject()->GetComponent<UI::GameResultView>();
+    resultView->SetRewards(nullptr);
+    EXPECT_TRUE(resultView->RewardTexts().empty());
+    EXPECT_TRUE(Result()->GetGameObject()->Find("Rewards/Content")->Children().empty());
 
     // The back key does not leave the result; the menu button does.
     ui.Back();
