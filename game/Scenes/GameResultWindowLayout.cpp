@@ -8,6 +8,7 @@
 #include "framework/Core/LoadScene.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "game/Database/ZorvaneDatabase.h"
+#include "game/Scenes/ItemListLayout.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/LeaderboardLayout.h"
 #include "game/Scenes/RaceCardWidgets.h"
@@ -18,6 +19,10 @@
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SponsorPayoutsUi.h"
 #include "game/Scenes/Style.h"
+#include "framework/RPG/UI/ItemListPresenter.h"
+#include "framework/RPG/UI/ItemListView.h"
+#include "game/UI/CarDataPresenter.h"
+#include "game/UI/CarDataView.h"
 #include "game/UI/GameResult/CarGameResultView.h"
 #include "game/UI/Races/RacePresenter.h"
 #include "game/UI/Races/RaceView.h"
@@ -73,21 +78,10 @@ T* Common(GameObject*& panel, const char* name, GameObject& pool, UI::GameResult
     window->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(view->_carResults[0].Get()),
                                  Engine::Ref<Korrin::Architecture::MVP::Presenter>(view->_carResults[1].Get())};
     Layout::Label("RewardsTitle", panel, -600, -70, 300, 44, "Rewards", Style::HeadingSize, Style::DimText, Engine::TextAlignment::Left);
-    auto* rewards = Layout::Box("Rewards", panel, 150, -70, 1200, 60);
-    auto* row = rewards->AddComponent<Engine::HorizontalLayoutGroup>();
-    row->Spacing = Style::Gap;
-    row->ChildForceExpandWidth = false;
+    auto* rewards = Layout::ItemList("Rewards", panel, 0, -90, 900, 120, 120, Engine::ChildAlignment::MiddleLeft);
     view->_rewardsList = rewards;
-    view->_makeReward = [](GameObject& parent, const std::string& amount, const std::string& item) {
-        constexpr float w = 360, h = 56;
-        auto* chip = Layout::Panel("Reward", &parent, 0, 0, w, h, Style::Raised);
-        auto* element = chip->AddComponent<Engine::LayoutElement>();
-        element->PreferredWidth = w;
-        element->PreferredHeight = h;
-        Layout::Number("Amount", chip, -115, 0, 110, h, amount, Style::HeadingSize, Style::Currency)->Style.Alignment =
-            Engine::TextAlignment::Right;
-        Layout::Label("Item", chip, 60, 0, 220, h, item, Style::SmallSize, Style::Text, Engine::TextAlignment::Left);
-    };
+    window->_nestedPresenters.emplace_back(rewards);
+    view->_nestedViews.emplace_back(rewards->GetGameObject()->GetComponent<Korrin::RPG::UI::ItemListView>());
 
     // The next race: its button with title and count, and the race it leads to.
     auto* next = Layout::Button("NextRaceButton", panel, 500, -380, 420, 110, "", Layout::ButtonKind::Main);
@@ -100,12 +94,14 @@ T* Common(GameObject*& panel, const char* name, GameObject& pool, UI::GameResult
     cardView->_title = Layout::Label("RaceTitle", card, -50, 28, 420, 50, "", Style::HeadingSize, Style::Text, Engine::TextAlignment::Left);
     cardView->_title->Style.Bold = true;
     cardView->_length = RaceCardWidgets::Length(card, 180, 28, 160, 40, Style::SmallSize, Engine::TextAlignment::Right);
-    cardView->_opponent = Layout::Label("Opponent", card, -50, -28, 420, 40, "", Style::SmallSize, Style::DimText, Engine::TextAlignment::Left);
+    cardView->_opponent = RaceCardWidgets::OpponentLine(card, -50, -28, 420, 40, Style::SmallSize, Engine::TextAlignment::Left);
     cardView->_difficulty = RaceCardWidgets::Difficulty(card, 180, -28, 160, 40, Style::SmallSize, Engine::TextAlignment::Right);
     auto* cardPresenter = card->AddComponent<UI::RacePresenter>();
     cardPresenter->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(cardView->_length.Get()),
                                         Engine::Ref<Korrin::Architecture::MVP::Presenter>(cardView->_difficulty.Get())};
-    cardView->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(cardView->_length->GetGameObject()->GetComponent<UI::RaceLengthView>())};
+    cardPresenter->_nestedPresenters.emplace_back(cardView->_opponent.Get());
+    cardView->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(cardView->_length->GetGameObject()->GetComponent<UI::RaceLengthView>()),
+                              Engine::Ref<Korrin::Architecture::MVP::View>(cardView->_opponent->GetGameObject()->GetComponent<UI::CarDataView>())};
     window->_nestedPresenters.emplace_back(cardPresenter);
     view->_racePresenter = cardPresenter;
     Layout::OnClick(next, window, &T::NextRace);

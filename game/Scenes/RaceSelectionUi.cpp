@@ -1,5 +1,6 @@
 #include "game/Scenes/RaceSelectionUi.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -19,10 +20,15 @@
 #include "game/Races/TournamentRaceProvider.h"
 #include "framework/UI/CloseAction.h"
 #include "game/Scenes/LayoutKit.h"
+#include "game/UI/Races/CampaignView.h"
+#include "game/UI/Races/DuelView.h"
 #include "game/UI/Races/OnlineView.h"
+#include "game/UI/Races/TournamentView.h"
 #include "game/UI/Races/OnlineWindowPresenter.h"
 #include "game/UI/Races/RaceCategoryPresenter.h"
 #include "game/UI/Races/RaceCategoryView.h"
+#include "game/UI/Races/RaceCollectionPresenter.h"
+#include "game/UI/Races/RaceCollectionView.h"
 #include "game/UI/Races/RacePresenter.h"
 #include "game/UI/Races/RaceSectionPresenter.h"
 #include "game/UI/Races/RaceSectionView.h"
@@ -32,9 +38,11 @@
 #include "game/UI/Races/SelectRacePresenter.h"
 #include "game/UI/Races/SelectRaceView.h"
 #include "game/UI/Races/RaceLeaderboardEntryListView.h"
+#include "game/Scenes/ItemListLayout.h"
 #include "game/Scenes/LeaderboardLayout.h"
 #include "game/Scenes/RaceCardWidgets.h"
 #include "game/Scenes/CarWidgetsLayout.h"
+#include "game/UI/CarDataView.h"
 #include "game/UI/CarTierView.h"
 #include "game/UI/Races/CarRequirementView.h"
 #include "game/UI/Races/RaceLengthView.h"
@@ -61,7 +69,7 @@ void CloseButton(GameObject* window, float w, float h)
     Layout::CloseButton(window, w / 2 - 130, h / 2 - 60, action);
 }
 
-// The card's presenter, with its difficulty and length widgets nested so they start with it.
+// The card's presenter, with its difficulty, length, opponent and rewards widgets nested so they start with it.
 UI::RacePresenter* WithWidgets(GameObject* card, UI::RaceView* view)
 {
     auto* presenter = card->AddComponent<UI::RacePresenter>();
@@ -71,31 +79,54 @@ UI::RacePresenter* WithWidgets(GameObject* card, UI::RaceView* view)
         presenter->_nestedPresenters.emplace_back(length);
         view->_nestedViews.emplace_back(length->GetGameObject()->GetComponent<UI::RaceLengthView>());
     }
+    if (auto* opponent = view->_opponent.Get()) {
+        presenter->_nestedPresenters.emplace_back(opponent);
+        view->_nestedViews.emplace_back(opponent->GetGameObject()->GetComponent<UI::CarDataView>());
+    }
+    if (auto* rewards = view->_rewardsList.Get()) presenter->_nestedPresenters.emplace_back(rewards);
     return presenter;
 }
 
-// The race card's texts inside parent, laid out for a card of width w; the card's presenter.
+// A cost line ("Fuel -1") of a card.
+GameObject* Cost(const char* name, const char* text, GameObject* card, float x, float y, float w, float size,
+                 Engine::Ref<Engine::TextLabel>& value)
+{
+    auto* cost = Box(name, card, x, y, w, 44);
+    Label("Icon", cost, -40, 0, 120, 44, text, size, Style::DimText, TextAlignment::Right);
+    value = Label("Value", cost, 80, 0, 100, 44, "", size, Style::Currency, TextAlignment::Left);
+    return cost;
+}
+
+// The race card's widgets inside card, whose size is set, for a card of width w: the title on
+// top; on the large card the opponent's car card on the left, difficulty, length, costs and
+// rewards on the right; on a section card the opponent's card under the title, then the rest.
 UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
 {
     auto* view = card->AddComponent<UI::RaceView>();
-    const float title = large ? 48 : 34;
-    const float text = large ? 34 : 26;
-    const float top = card->GetComponent<Engine::RectTransform>()->SizeDelta.y / 2;
-    view->_title = Label("RaceTitle", card, 0, top - 40, w - 40, 56, "", title);
+    const float h = card->GetComponent<Engine::RectTransform>()->SizeDelta.y;
+    const float top = h / 2;
+    const float text = large ? 32 : 26;
+    view->_title = Label("RaceTitle", card, 0, top - 40, w - 40, 56, "", large ? 48 : 34);
     view->_title->Style.Bold = true;
-    view->_opponent = Label("Opponent", card, 0, top - (large ? 110 : 90), w - 40, 44, "", text, Style::DimText);
-    // Difficulty and race length share a line.
-    view->_difficulty = RaceCardWidgets::Difficulty(card, -w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, text);
-    view->_length = RaceCardWidgets::Length(card, w / 4, top - (large ? 160 : 130), w / 2 - 30, 40, text);
-    auto* fuel = Box("Fuel", card, -w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
-    Label("Icon", fuel, -40, 0, 120, 44, "Fuel", text, Style::DimText, TextAlignment::Right);
-    view->_fuelConsumptionParent = fuel;
-    view->_fuelConsumptionValue = Label("Value", fuel, 80, 0, 100, 44, "", text, Style::Currency, TextAlignment::Left);
-    auto* tickets = Box("Tickets", card, w / 4, top - (large ? 215 : 172), w / 2 - 30, 44);
-    Label("Icon", tickets, -40, 0, 140, 44, "Tickets", text, Style::DimText, TextAlignment::Right);
-    view->_onlineTicketConsumptionParent = tickets;
-    view->_onlineTicketConsumptionValue = Label("Value", tickets, 80, 0, 100, 44, "", text, Style::Currency, TextAlignment::Left);
-    if (large) view->_rewards = Label("Rewards", card, 0, top - 270, w - 40, 44, "", text, Style::Claimable);
+    if (large) {
+        // The car card in the middle of what the title leaves, low enough for its texts to fit beside the picture.
+        const float car = std::min(h - 100, 170.0f);
+        view->_opponent = RaceCardWidgets::OpponentCard(card, -w / 4, -30, w / 2 - 30, car);
+        const float x = w / 4, column = w / 2 - 30;
+        view->_difficulty = RaceCardWidgets::Difficulty(card, x - column / 4, top - 100, column / 2, 40, text);
+        view->_length = RaceCardWidgets::Length(card, x + column / 4, top - 100, column / 2, 40, text);
+        view->_fuelConsumptionParent = Cost("Fuel", "Fuel", card, x - column / 4, top - 150, column / 2, text, view->_fuelConsumptionValue);
+        view->_onlineTicketConsumptionParent =
+            Cost("Tickets", "Tickets", card, x + column / 4, top - 150, column / 2, text, view->_onlineTicketConsumptionValue);
+        view->_rewardsList = Layout::ItemList("Rewards", card, x, top - 245, column, 120, 110);
+    } else {
+        view->_opponent = RaceCardWidgets::OpponentCard(card, 0, top - 140, w - 40, 120);
+        view->_difficulty = RaceCardWidgets::Difficulty(card, -w / 4, top - 235, w / 2 - 30, 40, text);
+        view->_length = RaceCardWidgets::Length(card, w / 4, top - 235, w / 2 - 30, 40, text);
+        view->_fuelConsumptionParent = Cost("Fuel", "Fuel", card, -w / 4, top - 275, w / 2 - 30, text, view->_fuelConsumptionValue);
+        view->_onlineTicketConsumptionParent =
+            Cost("Tickets", "Tickets", card, w / 4, top - 275, w / 2 - 30, text, view->_onlineTicketConsumptionValue);
+    }
     return WithWidgets(card, view);
 }
 
@@ -110,21 +141,19 @@ UI::RaceSectionPresenter* SectionCard(GameObject& parent)
     element->PreferredHeight = h;
     card->AddComponent<Engine::Button>()->TargetGraphic = Layout::Rounded(card, Style::Raised);
     auto* view = card->AddComponent<UI::RaceSectionView>();
-    auto* stripe = Box("Stripe", card, 0, h / 2 - 8, w, 16)->AddComponent<Engine::Image>();
-    stripe->RaycastTarget = false;
-    view->_color = stripe;
-    view->_title = Label("Section", card, 0, h / 2 - 70, w - 40, 70, "", Style::TitleSize);
-    view->_title->Style.Bold = true;
-    auto* race = Box("CurrentRace", card, 0, 20, w, 260);
+    auto* header = RaceCardWidgets::Collection(card, 0, h / 2 - 60, w, 120, Style::HeadingSize);
+    view->_raceCollection = header;
+    auto* race = Box("CurrentRace", card, 0, 0, w, 300);
     auto* racePresenter = RaceCard(race, w, false);
     view->_racePresenter = racePresenter;
-    card->GetComponent<UI::RaceSectionView>()->_nestedViews = {race->GetComponent<UI::RaceView>()};
+    card->GetComponent<UI::RaceSectionView>()->_nestedViews = {race->GetComponent<UI::RaceView>(),
+                                                               header->GetGameObject()->GetComponent<UI::RaceCollectionView>()};
     view->_progress = Label("Progress", card, 0, -h / 2 + 110, w - 40, 44, "", 32, Style::DimText);
     auto* tickets = Box("TicketMarker", card, 0, -h / 2 + 60, w - 40, 44);
     Label("Text", tickets, 0, 0, w - 40, 44, "Costs online tickets", 28, Style::Currency);
     view->_onlineTickets = tickets;
     auto* presenter = card->AddComponent<UI::RaceSectionPresenter>();
-    presenter->_nestedPresenters = {racePresenter};
+    presenter->_nestedPresenters = {racePresenter, header};
     return presenter;
 }
 
@@ -140,7 +169,7 @@ UI::RacePresenter* RaceRow(GameObject& parent)
     auto* view = row->AddComponent<UI::RaceView>();
     view->_title = Label("RaceTitle", row, -150, 30, 300, 50, "", 36, Style::Text, TextAlignment::Left);
     view->_title->Style.Bold = true;
-    view->_opponent = Label("Opponent", row, -110, -25, 380, 40, "", 26, Style::DimText, TextAlignment::Left);
+    view->_opponent = RaceCardWidgets::OpponentLine(row, -110, -25, 380, 40, 26, TextAlignment::Left);
     view->_length = RaceCardWidgets::Length(row, 75, 30, 130, 40, 26, TextAlignment::Left);
     view->_difficulty = RaceCardWidgets::Difficulty(row, 210, 30, 180, 40, 28, TextAlignment::Right);
     auto* fuel = Box("Fuel", row, 210, -25, 180, 40);
@@ -190,12 +219,16 @@ UI::RegulationRacePresenter* QuickRaces(GameObject* window, float w, float h, co
 }
 
 template <class Presenter, class View>
-Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string& title, Korrin::Core::LoadScene* loadGameScene)
+Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string& title, Korrin::Core::LoadScene* loadGameScene,
+                          float cardY = 120, float cardHeight = 360)
 {
     constexpr float w = 1760, h = 1000;
     auto* window = Layout::WindowPanel(name, pool, w, h, title);
     auto* view = window->AddComponent<View>();
-    view->_title = window->Find("Title")->template GetComponent<Engine::TextLabel>();
+    // The collection's header stands in for the window's own title.
+    window->Find("Title")->SetActive(false);
+    auto* header = RaceCardWidgets::Collection(window, -120, h / 2 - Style::Padding - 50, 1480, 100, Style::TitleSize);
+    view->_racesCollection = header;
     // A long tournament scrolls: the rows sit in a content column that grows with them.
     auto* scrollArea = Box("RacesScroll", window, -w / 2 + 380, -50, 660, h - 200);
     auto* scroll = scrollArea->AddComponent<Engine::ScrollView>();
@@ -215,11 +248,11 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     view->_racesList = list;
     view->_makeRow = [](GameObject& parent) { return RaceRow(parent); };
 
-    auto* large = Box("RaceCard", window, 380, 90, 900, 480);
+    auto* large = Box("RaceCard", window, 380, cardY, 900, cardHeight);
     Layout::Rounded(large, Style::Raised);
     auto* card = RaceCard(large, 900, true);
     view->_racesPresenter = card;
-    view->_nestedViews = {large->template GetComponent<UI::RaceView>()};
+    view->_nestedViews = {large->template GetComponent<UI::RaceView>(), header->GetGameObject()->template GetComponent<UI::RaceCollectionView>()};
 
     // Panel 0: the requirement is met and the race button shows; panel 1: what the car lacks.
     auto* ready = Box("Ready", window, 380, -290, 900, 150);
@@ -244,7 +277,7 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     view->_panelStates = {ready, missing};
 
     auto* presenter = window->template AddComponent<Presenter>();
-    presenter->_nestedPresenters = {card, tier, requiredPresenter};
+    presenter->_nestedPresenters = {card, tier, requiredPresenter, header};
     presenter->_loadGameScene = loadGameScene;
     race->OnClick.Subscribe([p = Engine::Ref<Presenter>(presenter)] {
         if (auto* window = p.Get()) window->Race();
@@ -257,10 +290,10 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
 UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScene* loadGameScene,
                                        const std::shared_ptr<const Cars::ICarCatalog>& cars)
 {
-    auto* presenter = CategoryWindow<UI::OnlineWindowPresenter, UI::OnlineView>(pool, "OnlineWindow", "Online", loadGameScene);
+    // The large card is shorter here: the leaderboard sits under it.
+    auto* presenter = CategoryWindow<UI::OnlineWindowPresenter, UI::OnlineView>(pool, "OnlineWindow", "Online", loadGameScene, 215, 310);
     auto* window = presenter->GetGameObject();
     auto* view = window->GetComponent<UI::OnlineView>();
-    // The large card is shorter here: the leaderboard sits under it.
     auto* board = Box("Leaderboard", window, 380, -75, 900, 260);
     Layout::Rounded(board, Style::Sunken);
     // Fifty rows scroll; the player's own is scrolled to.
@@ -289,9 +322,6 @@ UI::OnlineWindowPresenter* OnlineWindow(GameObject& pool, Korrin::Core::LoadScen
     presenter->_nestedPresenters.emplace_back(countdown);
     view->_leaderboardLoading = Label("Loading", board, 0, -30, 400, 50, "Loading...", 32, Style::DimText)->GetGameObject();
     view->_leaderboardLoading->SetActive(false);
-    auto* card = window->Find("RaceCard");
-    card->GetComponent<Engine::RectTransform>()->AnchoredPosition = {380, 230};
-    card->GetComponent<Engine::RectTransform>()->SizeDelta = {900, 320};
     return presenter;
 }
 
@@ -339,9 +369,9 @@ RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shar
     Layout::FinishWindow(window, presenter);
     windows.Selection = presenter;
 
-    CategoryWindow<UI::CampaignPresenter, UI::RaceCategoryView>(pool, "CampaignWindow", "Campaign", loadGameScene);
-    windows.Tournament = CategoryWindow<UI::TournamentPresenter, UI::RaceCategoryView>(pool, "TournamentWindow", "Tournament", loadGameScene);
-    CategoryWindow<UI::DuelWindowPresenter, UI::RaceCategoryView>(pool, "DuelWindow", "Duel", loadGameScene);
+    CategoryWindow<UI::CampaignPresenter, UI::CampaignView>(pool, "CampaignWindow", "Campaign", loadGameScene);
+    windows.Tournament = CategoryWindow<UI::TournamentPresenter, UI::TournamentView>(pool, "TournamentWindow", "Tournament", loadGameScene);
+    CategoryWindow<UI::DuelWindowPresenter, UI::DuelView>(pool, "DuelWindow", "Duel", loadGameScene);
     auto cars = Korrin::Architecture::AppServiceLocator::Instance().Get<ZorvaneDatabase>(Korrin::Architecture::ServiceLocatorScope::Application);
     OnlineWindow(pool, loadGameScene, cars);
     return windows;

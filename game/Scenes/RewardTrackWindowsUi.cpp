@@ -12,16 +12,10 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
-#include "framework/RPG/UI/ItemEntityPresenter.h"
-#include "framework/RPG/UI/ItemEntityView.h"
-#include "framework/RPG/UI/ItemListItemPresenter.h"
-#include "framework/RPG/UI/ItemListView.h"
-#include "framework/RPG/UI/ItemPresenter.h"
-#include "framework/RPG/UI/ItemView.h"
+#include "framework/RPG/UI/ItemListPresenter.h"
 #include "framework/UI/CloseAction.h"
 #include "framework/UI/ListItemView.h"
+#include "game/Scenes/ItemListLayout.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/ShopWindowsUi.h"
 #include "game/UI/RewardTracks/DailyLoginView.h"
@@ -137,44 +131,8 @@ std::vector<Engine::Ref<Korrin::Architecture::MVP::Presenter>> BuildSlotContent(
     view._carPackPresenter = card;
 
     // Else the items: one tile each, its icon over its amount, a strip in its rarity's colour.
-    auto* listObject = Box("Items", slot, x, y, w, h);
-    auto* content = Box("Content", listObject, 0, 0, w, h);
-    auto* row = content->AddComponent<Engine::HorizontalLayoutGroup>();
-    row->Spacing = Style::Gap;
-    row->ChildControlWidth = row->ChildControlHeight = false;
-    row->ChildForceExpandWidth = row->ChildForceExpandHeight = false;
-    row->Alignment = Engine::ChildAlignment::MiddleCenter;
-    auto* tile = Box("ItemTemplate", listObject, 0, 0, ItemTileWidth, h);
-    auto* element = tile->AddComponent<Engine::LayoutElement>();
-    element->PreferredWidth = ItemTileWidth;
-    element->PreferredHeight = h;
-    tile->AddComponent<Korrin::UI::ListItemView>();
-    auto* itemObject = Layout::Filled("Item", tile);
-    auto* itemView = itemObject->AddComponent<Korrin::RPG::UI::ItemView>();
-    const float icon = std::min(ItemTileWidth - 8, h - 40);
-    auto* entity = Box("Entity", itemObject, 0, h / 2 - 4 - icon / 2, icon, icon);
-    auto* entityView = entity->AddComponent<Korrin::RPG::UI::ItemEntityView>();
-    auto* image = Layout::Filled("Icon", entity)->AddComponent<Engine::Image>();
-    image->PreserveAspect = true;
-    image->RaycastTarget = false;
-    entityView->_image = image;
-    auto* entityPresenter = entity->AddComponent<Korrin::RPG::UI::ItemEntityPresenter>();
-    itemView->_itemEntityPresenter = entityPresenter;
-    itemView->_amount = Layout::Number("Amount", itemObject, 0, -h / 2 + 18, ItemTileWidth, 30, "", Style::SmallSize, Style::Currency);
-    auto* rarity = Box("Rarity", itemObject, 0, -h / 2 + 2, ItemTileWidth - 24, 4);
-    itemView->_rarity = Layout::Rounded(rarity, Style::Sunken);
-    itemView->_rarity->RaycastTarget = false;
-    auto* item = itemObject->AddComponent<Korrin::RPG::UI::ItemPresenter>();
-    item->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(entityPresenter)};
-    auto* tileRow = tile->AddComponent<Korrin::RPG::UI::ItemListItemPresenter>();
-    tileRow->_itemPresenter = item;
-    tileRow->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(item)};
-    tile->SetActive(false);
-    auto* listView = listObject->AddComponent<Korrin::RPG::UI::ItemListView>();
-    listView->_itemTemplate = tileRow;
-    listView->_itemsParent = content;
-    auto* list = listObject->AddComponent<Korrin::RPG::UI::ItemListPresenter>();
-    list->_interactions = Korrin::UI::Interations::None;
+    auto* list = Layout::ItemList("Items", slot, x, y, w, h, ItemTileWidth);
+    auto* listObject = list->GetGameObject();
     listObject->SetActive(false);
     view._itemListPresenter = list;
     return {Engine::Ref<Korrin::Architecture::MVP::Presenter>(list), Engine::Ref<Korrin::Architecture::MVP::Presenter>(card)};

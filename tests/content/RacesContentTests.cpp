@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
+#include "framework/Core/ContentFiles.h"
 #include "framework/RPG/ItemsGameDatabase.h"
 #include "framework/RPG/RPGGameDatabase.h"
 #include "framework/Worlds/WorldsGameDatabase.h"
@@ -95,6 +97,15 @@ TEST_F(RacesContent, EverySectionHasItsCollections)
     // Frozen: saves count progress against these collections' counters.
     EXPECT_EQ(races->FindCollection(1), races->Campaign);
     EXPECT_EQ(races->Campaign->CounterRPGAttribute->ID(), 77);
+}
+
+TEST_F(RacesContent, EveryCollectionHasItsHeaderArt)
+{
+    auto exists = [](const std::string& key) { return std::filesystem::exists(Korrin::Core::ContentFiles::Directory() / (key + ".svg")); };
+    for (const auto& collection : races->Collections) {
+        EXPECT_TRUE(exists(collection->TypeIcon)) << collection->Name << ": " << collection->TypeIcon;
+        EXPECT_TRUE(exists(collection->Background)) << collection->Name << ": " << collection->Background;
+    }
 }
 
 TEST_F(RacesContent, TheOnboardingRunsItsOwnFirstRaceThenTheFirstTournamentRace)

@@ -14,16 +14,10 @@ void GameResultView::SetCarGameResult(const CarGameResult& result, int slot)
 void GameResultView::SetRewards(std::shared_ptr<Korrin::UI::ListDataModel<std::shared_ptr<Korrin::RPG::Items::Item>>> rewards)
 {
     _rewardTexts.clear();
-    auto* list = _rewardsList.Get();
-    if (list)
-        for (auto* chip : std::vector<Engine::GameObject*>(list->Children())) Engine::Object::DestroyImmediate(chip);
-    if (!rewards || !rewards->Values()) return;
-    for (const auto& item : *rewards->Values()) {
-        if (!item || !item->ItemEntity()) continue;
-        const std::string amount = Engine::Format("+{0:0}", item->Amount());
-        _rewardTexts.push_back(amount + " " + item->ItemEntity()->Title);
-        if (list && _makeReward) _makeReward(*list, amount, item->ItemEntity()->Title);
-    }
+    if (rewards && rewards->Values())
+        for (const auto& item : *rewards->Values())
+            if (item && item->ItemEntity()) _rewardTexts.push_back(Engine::Format("+{0:0} {1}", item->Amount(), item->ItemEntity()->Title));
+    if (auto* list = _rewardsList.Get()) list->SetItems(std::move(rewards));
 }
 
 void GameResultView::SetNextRace(bool show, bool rematch, int raceNumber, int raceCount, const std::shared_ptr<Races::RaceData>& race)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
+#include "framework/RPG/UI/ItemListPresenter.h"
 #include "framework/UI/CountdownPresenter.h"
 #include "game/UI/GameResult/CarGameResultPresenter.h"
 #include "game/UI/GameResult/IGameResultView.h"
@@ -35,11 +35,7 @@ public:
 
     // Set by the scene builder.
     std::vector<Engine::Ref<CarGameResultPresenter>> _carResults;
-    // One chip per reward under _rewardsList, made by the scene's layout with the amount
-    // ("+500") and the item's title.
-    using RewardFactory = std::function<void(Engine::GameObject& parent, const std::string& amount, const std::string& item)>;
-    Engine::Ref<Engine::GameObject> _rewardsList;
-    RewardFactory _makeReward;
+    Engine::Ref<Korrin::RPG::UI::ItemListPresenter> _rewardsList;
     Engine::Ref<Engine::Button> _nextRace;
     Engine::Ref<Engine::TextLabel> _nextRaceTitle;
     Engine::Ref<Engine::TextLabel> _nextRaceDescription;

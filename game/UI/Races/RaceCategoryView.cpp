@@ -1,6 +1,7 @@
 #include "game/UI/Races/RaceCategoryView.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "game/Cars/CarEntity.h"
 
@@ -33,9 +34,7 @@ void RaceCategoryView::MarkSelected()
 
 void RaceCategoryView::SetRaceCollection(const std::shared_ptr<Races::RaceCollectionData>& collection)
 {
-    if (!collection) return;
-    if (auto* title = _title.Get()) title->Text = collection->Title;
-    if (auto* color = _color.Get()) color->Color = collection->Color;
+    if (auto* header = _racesCollection.Get()) header->SetData(collection);
 }
 
 void RaceCategoryView::SetPanelState(int state)

@@ -6,12 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScopedSubscription.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/CarTierPresenter.h"
 #include "game/UI/Races/CarRequirementPresenter.h"
 #include "game/UI/Races/IRaceCategoryView.h"
+#include "game/UI/Races/RaceCollectionPresenter.h"
 #include "game/UI/Races/RacePresenter.h"
 #include "game/UI/Races/RaceRows.h"
 
@@ -32,10 +31,9 @@ public:
     const std::vector<Engine::Ref<RacePresenter>>& Rows() const { return _rows.Rows(); }
 
     // Set by the scene builder; each may be missing.
-    Engine::Ref<Engine::TextLabel> _title;
-    Engine::Ref<Engine::Image> _color;
     Engine::Ref<Engine::GameObject> _racesList;
     RowFactory _makeRow;
+    Engine::Ref<RaceCollectionPresenter> _racesCollection;
     Engine::Ref<RacePresenter> _racesPresenter;
     std::vector<Engine::Ref<Engine::GameObject>> _panelStates;
     Engine::Ref<CarTierPresenter> _requiredCarTier;

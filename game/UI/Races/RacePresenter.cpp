@@ -33,7 +33,7 @@ void RacePresenter::SetData(const std::shared_ptr<Races::RaceData>& race)
     // The session's opponent for the same seed, so the card shows the car that will race.
     Races::RaceSession session(race, nullptr, Races::RaceSession::GetSeed(*race), 0, nullptr);
     view->SetOpponent(session.AICar, &race->OpponentAI);
-    view->SetRewards(session.Rewards);
+    view->SetRewards(std::make_shared<Korrin::UI::ListDataModel<std::shared_ptr<Korrin::RPG::Items::Item>>>(session.Rewards));
 }
 
 } // namespace DragRacing::UI

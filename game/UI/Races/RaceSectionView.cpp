@@ -6,9 +6,7 @@ namespace DragRacing::UI {
 
 void RaceSectionView::SetRaceCollection(const std::shared_ptr<Races::RaceCollectionData>& collection)
 {
-    if (!collection) return;
-    if (auto* title = _title.Get()) title->Text = collection->Title;
-    if (auto* color = _color.Get()) color->Color = collection->Color;
+    if (auto* header = _raceCollection.Get()) header->SetData(collection);
 }
 
 void RaceSectionView::SetRace(const std::shared_ptr<Races::RaceData>& race)

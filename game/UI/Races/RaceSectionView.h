@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/Races/IRaceSectionView.h"
+#include "game/UI/Races/RaceCollectionPresenter.h"
 #include "game/UI/Races/RacePresenter.h"
 
 namespace DragRacing::UI {
@@ -19,8 +19,7 @@ public:
     void SetShowOnlineTickets(bool show) override;
 
     // Set by the scene builder.
-    Engine::Ref<Engine::TextLabel> _title;
-    Engine::Ref<Engine::Image> _color;
+    Engine::Ref<RaceCollectionPresenter> _raceCollection;
     Engine::Ref<RacePresenter> _racePresenter;
     Engine::Ref<Engine::TextLabel> _progress;
     Engine::Ref<Engine::GameObject> _onlineTickets;

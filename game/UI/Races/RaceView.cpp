@@ -1,8 +1,5 @@
 #include "game/UI/Races/RaceView.h"
 
-#include "engine/core/Format.h"
-#include "framework/RPG/ItemEntity.h"
-#include "game/Cars/CarEntity.h"
 #include "game/UI/Races/RaceCardText.h"
 
 namespace DragRacing::UI {
@@ -27,8 +24,7 @@ void RaceView::SetTitle(const std::string& text) { SetText(_title, text); }
 void RaceView::SetOpponent(const std::shared_ptr<Cars::CarData>& car, const OpponentAIData* ai)
 {
     if (auto* difficulty = _difficulty.Get()) difficulty->SetOpponent(car, ai);
-    if (car && car->CarEntity) SetText(_opponent, Engine::Format("vs {0}  PI {1}", car->CarEntity->Title, car->PowerIndex()));
-    else SetText(_opponent, "");
+    if (auto* opponent = _opponent.Get()) opponent->SetData(car);
 }
 
 void RaceView::SetFuelConsumption(std::int32_t fuel) { SetCost(_fuelConsumptionParent, _fuelConsumptionValue, fuel); }
@@ -38,15 +34,12 @@ void RaceView::SetOnlineTicketConsumption(std::int32_t tickets)
     SetCost(_onlineTicketConsumptionParent, _onlineTicketConsumptionValue, tickets);
 }
 
-void RaceView::SetRewards(const std::vector<std::shared_ptr<Korrin::RPG::Items::Item>>& rewards)
+void RaceView::SetRewards(std::shared_ptr<Korrin::UI::ListDataModel<std::shared_ptr<Korrin::RPG::Items::Item>>> rewards)
 {
-    std::string text;
-    for (const auto& reward : rewards) {
-        if (!reward || !reward->ItemEntity()) continue;
-        if (!text.empty()) text += "   ";
-        text += Engine::Format("+{0} {1}", static_cast<std::int64_t>(reward->Amount()), reward->ItemEntity()->Title);
-    }
-    SetText(_rewards, text);
+    auto* list = _rewardsList.Get();
+    if (!list) return;
+    list->ShowView();
+    list->SetItems(std::move(rewards));
 }
 
 void RaceView::SetLength(Users::RaceLength length)

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
+#include "framework/RPG/UI/ItemListPresenter.h"
+#include "game/UI/CarDataPresenter.h"
 #include "game/UI/Races/IRaceView.h"
 #include "game/UI/Races/RaceDifficultyPresenter.h"
 #include "game/UI/Races/RaceLengthPresenter.h"
@@ -17,7 +19,7 @@ public:
     void SetOpponent(const std::shared_ptr<Cars::CarData>& car, const OpponentAIData* ai) override;
     void SetFuelConsumption(std::int32_t fuel) override;
     void SetOnlineTicketConsumption(std::int32_t tickets) override;
-    void SetRewards(const std::vector<std::shared_ptr<Korrin::RPG::Items::Item>>& rewards) override;
+    void SetRewards(std::shared_ptr<Korrin::UI::ListDataModel<std::shared_ptr<Korrin::RPG::Items::Item>>> rewards) override;
     void SetLength(Users::RaceLength length) override;
     void SetShowDifficulty(bool show) override;
 
@@ -25,13 +27,13 @@ public:
 
     // Set by the scene builder.
     Engine::Ref<Engine::TextLabel> _title;
-    Engine::Ref<Engine::TextLabel> _opponent;
+    Engine::Ref<CarDataPresenter> _opponent;
     Engine::Ref<RaceDifficultyPresenter> _difficulty;
     Engine::Ref<Engine::GameObject> _fuelConsumptionParent;
     Engine::Ref<Engine::TextLabel> _fuelConsumptionValue;
     Engine::Ref<Engine::GameObject> _onlineTicketConsumptionParent;
     Engine::Ref<Engine::TextLabel> _onlineTicketConsumptionValue;
-    Engine::Ref<Engine::TextLabel> _rewards;
+    Engine::Ref<Korrin::RPG::UI::ItemListPresenter> _rewardsList;
     Engine::Ref<RaceLengthPresenter> _length;
 
 protected:

@@ -14,7 +14,10 @@
 #include "engine/io/PreferencesStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/RPG/ItemEntity.h"
+#include "framework/RPG/UI/ItemView.h"
 #include "framework/RPG/AccountActor.h"
 #include "framework/RPG/InventoryComponent.h"
 #include "framework/RPG/RPGTagsComponent.h"
@@ -172,10 +175,23 @@ TEST_F(RaceFinish, ALossInFirstGearPaysFiveHundredCoinsAndOffersTheRematch)
     EXPECT_EQ(Text("NextRaceButton/Title"), "Rematch");
     EXPECT_EQ(Text("NextRaceButton/NextRaceCard/RaceTitle"), session->RaceData->Title);
     EXPECT_EQ(Result()->GetGameObject()->GetComponent<UI::GameResultView>()->RewardTexts(), std::vector<std::string>{"+500 Coins"});
-    EXPECT_EQ(Text("Rewards/Reward/Amount"), "+500");
-    EXPECT_EQ(Text("Rewards/Reward/Item"), "Coins");
+    // The rewards list: one tile, the coins' icon over the amount.
+    auto* rewards = Result()->GetGameObject()->GetComponent<UI::GameResultView>()->_rewardsList.Get();
+    ASSERT_TRUE(rewards && rewards->DataModel());
+    ASSERT_EQ(rewards->DataModel()->Items.size(), 1u);
+    EXPECT_EQ(rewards->DataModel()->Items[0]->Data->Amount(), 500);
+    const auto tiles = Result()->GetGameObject()->Find("Rewards/Content")->Children();
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0]->Find("Item/Amount")->GetComponent<Engine::TextLabel>()->Text,
+              Korrin::RPG::UI::ItemView::FormatAmount(rewards->DataModel()->Items[0]->Data->ItemEntity()->AmountFormat, 500));
+    EXPECT_TRUE(tiles[0]->Find("Item/Entity/Icon")->GetComponent<Engine::Image>()->Sprite);
     EXPECT_FALSE(Result()->_upgradesButton->GetGameObject()->ActiveSelf());  // not the onboarding's first race
     ASSERT_TRUE(frames.SaveScreenshot("race_result_window.png"));
+    // No rewards model empties the list.
+    auto* resultView = Result()->GetGameObject()->GetComponent<UI::GameResultView>();
+    resultView->SetRewards(nullptr);
+    EXPECT_TRUE(resultView->RewardTexts().empty());
+    EXPECT_TRUE(Result()->GetGameObject()->Find("Rewards/Content")->Children().empty());
 
     // The back key does not leave the result; the menu button does.
     ui.Back();

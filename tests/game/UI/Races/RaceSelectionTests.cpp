@@ -19,11 +19,16 @@
 #include "game/UI/Races/RaceDifficultyView.h"
 #include "game/UI/Races/CarRequirementView.h"
 #include "game/Cars/CarPackData.h"
+#include "game/Cars/CarEntity.h"
+#include "game/UI/CarDataView.h"
 #include "game/UI/Races/RaceLengthView.h"
 #include "game/UI/Races/OnlineWindowPresenter.h"
 #include "game/UI/Races/RaceCardText.h"
 #include "game/UI/Races/RaceCategoryPresenter.h"
 #include "game/UI/Races/RaceCategoryView.h"
+#include "game/UI/Races/RaceCollectionPresenter.h"
+#include "game/UI/Races/RaceCollectionView.h"
+#include "game/UI/Races/RaceSectionView.h"
 #include "game/UI/Races/RacePresenter.h"
 #include "game/UI/Races/RaceView.h"
 #include "game/UI/Races/RegulationRaceView.h"
@@ -200,6 +205,52 @@ TEST_F(RaceSelection, SectionsFollowTheCampaignCounterAndTheTrophyRoad)
               RaceCardText::Progress(1.0f / static_cast<float>(races->Campaign->Races.size())));
 }
 
+// Each collection header shows its collection: title, section icon, banner and every colour image.
+TEST_F(RaceSelection, HeadersShowTheCollectionsTitleIconBannerAndColour)
+{
+    auto expectHeader = [](const UI::RaceCollectionView& header, const Races::RaceCollectionData& collection) {
+        SCOPED_TRACE(collection.Name);
+        EXPECT_EQ(header._title->Text, collection.Title);
+        ASSERT_TRUE(header._type->Sprite);
+        EXPECT_TRUE(header._type->Enabled());
+        EXPECT_EQ(header._type->Sprite->Name, collection.TypeIcon);
+        ASSERT_TRUE(header._background->Sprite);
+        EXPECT_TRUE(header._background->Enabled());
+        EXPECT_EQ(header._background->Sprite->Name, collection.Background);
+        ASSERT_EQ(header._colors.size(), 2u);
+        for (const auto& image : header._colors) EXPECT_EQ(image->Color, collection.Color);
+    };
+    attributes->GetAttributeByEntityID(77)->SetBaseValue(1);
+    attributes->RecalculateAttribute(77);
+    auto* selection = Open<UI::SelectRacePresenter>();
+    const auto& cards = selection->GetGameObject()->GetComponent<UI::SelectRaceView>()->Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    for (const auto& card : cards) {
+        auto* view = card->GetGameObject()->GetComponent<UI::RaceSectionView>();
+        expectHeader(*view->_raceCollection->GetGameObject()->GetComponent<UI::RaceCollectionView>(), *card->SectionData()->RaceCollectionData);
+    }
+    auto* duel = Open<UI::DuelWindowPresenter>();
+    const auto& duels = *races->Duels.at(Cars::CarTier::D);
+    duel->SetData(Section(races->Duels.at(Cars::CarTier::D)));
+    auto* header = duel->GetGameObject()->GetComponent<UI::RaceCategoryView>()->_racesCollection.Get();
+    ASSERT_TRUE(header);
+    auto* headerView = header->GetGameObject()->GetComponent<UI::RaceCollectionView>();
+    expectHeader(*headerView, duels);
+    // A collection without art hides its images; the title and colour still follow.
+    auto bare = std::make_shared<Races::RaceCollectionData>(duels);
+    bare->Title = "Bare";
+    bare->TypeIcon.clear();
+    bare->Background.clear();
+    bare->Color = Engine::Color(0.1f, 0.2f, 0.3f, 1);
+    header->SetData(bare);
+    EXPECT_EQ(headerView->_title->Text, "Bare");
+    EXPECT_FALSE(headerView->_type->Enabled());
+    EXPECT_FALSE(headerView->_background->Enabled());
+    for (const auto& image : headerView->_colors) EXPECT_EQ(image->Color, bare->Color);
+    header->SetData(nullptr); // no collection leaves the header
+    EXPECT_EQ(headerView->_title->Text, "Bare");
+}
+
 TEST_F(RaceSelection, ACardOpensItsCategoryWindowAndCanBeTappedAgain)
 {
     auto* selection = Open<UI::SelectRacePresenter>();
@@ -332,7 +383,38 @@ TEST_F(RaceSelection, ARaceCardShowsTheOpponentTheSessionBuilds)
     EXPECT_EQ(card->_fuelConsumptionValue->Text, RaceCardText::Cost(race->Fuel));
     EXPECT_FALSE(card->_onlineTicketConsumptionParent->ActiveSelf());
     ASSERT_TRUE(campaign->Session()->AICar);
-    EXPECT_NE(card->_opponent->Text.find(std::to_string(campaign->Session()->AICar->PowerIndex())), std::string::npos);
+    // The opponent's car card shows the session's car; the rewards list holds the race's rewards.
+    const auto& opponent = campaign->Session()->AICar;
+    ASSERT_TRUE(card->_opponent->Data());
+    EXPECT_EQ(card->_opponent->Data()->CarEntity, opponent->CarEntity);
+    EXPECT_EQ(card->_opponent->Data()->PowerIndex(), opponent->PowerIndex());
+    auto* opponentView = card->_opponent->GetGameObject()->GetComponent<UI::CarDataView>();
+    EXPECT_EQ(opponentView->_title->Text, opponent->CarEntity->CarPack->Title);
+    EXPECT_EQ(opponentView->_powerIndex->Text, "PI " + std::to_string(opponent->PowerIndex()));
+    EXPECT_EQ(opponentView->Design(), card->_opponent->Data()->GetCurrendDesign());
+    ASSERT_TRUE(card->_rewardsList->DataModel());
+    const auto& rewards = card->_rewardsList->DataModel()->Items;
+    ASSERT_EQ(rewards.size(), race->Rewards.size());
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        EXPECT_EQ(rewards[i]->Data->ItemEntity(), race->Rewards[i].ItemEntity);
+        EXPECT_EQ(rewards[i]->Data->Amount(), race->Rewards[i].Amount);
+    }
+    EXPECT_TRUE(rewards.empty() || !card->_rewardsList->DataModel()->IsSelected(0));
+    EXPECT_TRUE(card->_rewardsList->GetGameObject()->ActiveSelf());
+    // A list row shows the same opponent on one line: "vs", name, tier and power index side by side.
+    const auto& rows = campaign->GetGameObject()->GetComponent<UI::RaceCategoryView>()->Rows();
+    ASSERT_FALSE(rows.empty());
+    auto* line = rows[0]->GetGameObject()->Find("Opponent");
+    ASSERT_TRUE(line);
+    Engine::Canvas::ForceUpdateCanvases();
+    float right = -1e9f;
+    for (const char* part : {"Vs", "CarTitle", "CarTier", "CarPowerIndex"}) {
+        const auto r = line->Find(part)->GetComponent<Engine::RectTransform>()->WorldRect();
+        EXPECT_GT(r.width, 0) << part;
+        EXPECT_GE(r.xMin() + 0.5f, right) << part;
+        right = r.xMax();
+    }
+    EXPECT_EQ(line->Find("CarPowerIndex")->GetComponent<Engine::TextLabel>()->Text, "PI " + std::to_string(opponent->PowerIndex()));
     EXPECT_TRUE(card->_difficulty->GetGameObject()->ActiveSelf());
     // Only the badge of the opponent's difficulty for the selected car shows.
     const int difficulty = RaceCardText::Difficulty(garage->SelectedCar()->PowerIndex(), campaign->Session()->AICar->PowerIndex(), &race->OpponentAI);
