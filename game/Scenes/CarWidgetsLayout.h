@@ -45,6 +45,9 @@ Engine::GameObject* ScrollColumn(Engine::GameObject* area, float spacing, bool h
 UI::Shop::PricePresenter* PriceButton(Engine::GameObject* object);
 // The four parameter bars (power, drag, shift time, weight) with their names beside them.
 UI::CarParameterListPresenter* ParameterList(Engine::GameObject* parent, float x, float y, float w);
+// The same four bars for a card: lower rows, icons without names, no previewed change.
+inline constexpr float CompactParameterListHeight = 4 * 32 + 3 * 2;
+UI::CarParameterListPresenter* CompactParameterList(Engine::GameObject* parent, float x, float y, float w);
 // The tier badge: one drawing per tier, only the car's shows.
 UI::CarTierPresenter* TierBadge(Engine::GameObject* parent, float x, float y, float size);
 

@@ -338,15 +338,13 @@ UI::Shop::CarShopOfferPresenter* CarOfferCard(GameObject* parent, float x, float
 {
     auto* card = Layout::Panel("CarOfferCard", parent, x, y, CardWidth, CardHeight + 120, Style::Raised);
     auto* view = card->AddComponent<CarShopOfferView>();
-    auto* pack = PackCard("Pack", card, 0, 110, CardWidth - 20, CardHeight - 110);
+    auto* pack = PackCard("Pack", card, 0, 170, CardWidth - 20, 340);
     view->_packCard = pack;
-    auto* parameters = Box("Parameters", card, 0, -194, CardWidth - 2 * Style::Padding, 40);
-    for (int i = 0; i < 2; ++i)
-        view->_parameters.emplace_back(Label("Parameter", parameters, (i == 0 ? -1.0f : 1.0f) * (CardWidth / 4 - 12), 0,
-                                             CardWidth / 2 - 2 * Style::Padding, 34, "", Style::SmallSize, Style::DimText));
+    auto* parameters = CarWidgets::CompactParameterList(card, 0, -73, CardWidth - 2 * Style::Padding);
     view->_parametersPresenter = parameters;
+    view->_nestedViews.emplace_back(parameters->GetGameObject()->GetComponent<MvpView>());
     // The expansion packs by name, on the button that opens them.
-    auto* packs = Layout::Button("PacksButton", card, 0, -142, CardWidth - 2 * Style::Padding, 48, "");
+    auto* packs = Layout::Button("PacksButton", card, 0, -191, CardWidth - 2 * Style::Padding, 48, "");
     auto* packsLabel = packs->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>();
     packsLabel->Style.FontSize = Style::SmallSize;
     view->_openPacksButton = packs;
@@ -371,7 +369,7 @@ UI::Shop::CarShopOfferPresenter* CarOfferCard(GameObject* parent, float x, float
             Layout::Button("BuyButton", price->GetGameObject(), 0, -50, CardWidth / 2 - 24, 48, "Buy", Layout::ButtonKind::Main));
     }
     auto* offer = card->AddComponent<CarShopOfferPresenter>();
-    offer->_nestedPresenters = {Engine::Ref<MvpPresenter>(pack)};
+    offer->_nestedPresenters = {Engine::Ref<MvpPresenter>(pack), Engine::Ref<MvpPresenter>(parameters)};
     for (auto& price : view->_prices) offer->_nestedPresenters.emplace_back(price.Get());
     return offer;
 }
@@ -431,9 +429,10 @@ UI::Shop::CarPackPresenter* PackCard(const char* name, GameObject* parent, float
     view->_powerIndex = Layout::Number("PowerIndexValue", power, 0, -14, 140, 44, "", Style::HeadingSize, Style::Currency);
     view->_powerIndexParent = power;
     view->_designPresenter = Layout::CarPicture("Car", card, 0, 0, w - 20, h * 0.4f);
-    auto* parts = Box("Parts", card, 0, 0, w - 20, h * 0.3f);
+    // A little below the middle, clear of the title on a low card.
+    auto* parts = Box("Parts", card, 0, -h * 0.06f, w - 20, h * 0.3f);
     view->_partsParent = parts;
-    auto* layouts = Box("PartsLayouts", card, 0, 0, w - 20, h * 0.3f);
+    auto* layouts = Box("PartsLayouts", card, 0, -h * 0.06f, w - 20, h * 0.3f);
     view->_layoutTemplates = {Engine::Ref<CarPackLayoutPresenter>(PartsLayout("CarPackContentLayout", layouts, w - 20, h * 0.3f))};
     layouts->SetActive(false);
     // Shown with the parts only: a car pack's card shows the car.

@@ -39,6 +39,7 @@
 #include "game/UI/Shop/CarPacksShopView.h"
 #include "game/UI/Shop/CarShopOfferListItemPresenter.h"
 #include "game/UI/Shop/CarShopOfferPresenter.h"
+#include "game/UI/Shop/CarShopOfferView.h"
 #include "game/UI/Shop/PricePresenter.h"
 #include "game/UI/Shop/CarsShopPresenter.h"
 #include "game/UI/Shop/CarsShopSectionPresenter.h"
@@ -371,6 +372,10 @@ TEST_F(ShopWindowTest, ACarCardsPacksButtonOpensTheCarsOfferWithOneOfferPerExpan
         return amounts;
     };
     EXPECT_EQ(shownPrices(card), std::vector<std::string>{"8,000"});
+    // The car's stock figures as parameter bars, one per parameter.
+    auto* bars = card->GetComponent<Shop::CarShopOfferView>()->_parametersPresenter.Get();
+    ASSERT_TRUE(bars && bars->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(bars->GetGameObject()->GetComponent<CarParameterListView>()->RowCount(), 4u);
     // Vento (class C) sells for coins or gems: two prices, each with its button.
     auto classTabs = Testing::FindNamed(ShopView()->_carsShopSection->GetGameObject(), "CategoryTabs")->GetComponentsInChildren<Engine::Button>();
     ASSERT_EQ(classTabs.size(), 3u); // X, C, D
