@@ -21,6 +21,7 @@
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
+#include "game/UI/CarDesignPartDataListItemPresenter.h"
 #include "game/UI/CarDesignPresenter.h"
 #include "game/UI/CarDesignView.h"
 #include "game/UI/CarParameterListItemPresenter.h"
@@ -31,6 +32,9 @@
 #include "game/UI/CarTierPresenter.h"
 #include "game/UI/CarTierView.h"
 #include "game/UI/CurrentCarDataPresenter.h"
+#include "game/UI/PartThumbnailPresenter.h"
+#include "game/UI/PartThumbnailView.h"
+#include "game/Database/ZorvaneDatabase.h"
 
 namespace DragRacing::Scenes::CarWidgets {
 
@@ -225,6 +229,38 @@ UI::Shop::PricePresenter* PriceButton(GameObject* object)
     auto* price = object->AddComponent<UI::Shop::PricePresenter>();
     price->_nestedPresenters = {Engine::Ref<MvpPresenter>(item)};
     return price;
+}
+
+// A part or colour tile: swatch or picture, outline, lock and selection frame.
+UI::CarDesignPartDataListItemPresenter* PartTile(GameObject* parent, float tile, const ZorvaneDatabase* cars)
+{
+    auto* row = Box("PartTile", parent, 0, 0, tile, tile);
+    ListRow(row, tile, tile);
+    auto* view = row->AddComponent<UI::PartThumbnailView>();
+    auto image = [&](const char* name, float size) {
+        auto* i = Box(name, row, 0, 0, size, size)->AddComponent<Engine::Image>();
+        i->PreserveAspect = true;
+        i->RaycastTarget = false;
+        i->SetEnabled(false);
+        return i;
+    };
+    view->_selectedImage = image("Frame", tile - 20);
+    view->_selectedImage->Color = Style::Sunken;
+    view->_selectedImage->SetEnabled(true);
+    view->_graphicsColor = image("Graphics", tile - 28);
+    view->_graphicsOutline = image("Outline", tile - 28);
+    view->_lock = Icon("Lock", row, tile / 2 - 24, -tile / 2 + 24, 40, "lock")->GetGameObject();
+    view->_lock->SetActive(false);
+    auto* thumbnail = row->AddComponent<UI::PartThumbnailPresenter>();
+    if (cars) {
+        thumbnail->_colorPalette = cars->Art.ColorPalette;
+        thumbnail->_neonColorPalette = cars->Art.NeonColorPalette;
+    }
+    auto* item = row->AddComponent<UI::CarDesignPartDataListItemPresenter>();
+    item->_presenter = thumbnail;
+    item->_nestedPresenters = {Engine::Ref<MvpPresenter>(thumbnail)};
+    row->SetActive(false);
+    return item;
 }
 
 namespace {

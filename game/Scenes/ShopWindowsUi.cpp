@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/RPG/UI/ItemEntityPresenter.h"
 #include "framework/RPG/UI/ItemEntityView.h"
 #include "framework/RPG/UI/ItemPresenter.h"
@@ -21,6 +22,9 @@
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
+#include "game/UI/CarDesignPartDataListItemPresenter.h"
+#include "game/UI/CarDesignPartDataListPresenter.h"
+#include "game/UI/CarDesignPartDataListView.h"
 #include "game/UI/CarTierPresenter.h"
 #include "game/UI/CarTierView.h"
 #include "game/UI/Shop/BestShopSectionView.h"
@@ -62,7 +66,7 @@ using namespace UI::Shop;
 
 constexpr float WindowWidth = 1820, WindowHeight = 1020;
 constexpr float SectionWidth = 1760, SectionHeight = 760;
-constexpr float CardWidth = 400, CardHeight = 560;
+constexpr float CardWidth = 400, CardHeight = 560, PartTileSize = 120;
 
 Engine::Image* ArtImage(const char* name, GameObject* parent, float x, float y, float w, float h, const std::string& key)
 {
@@ -305,16 +309,21 @@ void BuildPackDetailWindow(GameObject& pool)
 
     auto* parts = Box("Parts", panel, 200, 120, 700, 300);
     Label("PartsTitle", parts, 0, 120, 700, 44, "In this pack", Style::HeadingSize, Style::Text, Engine::TextAlignment::Left);
-    auto* partList = Box("PartList", parts, 0, -20, 700, 200);
-    auto* colourList = Box("ColorList", parts, 0, -20, 700, 200);
-    for (auto* list : {partList, colourList}) {
-        auto* tiles = PartsLayout(list == partList ? "PartTiles" : "ColorTiles", list, 700, 200, 6);
-        for (auto& tile : tiles->GetGameObject()->GetComponent<CarPackLayoutView>()->_parts)
-            (list == partList ? view->_partTiles : view->_colorTiles).push_back(tile);
-        window->_nestedPresenters.emplace_back(tiles);
+    // The parts as thumbnails in a row that scrolls when they outnumber its width.
+    auto cars = Korrin::Architecture::AppServiceLocator::Instance().Get<ZorvaneDatabase>(Korrin::Architecture::ServiceLocatorScope::Application);
+    for (const char* name : {"PartList", "ColorList"}) {
+        auto* area = Box(name, parts, 0, -20, 700, PartTileSize + 2 * Style::Gap);
+        auto* content = CarWidgets::ScrollColumn(area, Style::Gap, true);
+        auto* listView = area->AddComponent<UI::CarDesignPartDataListView>();
+        listView->_itemTemplate = CarWidgets::PartTile(area, PartTileSize, cars.get());
+        listView->_itemsParent = content;
+        listView->_scrollRect = area->GetComponent<Engine::ScrollView>();
+        auto* list = area->AddComponent<UI::CarDesignPartDataListPresenter>();
+        list->_interactions = Korrin::UI::Interations::None;
+        (std::string(name) == "PartList" ? view->_partsListPresenter : view->_colorListPresenter) = list;
+        window->_nestedPresenters.emplace_back(list);
+        area->SetActive(false);
     }
-    view->_partsListPresenter = partList;
-    view->_colorListPresenter = colourList;
     view->_partsParent = parts;
 
     view->_getInfo = Label("GetInfo", panel, 200, -110, 700, 50, "", Style::BodySize, Style::DimText);
