@@ -7,6 +7,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -76,6 +77,33 @@ Engine::Image* ArtImage(const char* name, GameObject* parent, float x, float y, 
     if (!key.empty())
         if (auto sprite = Engine::Assets::Current().LoadSprite(key, static_cast<int>(h))) image->Sprite = sprite;
     return image;
+}
+
+// A small pack card: logo strip, title, tier letter and an owned mark; clicks go to what holds it.
+CarPackPresenter* PackThumbnail(GameObject* parent, float w, float h)
+{
+    auto* card = Box("PackThumbnail", parent, 0, 0, w, h);
+    auto* element = card->AddComponent<Engine::LayoutElement>();
+    element->PreferredWidth = w;
+    element->PreferredHeight = h;
+    Layout::Rounded(card, Style::Sunken)->RaycastTarget = false;
+    auto* view = card->AddComponent<CarPackView>();
+    view->_logo = ArtImage("Logo", card, 0, h / 2 - 16, w - 64, 22, "");
+    auto* title = Layout::Number("Title", card, 0, -4, w - 16, 32, "", Style::SmallSize);
+    title->Style.BestFit = true;
+    title->Style.MaxSize = title->Style.FontSize;
+    title->Style.MinSize = Style::SmallSize * 0.6f;
+    title->RaycastTarget = false;
+    view->_title = title;
+    auto* tier = Layout::Number("Tier", card, -w / 2 + 18, h / 2 - 16, 28, 24, "", Style::SmallSize * 0.7f, Style::Currency);
+    tier->RaycastTarget = false;
+    view->_tierLetter = tier;
+    auto* owned = Layout::Number("Owned", card, 0, -h / 2 + 12, 64, 20, "OWNED", Style::SmallSize * 0.6f, Style::Claimable);
+    owned->RaycastTarget = false;
+    owned->GetGameObject()->SetActive(false);
+    view->_ownedParent = owned->GetGameObject();
+    card->SetActive(false);
+    return card->AddComponent<CarPackPresenter>();
 }
 
 // The tier badge: one drawing per tier, only the pack's shows.
@@ -352,13 +380,17 @@ UI::Shop::CarShopOfferPresenter* CarOfferCard(GameObject* parent, float x, float
     auto* parameters = CarWidgets::CompactParameterList(card, 0, -73, CardWidth - 2 * Style::Padding);
     view->_parametersPresenter = parameters;
     view->_nestedViews.emplace_back(parameters->GetGameObject()->GetComponent<MvpView>());
-    // The expansion packs by name, on the button that opens them.
-    auto* packs = Layout::Button("PacksButton", card, 0, -191, CardWidth - 2 * Style::Padding, 48, "");
-    auto* packsLabel = packs->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>();
-    packsLabel->Style.FontSize = Style::SmallSize;
+    // The expansion packs as small pack cards, on the button that opens them.
+    auto* packs = Layout::Button("PacksButton", card, 0, -188, CardWidth - 2 * Style::Padding, 84, "");
     view->_openPacksButton = packs;
     view->_packsParent = packs->GetGameObject();
-    view->_expansionPackThumbnails = {Engine::Ref<Engine::TextLabel>(packsLabel)};
+    auto* thumbnails = Layout::Filled("Thumbnails", packs->GetGameObject());
+    auto* thumbnailRow = thumbnails->AddComponent<Engine::HorizontalLayoutGroup>();
+    thumbnailRow->Spacing = Style::Gap;
+    thumbnailRow->Alignment = Engine::ChildAlignment::MiddleCenter;
+    thumbnailRow->ChildControlWidth = thumbnailRow->ChildControlHeight = false;
+    thumbnailRow->ChildForceExpandWidth = thumbnailRow->ChildForceExpandHeight = false;
+    for (int i = 0; i < 2; ++i) view->_expansionPackThumbnails.emplace_back(PackThumbnail(thumbnails, 164, 72));
     auto* unavailable = Label("Unavailable", card, 0, -CardHeight / 2 - 10, CardWidth - 40, 60, "Not available", Style::BodySize,
                               Style::LockedText)->GetGameObject();
     auto* locked = Box("Available", card, 0, -CardHeight / 2 - 10, CardWidth - 40, 100);
@@ -379,6 +411,7 @@ UI::Shop::CarShopOfferPresenter* CarOfferCard(GameObject* parent, float x, float
     }
     auto* offer = card->AddComponent<CarShopOfferPresenter>();
     offer->_nestedPresenters = {Engine::Ref<MvpPresenter>(pack), Engine::Ref<MvpPresenter>(parameters)};
+    for (auto& thumbnail : view->_expansionPackThumbnails) offer->_nestedPresenters.emplace_back(thumbnail.Get());
     for (auto& price : view->_prices) offer->_nestedPresenters.emplace_back(price.Get());
     return offer;
 }

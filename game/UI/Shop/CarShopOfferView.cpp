@@ -71,7 +71,7 @@ void CarShopOfferView::SetExpansionPacks(const std::vector<PackPtr>& packs)
     for (size_t i = 0; i < _expansionPackThumbnails.size(); ++i)
         if (auto* thumbnail = _expansionPackThumbnails[i].Get()) {
             const bool used = i < packs.size() && packs[i];
-            thumbnail->Text = used ? "+ " + packs[i]->Title : std::string();
+            if (used) thumbnail->SetData(packs[i]);
             thumbnail->GetGameObject()->SetActive(used);
         }
 }

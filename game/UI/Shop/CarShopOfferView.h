@@ -32,7 +32,7 @@ public:
     Engine::Ref<Engine::TextLabel> _title;           // the pack's title
     Engine::Ref<CarParameterListPresenter> _parametersPresenter;
     Engine::Ref<Engine::GameObject> _packsParent;
-    std::vector<Engine::Ref<Engine::TextLabel>> _expansionPackThumbnails;
+    std::vector<Engine::Ref<CarPackPresenter>> _expansionPackThumbnails; // small pack cards
     std::vector<Engine::Ref<Engine::GameObject>> _packStates; // by CarPackState
     std::vector<Engine::Ref<PricePresenter>> _prices;
     std::vector<Engine::Ref<Engine::Button>> _buyButtons; // beside the price of the same index

@@ -377,6 +377,12 @@ TEST_F(ShopWindowTest, ACarCardsPacksButtonOpensTheCarsOfferWithOneOfferPerExpan
     auto* bars = card->GetComponent<Shop::CarShopOfferView>()->_parametersPresenter.Get();
     ASSERT_TRUE(bars && bars->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(bars->GetGameObject()->GetComponent<CarParameterListView>()->RowCount(), 4u);
+    // Its one expansion pack as a small pack card; the second thumbnail stays hidden.
+    const auto& thumbnails = card->GetComponent<Shop::CarShopOfferView>()->_expansionPackThumbnails;
+    ASSERT_EQ(thumbnails.size(), 2u);
+    EXPECT_TRUE(thumbnails[0]->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(thumbnails[0]->Data(), shop->GetPack(PicoPackTag)->ExpansionPacks[0]);
+    EXPECT_FALSE(thumbnails[1]->GetGameObject()->ActiveSelf());
     // Vento (class C) sells for coins or gems: two prices, each with its button.
     auto classTabs = Testing::FindNamed(ShopView()->_carsShopSection->GetGameObject(), "CategoryTabs")->GetComponentsInChildren<Engine::Button>();
     ASSERT_EQ(classTabs.size(), 3u); // X, C, D
