@@ -21,6 +21,7 @@
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
+#include "game/UI/CarDesignPartDataListItemPresenter.h"
 #include "game/UI/CarDesignPresenter.h"
 #include "game/UI/CarDesignView.h"
 #include "game/UI/CarParameterListItemPresenter.h"
@@ -31,6 +32,9 @@
 #include "game/UI/CarTierPresenter.h"
 #include "game/UI/CarTierView.h"
 #include "game/UI/CurrentCarDataPresenter.h"
+#include "game/UI/PartThumbnailPresenter.h"
+#include "game/UI/PartThumbnailView.h"
+#include "game/Database/ZorvaneDatabase.h"
 
 namespace DragRacing::Scenes::CarWidgets {
 
@@ -41,14 +45,14 @@ using Layout::Box;
 using Layout::Label;
 using MvpPresenter = Korrin::Architecture::MVP::Presenter;
 
-constexpr float BarHeight = 22, ParameterRowHeight = 52;
+constexpr float BarHeight = 22, ParameterRowHeight = 52, CompactRowHeight = 32;
 const char* const ParameterNames[] = {"Power", "Drag", "Shift time", "Weight"};
 const char* const ParameterIcons[] = {"param_power", "param_drag", "param_shift", "param_weight"};
 
 // A bar that only shows a value: its fill follows the slider, nothing takes a press.
-Engine::Slider* Bar(const char* name, GameObject* parent, float w)
+Engine::Slider* Bar(const char* name, GameObject* parent, float w, float h)
 {
-    auto* object = Box(name, parent, 0, 0, w, BarHeight);
+    auto* object = Box(name, parent, 0, 0, w, h);
     auto* slider = object->AddComponent<Engine::Slider>();
     slider->SetInteractable(false);
     auto* fill = Layout::Filled("Fill", object);
@@ -58,31 +62,41 @@ Engine::Slider* Bar(const char* name, GameObject* parent, float w)
     return slider;
 }
 
-UI::CarParameterListItemPresenter* ParameterRow(GameObject* parent, float w)
+// A parameter row; a compact row (for a card) is lower and has no previewed change.
+UI::CarParameterListItemPresenter* ParameterRow(GameObject* parent, float w, bool compact)
 {
-    auto* row = Box("ParameterRow", parent, 0, 0, w, ParameterRowHeight);
+    const float h = compact ? CompactRowHeight : ParameterRowHeight;
+    const float icon = compact ? 28 : 40;
+    auto* row = Box("ParameterRow", parent, 0, 0, w, h);
     auto* element = row->AddComponent<Engine::LayoutElement>();
     element->PreferredWidth = w;
-    element->PreferredHeight = ParameterRowHeight;
+    element->PreferredHeight = h;
     row->AddComponent<Korrin::UI::ListItemView>();
     auto* view = row->AddComponent<UI::CarParameterView>();
-    view->_icon = Icon("Icon", row, -w / 2 + 24, 0, 40, "");
-    const float barWidth = w - 300;
-    auto* track = Box("Track", row, -w / 2 + 60 + barWidth / 2, 0, barWidth, BarHeight);
+    view->_icon = Icon("Icon", row, -w / 2 + icon / 2 + 4, 0, icon, "");
+    const float valueWidth = compact ? 70 : 110;
+    const float barWidth = compact ? w - icon - valueWidth - 24 : w - 300;
+    const float barX = -w / 2 + icon + 16 + barWidth / 2;
+    const float barHeight = compact ? 14 : BarHeight;
+    auto* track = Box("Track", row, barX, 0, barWidth, barHeight);
     Layout::Rounded(track, Style::Sunken)->RaycastTarget = false;
-    view->_backBar = Bar("BackBar", track, barWidth);
-    view->_frontBar = Bar("FrontBar", track, barWidth);
-    view->_value = Layout::Number("Value", row, w / 2 - 170, 0, 110, ParameterRowHeight, "", Style::BodySize, Style::Text,
-                                  Engine::TextAlignment::Right);
-    view->_delta = Layout::Number("Delta", row, w / 2 - 50, 0, 100, ParameterRowHeight, "", Style::SmallSize, Style::Claimable,
-                                  Engine::TextAlignment::Left);
+    view->_backBar = Bar("BackBar", track, barWidth, barHeight);
+    view->_frontBar = Bar("FrontBar", track, barWidth, barHeight);
+    if (compact) {
+        view->_value = Layout::Number("Value", row, w / 2 - valueWidth / 2, 0, valueWidth, h, "", Style::SmallSize, Style::Text,
+                                      Engine::TextAlignment::Right);
+    } else {
+        view->_value = Layout::Number("Value", row, w / 2 - 170, 0, 110, h, "", Style::BodySize, Style::Text, Engine::TextAlignment::Right);
+        view->_delta = Layout::Number("Delta", row, w / 2 - 50, 0, 100, h, "", Style::SmallSize, Style::Claimable, Engine::TextAlignment::Left);
+    }
     view->_incrementColor = Style::Claimable;
     view->_decrementColor = Style::Error;
     auto* bar = row->AddComponent<UI::CarParameterPresenter>();
     bar->_normal = Style::Text;
     bar->_incremented = Style::Claimable;
     bar->_decremented = Style::Error;
-    for (const char* art : ParameterIcons) bar->_icons.push_back(Engine::Assets::Current().LoadSprite(std::string("art/ui/") + art, 40));
+    for (const char* art : ParameterIcons)
+        bar->_icons.push_back(Engine::Assets::Current().LoadSprite(std::string("art/ui/") + art, static_cast<int>(icon)));
     auto* item = row->AddComponent<UI::CarParameterListItemPresenter>();
     item->_presenter = bar;
     item->_nestedPresenters = {Engine::Ref<MvpPresenter>(bar)};
@@ -217,6 +231,58 @@ UI::Shop::PricePresenter* PriceButton(GameObject* object)
     return price;
 }
 
+// A part or colour tile: swatch or picture, outline, lock and selection frame.
+UI::CarDesignPartDataListItemPresenter* PartTile(GameObject* parent, float tile, const ZorvaneDatabase* cars)
+{
+    auto* row = Box("PartTile", parent, 0, 0, tile, tile);
+    ListRow(row, tile, tile);
+    auto* view = row->AddComponent<UI::PartThumbnailView>();
+    auto image = [&](const char* name, float size) {
+        auto* i = Box(name, row, 0, 0, size, size)->AddComponent<Engine::Image>();
+        i->PreserveAspect = true;
+        i->RaycastTarget = false;
+        i->SetEnabled(false);
+        return i;
+    };
+    view->_selectedImage = image("Frame", tile - 20);
+    view->_selectedImage->Color = Style::Sunken;
+    view->_selectedImage->SetEnabled(true);
+    view->_graphicsColor = image("Graphics", tile - 28);
+    view->_graphicsOutline = image("Outline", tile - 28);
+    view->_lock = Icon("Lock", row, tile / 2 - 24, -tile / 2 + 24, 40, "lock")->GetGameObject();
+    view->_lock->SetActive(false);
+    auto* thumbnail = row->AddComponent<UI::PartThumbnailPresenter>();
+    if (cars) {
+        thumbnail->_colorPalette = cars->Art.ColorPalette;
+        thumbnail->_neonColorPalette = cars->Art.NeonColorPalette;
+    }
+    auto* item = row->AddComponent<UI::CarDesignPartDataListItemPresenter>();
+    item->_presenter = thumbnail;
+    item->_nestedPresenters = {Engine::Ref<MvpPresenter>(thumbnail)};
+    row->SetActive(false);
+    return item;
+}
+
+namespace {
+
+UI::CarParameterListPresenter* ParameterColumn(GameObject* root, float w, bool compact)
+{
+    auto* content = Layout::Filled("Content", root);
+    auto* column = content->AddComponent<Engine::VerticalLayoutGroup>();
+    column->Spacing = compact ? 2 : 4;
+    column->ChildControlWidth = column->ChildControlHeight = false;
+    column->ChildForceExpandWidth = column->ChildForceExpandHeight = false;
+    auto* view = root->AddComponent<UI::CarParameterListView>();
+    view->_layoutGroup = column;
+    view->_itemTemplate = ParameterRow(root, w, compact);
+    view->_itemsParent = content;
+    auto* list = root->AddComponent<UI::CarParameterListPresenter>();
+    list->_interactions = Korrin::UI::Interations::None;
+    return list;
+}
+
+} // namespace
+
 UI::CarParameterListPresenter* ParameterList(GameObject* parent, float x, float y, float w)
 {
     const float h = 4 * ParameterRowHeight + 3 * 4;
@@ -225,18 +291,12 @@ UI::CarParameterListPresenter* ParameterList(GameObject* parent, float x, float 
     for (int i = 0; i < 4; ++i)
         Label(ParameterNames[i], names, 0, h / 2 - ParameterRowHeight / 2 - static_cast<float>(i) * (ParameterRowHeight + 4), 200,
               ParameterRowHeight, ParameterNames[i], Style::SmallSize, Style::DimText, Engine::TextAlignment::Right);
-    auto* content = Layout::Filled("Content", root);
-    auto* column = content->AddComponent<Engine::VerticalLayoutGroup>();
-    column->Spacing = 4;
-    column->ChildControlWidth = column->ChildControlHeight = false;
-    column->ChildForceExpandWidth = column->ChildForceExpandHeight = false;
-    auto* view = root->AddComponent<UI::CarParameterListView>();
-    view->_layoutGroup = column;
-    view->_itemTemplate = ParameterRow(root, w);
-    view->_itemsParent = content;
-    auto* list = root->AddComponent<UI::CarParameterListPresenter>();
-    list->_interactions = Korrin::UI::Interations::None;
-    return list;
+    return ParameterColumn(root, w, false);
+}
+
+UI::CarParameterListPresenter* CompactParameterList(GameObject* parent, float x, float y, float w)
+{
+    return ParameterColumn(Box("Parameters", parent, x, y, w, CompactParameterListHeight), w, true);
 }
 
 UI::CarTierPresenter* TierBadge(Engine::GameObject* parent, float x, float y, float size)

@@ -14,10 +14,15 @@ class PricePresenter;
 
 namespace DragRacing::UI {
 class CarDataPresenter;
+class CarDesignPartDataListItemPresenter;
 class CarDesignPresenter;
 class CarParameterListPresenter;
 class CarTierPresenter;
 } // namespace DragRacing::UI
+
+namespace DragRacing {
+class ZorvaneDatabase;
+}
 
 namespace Engine {
 class Image;
@@ -45,6 +50,12 @@ Engine::GameObject* ScrollColumn(Engine::GameObject* area, float spacing, bool h
 UI::Shop::PricePresenter* PriceButton(Engine::GameObject* object);
 // The four parameter bars (power, drag, shift time, weight) with their names beside them.
 UI::CarParameterListPresenter* ParameterList(Engine::GameObject* parent, float x, float y, float w);
+// The same four bars for a card: lower rows, icons without names, no previewed change.
+inline constexpr float CompactParameterListHeight = 4 * 32 + 3 * 2;
+UI::CarParameterListPresenter* CompactParameterList(Engine::GameObject* parent, float x, float y, float w);
+// A part or colour list row of the given size: swatch or picture, outline, lock and selection
+// frame; the palettes come from the database when there is one.
+UI::CarDesignPartDataListItemPresenter* PartTile(Engine::GameObject* parent, float size, const ZorvaneDatabase* cars);
 // The tier badge: one drawing per tier, only the car's shows.
 UI::CarTierPresenter* TierBadge(Engine::GameObject* parent, float x, float y, float size);
 

@@ -17,8 +17,8 @@
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
-#include "game/UI/Garage/CarDesignPartDataListItemPresenter.h"
-#include "game/UI/Garage/CarDesignPartDataListView.h"
+#include "game/UI/CarDesignPartDataListItemPresenter.h"
+#include "game/UI/CarDesignPartDataListView.h"
 #include "game/UI/Garage/CustomizeCategoryButton.h"
 #include "game/UI/Garage/CustomizePresenter.h"
 #include "game/UI/Garage/CustomizeView.h"
@@ -58,36 +58,9 @@ constexpr LayerButton LayerButtons[] = {
     {"Tyres", CarDesignLayers::front_tires},   {"Underglow", CarDesignLayers::neon},
 };
 
-// A part or colour tile: swatch or picture, outline, lock and selection frame.
 UI::CarDesignPartDataListItemPresenter* PartTile(GameObject* parent, const ZorvaneDatabase* cars)
 {
-    auto* row = Box("PartTile", parent, 0, 0, Tile, Tile);
-    CarWidgets::ListRow(row, Tile, Tile);
-    auto* view = row->AddComponent<UI::PartThumbnailView>();
-    auto image = [&](const char* name, float size) {
-        auto* i = Box(name, row, 0, 0, size, size)->AddComponent<Engine::Image>();
-        i->PreserveAspect = true;
-        i->RaycastTarget = false;
-        i->SetEnabled(false);
-        return i;
-    };
-    view->_selectedImage = image("Frame", Tile - 20);
-    view->_selectedImage->Color = Style::Sunken;
-    view->_selectedImage->SetEnabled(true);
-    view->_graphicsColor = image("Graphics", Tile - 28);
-    view->_graphicsOutline = image("Outline", Tile - 28);
-    view->_lock = CarWidgets::Icon("Lock", row, Tile / 2 - 24, -Tile / 2 + 24, 40, "lock")->GetGameObject();
-    view->_lock->SetActive(false);
-    auto* tile = row->AddComponent<UI::PartThumbnailPresenter>();
-    if (cars) {
-        tile->_colorPalette = cars->Art.ColorPalette;
-        tile->_neonColorPalette = cars->Art.NeonColorPalette;
-    }
-    auto* item = row->AddComponent<UI::CarDesignPartDataListItemPresenter>();
-    item->_presenter = tile;
-    item->_nestedPresenters = {Engine::Ref<MvpPresenter>(tile)};
-    row->SetActive(false);
-    return item;
+    return CarWidgets::PartTile(parent, Tile, cars);
 }
 
 template <class ListView, class ListPresenter, class MakeRow>

@@ -8,6 +8,7 @@
 #include "framework/RPG/RPGGameDatabase.h"
 #include "framework/UI/CloseAction.h"
 #include "game/Core/TagID.h"
+#include "game/Scenes/CarWidgetsLayout.h"
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
@@ -50,11 +51,9 @@ UI::Shop::CarShopOfferListItemPresenter* OfferCard(GameObject* parent, bool igno
     auto* car = carObject->AddComponent<UI::CarDataPresenter>();
     view->_carPackPresenter = car;
 
-    auto* parameters = Box("Parameters", card, 0, -30, CardWidth - 2 * Style::Padding, 150);
-    for (int i = 0; i < 4; ++i)
-        view->_parameters.emplace_back(Label("Parameter", parameters, 0, 54 - i * 36.0f, CardWidth - 2 * Style::Padding, 34, "",
-                                             Style::SmallSize, Style::Text, Engine::TextAlignment::Left));
+    auto* parameters = CarWidgets::CompactParameterList(card, 0, -30, CardWidth - 2 * Style::Padding);
     view->_parametersPresenter = parameters;
+    view->_nestedViews.emplace_back(parameters->GetGameObject()->GetComponent<Korrin::Architecture::MVP::View>());
 
     // By pack state: not yet available, for the taking, already owned.
     auto* unavailable = Label("Unavailable", card, 0, -CardHeight / 2 + 44, CardWidth - 40, 60, "Not available", Style::BodySize,
@@ -68,7 +67,7 @@ UI::Shop::CarShopOfferListItemPresenter* OfferCard(GameObject* parent, bool igno
 
     auto* offer = card->AddComponent<UI::Shop::CarShopOfferPresenter>();
     offer->_ignorePrice = ignorePrice;
-    offer->_nestedPresenters = {Engine::Ref<MvpPresenter>(car)};
+    offer->_nestedPresenters = {Engine::Ref<MvpPresenter>(car), Engine::Ref<MvpPresenter>(parameters)};
     auto* row = card->AddComponent<UI::Shop::CarShopOfferListItemPresenter>();
     row->_presenter = offer;
     card->SetActive(false);

@@ -7,8 +7,10 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/RPG/UI/ItemEntityPresenter.h"
 #include "framework/RPG/UI/ItemEntityView.h"
 #include "framework/RPG/UI/ItemPresenter.h"
@@ -21,6 +23,9 @@
 #include "game/Scenes/LayoutKit.h"
 #include "game/UI/CarDataPresenter.h"
 #include "game/UI/CarDataView.h"
+#include "game/UI/CarDesignPartDataListItemPresenter.h"
+#include "game/UI/CarDesignPartDataListPresenter.h"
+#include "game/UI/CarDesignPartDataListView.h"
 #include "game/UI/CarTierPresenter.h"
 #include "game/UI/CarTierView.h"
 #include "game/UI/Shop/BestShopSectionView.h"
@@ -62,7 +67,7 @@ using namespace UI::Shop;
 
 constexpr float WindowWidth = 1820, WindowHeight = 1020;
 constexpr float SectionWidth = 1760, SectionHeight = 760;
-constexpr float CardWidth = 400, CardHeight = 560;
+constexpr float CardWidth = 400, CardHeight = 560, PartTileSize = 120;
 
 Engine::Image* ArtImage(const char* name, GameObject* parent, float x, float y, float w, float h, const std::string& key)
 {
@@ -72,6 +77,33 @@ Engine::Image* ArtImage(const char* name, GameObject* parent, float x, float y, 
     if (!key.empty())
         if (auto sprite = Engine::Assets::Current().LoadSprite(key, static_cast<int>(h))) image->Sprite = sprite;
     return image;
+}
+
+// A small pack card: logo strip, title, tier letter and an owned mark; clicks go to what holds it.
+CarPackPresenter* PackThumbnail(GameObject* parent, float w, float h)
+{
+    auto* card = Box("PackThumbnail", parent, 0, 0, w, h);
+    auto* element = card->AddComponent<Engine::LayoutElement>();
+    element->PreferredWidth = w;
+    element->PreferredHeight = h;
+    Layout::Rounded(card, Style::Sunken)->RaycastTarget = false;
+    auto* view = card->AddComponent<CarPackView>();
+    view->_logo = ArtImage("Logo", card, 0, h / 2 - 16, w - 64, 22, "");
+    auto* title = Layout::Number("Title", card, 0, -4, w - 16, 32, "", Style::SmallSize);
+    title->Style.BestFit = true;
+    title->Style.MaxSize = title->Style.FontSize;
+    title->Style.MinSize = Style::SmallSize * 0.6f;
+    title->RaycastTarget = false;
+    view->_title = title;
+    auto* tier = Layout::Number("Tier", card, -w / 2 + 18, h / 2 - 16, 28, 24, "", Style::SmallSize * 0.7f, Style::Currency);
+    tier->RaycastTarget = false;
+    view->_tierLetter = tier;
+    auto* owned = Layout::Number("Owned", card, 0, -h / 2 + 12, 64, 20, "OWNED", Style::SmallSize * 0.6f, Style::Claimable);
+    owned->RaycastTarget = false;
+    owned->GetGameObject()->SetActive(false);
+    view->_ownedParent = owned->GetGameObject();
+    card->SetActive(false);
+    return card->AddComponent<CarPackPresenter>();
 }
 
 // The tier badge: one drawing per tier, only the pack's shows.
@@ -305,16 +337,21 @@ void BuildPackDetailWindow(GameObject& pool)
 
     auto* parts = Box("Parts", panel, 200, 120, 700, 300);
     Label("PartsTitle", parts, 0, 120, 700, 44, "In this pack", Style::HeadingSize, Style::Text, Engine::TextAlignment::Left);
-    auto* partList = Box("PartList", parts, 0, -20, 700, 200);
-    auto* colourList = Box("ColorList", parts, 0, -20, 700, 200);
-    for (auto* list : {partList, colourList}) {
-        auto* tiles = PartsLayout(list == partList ? "PartTiles" : "ColorTiles", list, 700, 200, 6);
-        for (auto& tile : tiles->GetGameObject()->GetComponent<CarPackLayoutView>()->_parts)
-            (list == partList ? view->_partTiles : view->_colorTiles).push_back(tile);
-        window->_nestedPresenters.emplace_back(tiles);
+    // The parts as thumbnails in a row that scrolls when they outnumber its width.
+    auto cars = Korrin::Architecture::AppServiceLocator::Instance().Get<ZorvaneDatabase>(Korrin::Architecture::ServiceLocatorScope::Application);
+    for (const char* name : {"PartList", "ColorList"}) {
+        auto* area = Box(name, parts, 0, -20, 700, PartTileSize + 2 * Style::Gap);
+        auto* content = CarWidgets::ScrollColumn(area, Style::Gap, true);
+        auto* listView = area->AddComponent<UI::CarDesignPartDataListView>();
+        listView->_itemTemplate = CarWidgets::PartTile(area, PartTileSize, cars.get());
+        listView->_itemsParent = content;
+        listView->_scrollRect = area->GetComponent<Engine::ScrollView>();
+        auto* list = area->AddComponent<UI::CarDesignPartDataListPresenter>();
+        list->_interactions = Korrin::UI::Interations::None;
+        (std::string(name) == "PartList" ? view->_partsListPresenter : view->_colorListPresenter) = list;
+        window->_nestedPresenters.emplace_back(list);
+        area->SetActive(false);
     }
-    view->_partsListPresenter = partList;
-    view->_colorListPresenter = colourList;
     view->_partsParent = parts;
 
     view->_getInfo = Label("GetInfo", panel, 200, -110, 700, 50, "", Style::BodySize, Style::DimText);
@@ -338,20 +375,22 @@ UI::Shop::CarShopOfferPresenter* CarOfferCard(GameObject* parent, float x, float
 {
     auto* card = Layout::Panel("CarOfferCard", parent, x, y, CardWidth, CardHeight + 120, Style::Raised);
     auto* view = card->AddComponent<CarShopOfferView>();
-    auto* pack = PackCard("Pack", card, 0, 110, CardWidth - 20, CardHeight - 110);
+    auto* pack = PackCard("Pack", card, 0, 170, CardWidth - 20, 340);
     view->_packCard = pack;
-    auto* parameters = Box("Parameters", card, 0, -194, CardWidth - 2 * Style::Padding, 40);
-    for (int i = 0; i < 2; ++i)
-        view->_parameters.emplace_back(Label("Parameter", parameters, (i == 0 ? -1.0f : 1.0f) * (CardWidth / 4 - 12), 0,
-                                             CardWidth / 2 - 2 * Style::Padding, 34, "", Style::SmallSize, Style::DimText));
+    auto* parameters = CarWidgets::CompactParameterList(card, 0, -73, CardWidth - 2 * Style::Padding);
     view->_parametersPresenter = parameters;
-    // The expansion packs by name, on the button that opens them.
-    auto* packs = Layout::Button("PacksButton", card, 0, -142, CardWidth - 2 * Style::Padding, 48, "");
-    auto* packsLabel = packs->GetGameObject()->Find("Label")->GetComponent<Engine::TextLabel>();
-    packsLabel->Style.FontSize = Style::SmallSize;
+    view->_nestedViews.emplace_back(parameters->GetGameObject()->GetComponent<MvpView>());
+    // The expansion packs as small pack cards, on the button that opens them.
+    auto* packs = Layout::Button("PacksButton", card, 0, -188, CardWidth - 2 * Style::Padding, 84, "");
     view->_openPacksButton = packs;
     view->_packsParent = packs->GetGameObject();
-    view->_expansionPackThumbnails = {Engine::Ref<Engine::TextLabel>(packsLabel)};
+    auto* thumbnails = Layout::Filled("Thumbnails", packs->GetGameObject());
+    auto* thumbnailRow = thumbnails->AddComponent<Engine::HorizontalLayoutGroup>();
+    thumbnailRow->Spacing = Style::Gap;
+    thumbnailRow->Alignment = Engine::ChildAlignment::MiddleCenter;
+    thumbnailRow->ChildControlWidth = thumbnailRow->ChildControlHeight = false;
+    thumbnailRow->ChildForceExpandWidth = thumbnailRow->ChildForceExpandHeight = false;
+    for (int i = 0; i < 2; ++i) view->_expansionPackThumbnails.emplace_back(PackThumbnail(thumbnails, 164, 72));
     auto* unavailable = Label("Unavailable", card, 0, -CardHeight / 2 - 10, CardWidth - 40, 60, "Not available", Style::BodySize,
                               Style::LockedText)->GetGameObject();
     auto* locked = Box("Available", card, 0, -CardHeight / 2 - 10, CardWidth - 40, 100);
@@ -371,7 +410,8 @@ UI::Shop::CarShopOfferPresenter* CarOfferCard(GameObject* parent, float x, float
             Layout::Button("BuyButton", price->GetGameObject(), 0, -50, CardWidth / 2 - 24, 48, "Buy", Layout::ButtonKind::Main));
     }
     auto* offer = card->AddComponent<CarShopOfferPresenter>();
-    offer->_nestedPresenters = {Engine::Ref<MvpPresenter>(pack)};
+    offer->_nestedPresenters = {Engine::Ref<MvpPresenter>(pack), Engine::Ref<MvpPresenter>(parameters)};
+    for (auto& thumbnail : view->_expansionPackThumbnails) offer->_nestedPresenters.emplace_back(thumbnail.Get());
     for (auto& price : view->_prices) offer->_nestedPresenters.emplace_back(price.Get());
     return offer;
 }
@@ -431,9 +471,10 @@ UI::Shop::CarPackPresenter* PackCard(const char* name, GameObject* parent, float
     view->_powerIndex = Layout::Number("PowerIndexValue", power, 0, -14, 140, 44, "", Style::HeadingSize, Style::Currency);
     view->_powerIndexParent = power;
     view->_designPresenter = Layout::CarPicture("Car", card, 0, 0, w - 20, h * 0.4f);
-    auto* parts = Box("Parts", card, 0, 0, w - 20, h * 0.3f);
+    // A little below the middle, clear of the title on a low card.
+    auto* parts = Box("Parts", card, 0, -h * 0.06f, w - 20, h * 0.3f);
     view->_partsParent = parts;
-    auto* layouts = Box("PartsLayouts", card, 0, 0, w - 20, h * 0.3f);
+    auto* layouts = Box("PartsLayouts", card, 0, -h * 0.06f, w - 20, h * 0.3f);
     view->_layoutTemplates = {Engine::Ref<CarPackLayoutPresenter>(PartsLayout("CarPackContentLayout", layouts, w - 20, h * 0.3f))};
     layouts->SetActive(false);
     // Shown with the parts only: a car pack's card shows the car.

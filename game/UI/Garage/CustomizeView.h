@@ -8,7 +8,7 @@
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/CarDataPresenter.h"
-#include "game/UI/Garage/CarDesignPartDataListPresenter.h"
+#include "game/UI/CarDesignPartDataListPresenter.h"
 #include "game/UI/Garage/ICustomizeView.h"
 #include "game/UI/Shop/PricePresenter.h"
 #include "game/UI/SuspensionHeightListPresenter.h"

@@ -1,6 +1,5 @@
 #include "game/UI/Shop/CarPackDetailView.h"
 
-
 namespace DragRacing::UI::Shop {
 
 namespace {
@@ -10,16 +9,14 @@ void SetShown(Engine::GameObject* object, bool shown)
     if (object) object->SetActive(shown);
 }
 
-// Fills the tiles pairwise; the tiles past the list are hidden.
-void FillTiles(const std::vector<Engine::Ref<CarPartPresenter>>& tiles, const Korrin::UI::ListDataModel<ICarPackDetailView::PartPtr>& parts)
+// Shown and hidden as a view: showing one builds its rows.
+void ShowList(CarDesignPartDataListPresenter* list, bool shown)
 {
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        auto* tile = tiles[i].Get();
-        if (!tile) continue;
-        const bool used = i < parts.Items.size() && parts.Items[i]->Data;
-        tile->GetGameObject()->SetActive(used);
-        tile->SetData(used ? parts.Items[i]->Data : nullptr);
-    }
+    if (!list) return;
+    if (auto* view = list->GetGameObject()->GetComponent<Korrin::Architecture::MVP::View>())
+        view->SetActive(shown);
+    else
+        SetShown(list->GetGameObject(), shown);
 }
 
 } // namespace
@@ -44,13 +41,14 @@ void CarPackDetailView::SetPack(const PackPtr& pack)
 
 void CarPackDetailView::SetParts(std::shared_ptr<Korrin::UI::ListDataModel<PartPtr>> parts)
 {
-    SetShown(_partsListPresenter.Get(), false);
-    SetShown(_colorListPresenter.Get(), false);
+    ShowList(_partsListPresenter.Get(), false);
+    ShowList(_colorListPresenter.Get(), false);
     if (!parts || parts->Items.empty() || !parts->Items.front()->Data) return;
     const auto& first = *parts->Items.front()->Data;
-    const bool colours = first.IsColor || first.IsNeonColor;
-    FillTiles(colours ? _colorTiles : _partTiles, *parts);
-    SetShown((colours ? _colorListPresenter : _partsListPresenter).Get(), true);
+    auto* list = (first.IsColor || first.IsNeonColor ? _colorListPresenter : _partsListPresenter).Get();
+    if (!list) return;
+    list->SetItems(std::move(parts));
+    ShowList(list, true);
 }
 
 void CarPackDetailView::SetParams(std::shared_ptr<Korrin::UI::ListDataModel<Cars::CarParameter>> parameters)

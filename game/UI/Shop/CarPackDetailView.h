@@ -9,16 +9,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
+#include "game/UI/CarDesignPartDataListPresenter.h"
 #include "game/UI/CarParameterListPresenter.h"
 #include "game/UI/Shop/CarPackPresenter.h"
-#include "game/UI/Shop/CarPartPresenter.h"
 #include "game/UI/Shop/ICarPackDetailView.h"
 #include "game/UI/Shop/PricePresenter.h"
 
 namespace DragRacing::UI::Shop {
 
-// The pack detail window's look: the pack card, the car's parameters or the pack's parts (colour
-// swatches or part tiles), the get-info line and the buy block with every price it takes.
+// The pack detail window's look: the pack card, the car's parameters or the pack's parts (a list
+// of colour swatches or of part thumbnails), the get-info line and the buy block with every price it takes.
 class CarPackDetailView : public Korrin::Architecture::MVP::View, public ICarPackDetailView {
 public:
     void SetPack(const PackPtr& pack) override;
@@ -30,10 +30,8 @@ public:
     // Set by the scene builder; each may be empty.
     Engine::Ref<CarPackPresenter> _packPresenter;
     Engine::Ref<CarParameterListPresenter> _parametersPresenter;
-    Engine::Ref<Engine::GameObject> _partsListPresenter;
-    Engine::Ref<Engine::GameObject> _colorListPresenter;
-    std::vector<Engine::Ref<CarPartPresenter>> _partTiles;  // the parts list's tiles
-    std::vector<Engine::Ref<CarPartPresenter>> _colorTiles; // the colour list's swatches
+    Engine::Ref<CarDesignPartDataListPresenter> _partsListPresenter;
+    Engine::Ref<CarDesignPartDataListPresenter> _colorListPresenter;
     Engine::Ref<Engine::GameObject> _carInfoParent;
     Engine::Ref<Engine::GameObject> _partsParent;
     Engine::Ref<Engine::TextLabel> _title;

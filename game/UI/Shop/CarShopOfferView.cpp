@@ -1,7 +1,5 @@
 #include "game/UI/Shop/CarShopOfferView.h"
 
-#include <cmath>
-
 #include "framework/Architecture/AppServiceLocator.h"
 #include "game/Cars/CarEntity.h"
 #include "game/Cars/CarsService.h"
@@ -54,28 +52,17 @@ void CarShopOfferView::SetPack(const PackPtr& pack)
     SetShown(car->GetGameObject(), shown != nullptr);
 }
 
-std::string CarShopOfferView::ParameterText(const Cars::CarParameter& parameter)
-{
-    const char* name = "Power";
-    switch (parameter.Type) {
-    case Cars::CarParameterType::Power: name = "Power"; break;
-    case Cars::CarParameterType::Drag: name = "Drag"; break;
-    case Cars::CarParameterType::ShiftTime: name = "Shift time"; break;
-    case Cars::CarParameterType::Weight: name = "Weight"; break;
-    case Cars::CarParameterType::Nitro: name = "Nitro"; break;
-    }
-    return std::string(name) + " " + std::to_string(static_cast<long long>(std::lround(parameter.Value)));
-}
-
 void CarShopOfferView::SetParams(const std::optional<std::vector<Cars::CarParameter>>& parameters)
 {
-    SetShown(_parametersPresenter.Get(), parameters.has_value());
-    for (size_t i = 0; i < _parameters.size(); ++i)
-        if (auto* label = _parameters[i].Get()) {
-            const bool used = parameters && i < parameters->size();
-            label->Text = used ? ParameterText((*parameters)[i]) : std::string();
-            label->GetGameObject()->SetActive(used);
-        }
+    auto* list = _parametersPresenter.Get();
+    if (!list) return;
+    if (parameters)
+        list->SetItems(std::make_shared<Korrin::UI::ListDataModel<Cars::CarParameter>>(*parameters, std::vector<Cars::CarParameter>{}));
+    // A card is a list row, never shown as a view itself: its list is shown here, which builds the bars.
+    if (auto* bars = list->GetGameObject()->GetComponent<Korrin::Architecture::MVP::View>())
+        bars->SetActive(parameters.has_value());
+    else
+        SetShown(list->GetGameObject(), parameters.has_value());
 }
 
 void CarShopOfferView::SetExpansionPacks(const std::vector<PackPtr>& packs)
@@ -84,7 +71,7 @@ void CarShopOfferView::SetExpansionPacks(const std::vector<PackPtr>& packs)
     for (size_t i = 0; i < _expansionPackThumbnails.size(); ++i)
         if (auto* thumbnail = _expansionPackThumbnails[i].Get()) {
             const bool used = i < packs.size() && packs[i];
-            thumbnail->Text = used ? "+ " + packs[i]->Title : std::string();
+            if (used) thumbnail->SetData(packs[i]);
             thumbnail->GetGameObject()->SetActive(used);
         }
 }
@@ -114,7 +101,6 @@ Engine::Component* CarShopOfferView::CloneTo(Engine::GameObject& clone) const
     copy->_packCard = _packCard;
     copy->_title = _title;
     copy->_parametersPresenter = _parametersPresenter;
-    copy->_parameters = _parameters;
     copy->_packsParent = _packsParent;
     copy->_expansionPackThumbnails = _expansionPackThumbnails;
     copy->_packStates = _packStates;
@@ -131,7 +117,6 @@ void CarShopOfferView::RemapAfterClone(const Engine::CloneMap& map)
     _packCard = map.Map(_packCard);
     _title = map.Map(_title);
     _parametersPresenter = map.Map(_parametersPresenter);
-    Remap(_parameters, map);
     _packsParent = map.Map(_packsParent);
     Remap(_expansionPackThumbnails, map);
     Remap(_packStates, map);

@@ -9,6 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
 #include "game/UI/CarDataPresenter.h"
+#include "game/UI/CarParameterListPresenter.h"
 #include "game/UI/Shop/CarPackPresenter.h"
 #include "game/UI/Shop/ICarShopOfferView.h"
 #include "game/UI/Shop/PricePresenter.h"
@@ -25,17 +26,13 @@ public:
     void SetPackState(Cars::CarPackState state) override;
     void SetPrices(const std::optional<Cars::CarPackData::PriceList>& prices) override;
 
-    // "Power 320": a parameter as its line on the card.
-    static std::string ParameterText(const Cars::CarParameter& parameter);
-
     // Set by the scene builder; each may be empty.
     Engine::Ref<CarDataPresenter> _carPackPresenter; // the car of a car pack
     Engine::Ref<CarPackPresenter> _packCard;          // or the pack card
     Engine::Ref<Engine::TextLabel> _title;           // the pack's title
-    Engine::Ref<Engine::GameObject> _parametersPresenter;
-    std::vector<Engine::Ref<Engine::TextLabel>> _parameters;
+    Engine::Ref<CarParameterListPresenter> _parametersPresenter;
     Engine::Ref<Engine::GameObject> _packsParent;
-    std::vector<Engine::Ref<Engine::TextLabel>> _expansionPackThumbnails;
+    std::vector<Engine::Ref<CarPackPresenter>> _expansionPackThumbnails; // small pack cards
     std::vector<Engine::Ref<Engine::GameObject>> _packStates; // by CarPackState
     std::vector<Engine::Ref<PricePresenter>> _prices;
     std::vector<Engine::Ref<Engine::Button>> _buyButtons; // beside the price of the same index

@@ -3,7 +3,7 @@
 
 #include "game/Cars/CarDesignData.h"
 #include "game/Cars/CarEntity.h"
-#include "game/UI/Garage/CarDesignPartDataListView.h"
+#include "game/UI/CarDesignPartDataListView.h"
 #include "game/UI/Garage/CustomizePresenter.h"
 #include "game/UI/Garage/GaragePresenter.h"
 #include "game/UI/PartThumbnailView.h"

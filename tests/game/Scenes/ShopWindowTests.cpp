@@ -24,6 +24,7 @@
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/FuelService.h"
+#include "game/UI/CarDesignPartDataListView.h"
 #include "game/UI/CarParameterListView.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/ClaimViews/ClaimPackView.h"
@@ -39,6 +40,7 @@
 #include "game/UI/Shop/CarPacksShopView.h"
 #include "game/UI/Shop/CarShopOfferListItemPresenter.h"
 #include "game/UI/Shop/CarShopOfferPresenter.h"
+#include "game/UI/Shop/CarShopOfferView.h"
 #include "game/UI/Shop/PricePresenter.h"
 #include "game/UI/Shop/CarsShopPresenter.h"
 #include "game/UI/Shop/CarsShopSectionPresenter.h"
@@ -371,6 +373,16 @@ TEST_F(ShopWindowTest, ACarCardsPacksButtonOpensTheCarsOfferWithOneOfferPerExpan
         return amounts;
     };
     EXPECT_EQ(shownPrices(card), std::vector<std::string>{"8,000"});
+    // The car's stock figures as parameter bars, one per parameter.
+    auto* bars = card->GetComponent<Shop::CarShopOfferView>()->_parametersPresenter.Get();
+    ASSERT_TRUE(bars && bars->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(bars->GetGameObject()->GetComponent<CarParameterListView>()->RowCount(), 4u);
+    // Its one expansion pack as a small pack card; the second thumbnail stays hidden.
+    const auto& thumbnails = card->GetComponent<Shop::CarShopOfferView>()->_expansionPackThumbnails;
+    ASSERT_EQ(thumbnails.size(), 2u);
+    EXPECT_TRUE(thumbnails[0]->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(thumbnails[0]->Data(), shop->GetPack(PicoPackTag)->ExpansionPacks[0]);
+    EXPECT_FALSE(thumbnails[1]->GetGameObject()->ActiveSelf());
     // Vento (class C) sells for coins or gems: two prices, each with its button.
     auto classTabs = Testing::FindNamed(ShopView()->_carsShopSection->GetGameObject(), "CategoryTabs")->GetComponentsInChildren<Engine::Button>();
     ASSERT_EQ(classTabs.size(), 3u); // X, C, D
@@ -461,10 +473,24 @@ TEST_F(ShopWindowTest, APacksCardFillsItsLayoutsTilesPairwiseWithSwatchesAndPict
     ui.Seconds(0.5);
     ASSERT_TRUE(frames.SaveScreenshot("pack_detail_parts.png"));
     auto* detailView = detail->GetGameObject()->GetComponent<Shop::CarPackDetailView>();
-    EXPECT_TRUE(detailView->_colorListPresenter->ActiveSelf());
-    EXPECT_FALSE(detailView->_partsListPresenter->ActiveSelf());
-    EXPECT_EQ(detailView->_colorTiles[0]->Data(), shop->GetPack(57)->Parts[0]);
-    EXPECT_FALSE(detailView->_colorTiles[3]->GetGameObject()->ActiveSelf()); // three paints
+    EXPECT_TRUE(detailView->_colorListPresenter->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(detailView->_partsListPresenter->GetGameObject()->ActiveSelf());
+    auto* swatches = detailView->_colorListPresenter->GetGameObject()->GetComponent<DragRacing::UI::CarDesignPartDataListView>();
+    ASSERT_EQ(swatches->RowCount(), 3u); // three paints, one thumbnail each
+    EXPECT_EQ(swatches->RowAt(0)->DataModel()->Data, shop->GetPack(57)->Parts[0]);
+    // More parts than the row's width holds: each gets its thumbnail and the row scrolls.
+    const auto& packs = shop->PackCollection()->Packs;
+    auto kit = *std::find_if(packs.begin(), packs.end(), [](const auto& p) { return p->Title == "Pico body kit"; });
+    auto many = std::make_shared<DragRacing::Cars::CarPackData>(*kit);
+    many->Parts.insert(many->Parts.end(), kit->Parts.begin(), kit->Parts.begin() + 3);
+    detail->SetPack(many);
+    ui.Seconds(0.5);
+    ASSERT_TRUE(frames.SaveScreenshot("pack_detail_many_parts.png"));
+    EXPECT_FALSE(detailView->_colorListPresenter->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(detailView->_partsListPresenter->GetGameObject()->ActiveSelf());
+    auto* thumbnails = detailView->_partsListPresenter->GetGameObject()->GetComponent<DragRacing::UI::CarDesignPartDataListView>();
+    ASSERT_EQ(thumbnails->RowCount(), 9u);
+    EXPECT_EQ(thumbnails->RowAt(8)->DataModel()->Data, kit->Parts[2]);
     ui.Back();
     ASSERT_TRUE(ui.Until([&] { return Focused(collection); }, 60));
 
