@@ -92,22 +92,33 @@ void Assets::Finish(Pending& pending)
     if (!state.Result) Log::Warning("Can't load the asset '" + state.Key + "': " + error);
 }
 
-void Assets::Tick()
+namespace {
+
+// Waits out each pending load's frames, then finishes it; a load whose every handle was
+// released is dropped, since nobody waits for it.
+template <class PendingLoad, class Finish>
+void TickPending(std::vector<PendingLoad>& pending, Finish finish)
 {
-    for (size_t i = 0; i < _pending.size();) {
-        Pending& pending = _pending[i];
-        // Every handle was released: nobody waits for it.
-        if (pending.state.use_count() == 1) {
-            _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = 0; i < pending.size();) {
+        PendingLoad& load = pending[i];
+        if (load.state.use_count() == 1) {
+            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (pending.framesLeft-- > 0) {
+        if (load.framesLeft-- > 0) {
             ++i;
             continue;
         }
-        Finish(pending);
-        _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
+        finish(load);
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
     }
+}
+
+} // namespace
+
+void Assets::Tick()
+{
+    TickPending(_pending, [this](Pending& pending) { Finish(pending); });
 }
 
 AssetHandle<AudioClip> Assets::LoadAudioClipAsync(const std::string& key)
@@ -156,24 +167,14 @@ std::shared_ptr<AudioClip> Assets::ReadClip(const std::string& key, std::string&
 
 void Assets::TickClips()
 {
-    for (size_t i = 0; i < _pendingClips.size();) {
-        PendingClip& pending = _pendingClips[i];
-        if (pending.state.use_count() == 1) {
-            _pendingClips.erase(_pendingClips.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        if (pending.framesLeft-- > 0) {
-            ++i;
-            continue;
-        }
+    TickPending(_pendingClips, [this](PendingClip& pending) {
         auto& state = *pending.state;
         std::string error;
         state.Result = ReadClip(state.Key, error);
         state.Status = state.Result ? AssetStatus::Succeeded : AssetStatus::Failed;
         state.Error = error;
         if (!state.Result) WarnClip(state.Key, error);
-        _pendingClips.erase(_pendingClips.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    });
 }
 
 } // namespace Engine
