@@ -117,18 +117,10 @@ Engine::Image* Icon(const char* name, GameObject* parent, float x, float y, floa
 
 UI::CarDesignPresenter* CarPicture(const char* name, GameObject* parent, float x, float y, float w, float h, int pictureSize)
 {
-    auto* object = Box(name, parent, x, y, w, h);
-    auto* view = object->AddComponent<UI::CarDesignView>();
-    auto* image = Box("Picture", object, 0, 0, w, h)->AddComponent<Engine::Image>();
-    image->PreserveAspect = true;
-    image->RaycastTarget = false;
-    image->SetEnabled(false);
-    view->_image = Engine::Ref<Engine::Image>(image);
-    auto* loading = Box("Loading", object, 0, 0, w, 40);
-    Label("LoadingText", loading, 0, 0, w, 40, "...", Style::SmallSize, Style::DimText);
-    loading->SetActive(false);
-    view->_loading = Engine::Ref<GameObject>(loading);
-    auto* presenter = object->AddComponent<UI::CarDesignPresenter>();
+    auto* presenter = Layout::CarPicture(name, parent, x, y, w, h);
+    // On a card the picture lets taps through to the card.
+    if (auto* view = presenter->GetGameObject()->GetComponent<UI::CarDesignView>())
+        if (auto* image = view->_image.Get()) image->RaycastTarget = false;
     presenter->pictureSize = pictureSize;
     return presenter;
 }
