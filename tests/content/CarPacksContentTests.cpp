@@ -57,9 +57,9 @@ TEST_F(CarPacksContent, EveryCarIsSoldByItsOwnTaggedPricedPack)
         EXPECT_EQ(pack.ShopSection, byTier[static_cast<int>(pack.CarTier)]);
         ASSERT_EQ(pack.PaymentData.PaymentType, PaymentPriceType::Selectable);
         ASSERT_TRUE(pack.GetPrices(0).has_value());
-        // The card's index is the unupgraded car's; rounding of the physics may move it slightly.
+        // The card shows the index the stock car gets once owned (one point of slack for float rounding).
         auto fresh = service.CreareCarData(car->ID());
-        EXPECT_NEAR(pack.PowerIndex, fresh->PowerIndex(), 25);
+        EXPECT_NEAR(pack.PowerIndex, fresh->PowerIndex(), 1);
     }
 }
 
