@@ -28,6 +28,10 @@
 #include "game/UI/Races/RaceCategoryView.h"
 #include "game/UI/Races/RaceCollectionPresenter.h"
 #include "game/UI/Races/RaceCollectionView.h"
+#include "game/UI/Races/RaceDataListItemPresenter.h"
+#include "game/UI/Races/RaceDataListView.h"
+#include "game/UI/Races/RaceSectionListItemPresenter.h"
+#include "game/UI/Races/RaceSectionListView.h"
 #include "game/UI/Races/RaceSectionView.h"
 #include "game/UI/Races/RacePresenter.h"
 #include "game/UI/Races/RaceView.h"
@@ -43,6 +47,26 @@ using Korrin::Architecture::ServiceLocatorScope;
 using UI::RaceCardText;
 
 namespace {
+
+// The cards a list shows, in list order: each row's card presenter.
+template <class Item, class List>
+auto Widgets(const List& list)
+{
+    std::vector<decltype(std::declval<Item&>().Widget())> widgets;
+    for (std::size_t i = 0; i < list.RowCount(); ++i) {
+        auto* row = dynamic_cast<Item*>(list.RowAt(i));
+        widgets.push_back(row ? row->Widget() : nullptr);
+    }
+    return widgets;
+}
+std::vector<UI::RaceSectionPresenter*> Cards(const UI::SelectRaceView& view)
+{
+    return Widgets<UI::RaceSectionListItemPresenter>(*view._sections->GetGameObject()->GetComponent<UI::RaceSectionListView>());
+}
+std::vector<UI::RacePresenter*> Rows(const UI::RaceDataListPresenter& list)
+{
+    return Widgets<UI::RaceDataListItemPresenter>(*list.GetGameObject()->GetComponent<UI::RaceDataListView>());
+}
 
 // What a card's length widget reads.
 std::string LengthText(const UI::RaceView& card)
@@ -198,8 +222,8 @@ TEST_F(RaceSelection, SectionsFollowTheCampaignCounterAndTheTrophyRoad)
     EXPECT_EQ(sections(), (std::vector<RaceSectionType>{RaceSectionType::Campaign, RaceSectionType::Tournament, RaceSectionType::Duel}));
     // One card per section, the campaign's showing its second race and its progress.
     auto* view = selection->GetGameObject()->GetComponent<UI::SelectRaceView>();
-    ASSERT_EQ(view->Cards().size(), 3u);
-    auto* card = view->Cards()[0].Get()->GetGameObject();
+    ASSERT_EQ(Cards(*view).size(), 3u);
+    auto* card = Cards(*view)[0]->GetGameObject();
     EXPECT_EQ(card->Find("CurrentRace/RaceTitle")->GetComponent<Engine::TextLabel>()->Text, races->Campaign->Races[1]->Title);
     EXPECT_EQ(card->Find("Progress")->GetComponent<Engine::TextLabel>()->Text,
               RaceCardText::Progress(1.0f / static_cast<float>(races->Campaign->Races.size())));
@@ -223,7 +247,7 @@ TEST_F(RaceSelection, HeadersShowTheCollectionsTitleIconBannerAndColour)
     attributes->GetAttributeByEntityID(77)->SetBaseValue(1);
     attributes->RecalculateAttribute(77);
     auto* selection = Open<UI::SelectRacePresenter>();
-    const auto& cards = selection->GetGameObject()->GetComponent<UI::SelectRaceView>()->Cards();
+    const auto cards = Cards(*selection->GetGameObject()->GetComponent<UI::SelectRaceView>());
     ASSERT_EQ(cards.size(), 3u);
     for (const auto& card : cards) {
         auto* view = card->GetGameObject()->GetComponent<UI::RaceSectionView>();
@@ -255,8 +279,8 @@ TEST_F(RaceSelection, ACardOpensItsCategoryWindowAndCanBeTappedAgain)
 {
     auto* selection = Open<UI::SelectRacePresenter>();
     auto* view = selection->GetGameObject()->GetComponent<UI::SelectRaceView>();
-    ASSERT_FALSE(view->Cards().empty());
-    ClickOn(view->Cards()[0].Get()->GetGameObject());
+    ASSERT_FALSE(Cards(*view).empty());
+    ClickOn(Cards(*view)[0]->GetGameObject());
     Step(30);
     auto* campaign = Window<UI::CampaignPresenter>();
     EXPECT_TRUE(manager->IsFocused(campaign));
@@ -363,8 +387,8 @@ TEST_F(RaceSelection, ChoosingADuelMovesTheDuelCounter)
     duel->SetData(Section(duels));
     Step();
     auto* view = duel->GetGameObject()->GetComponent<UI::RaceCategoryView>();
-    ASSERT_EQ(view->Rows().size(), duels->Races.size());
-    ClickOn(view->Rows()[2].Get()->GetGameObject());
+    ASSERT_EQ(Rows(*view->_racesList).size(), duels->Races.size());
+    ClickOn(Rows(*view->_racesList)[2]->GetGameObject());
     Step();
     EXPECT_FLOAT_EQ(attributes->GetCurrentValue(duels->CounterRPGAttribute.get()), 2);
     EXPECT_EQ(duel->Session()->RaceData, duels->Races[2]);
@@ -402,7 +426,7 @@ TEST_F(RaceSelection, ARaceCardShowsTheOpponentTheSessionBuilds)
     EXPECT_TRUE(rewards.empty() || !card->_rewardsList->DataModel()->IsSelected(0));
     EXPECT_TRUE(card->_rewardsList->GetGameObject()->ActiveSelf());
     // A list row shows the same opponent on one line: "vs", name, tier and power index side by side.
-    const auto& rows = campaign->GetGameObject()->GetComponent<UI::RaceCategoryView>()->Rows();
+    const auto rows = Rows(*campaign->GetGameObject()->GetComponent<UI::RaceCategoryView>()->_racesList);
     ASSERT_FALSE(rows.empty());
     auto* line = rows[0]->GetGameObject()->Find("Opponent");
     ASSERT_TRUE(line);
@@ -551,8 +575,8 @@ TEST_F(RaceSelection, AQuickRaceStartsOnTheFirstTapWithoutCosts)
     Open<UI::SelectRacePresenter>();
     auto* view = windows.Selection->GetGameObject()->GetComponentInChildren<UI::RegulationRaceView>();
     ASSERT_TRUE(view);
-    ASSERT_EQ(view->Rows().size(), races->Regulation->Races.size());
-    auto* second = view->Rows()[1].Get();
+    ASSERT_EQ(Rows(*view->_racesList).size(), races->Regulation->Races.size());
+    auto* second = Rows(*view->_racesList)[1];
     ASSERT_TRUE(second);
     EXPECT_EQ(second->GetGameObject()->GetComponent<UI::RaceView>()->_title->Text, races->Regulation->Races[1]->Title);
     EXPECT_EQ(LengthText(*second->GetGameObject()->GetComponent<UI::RaceView>()), "1/4 Mile");
