@@ -2,12 +2,14 @@
 
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "framework/UI/ListItemView.h"
 #include "framework/Core/LoadScene.h"
 #include "framework/Worlds/WorldsGameDatabase.h"
 #include "game/Races/IGarageCarTiers.h"
 #include "game/Races/MapMetaData.h"
 #include "game/Races/RaceContent.h"
 #include "game/Races/RaceSession.h"
+#include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/RaceSelectionUi.h"
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
@@ -591,4 +593,167 @@ TEST_F(RaceSelection, AQuickRaceStartsOnTheFirstTapWithoutCosts)
     EXPECT_EQ(session->RaceCollection, races->Regulation);
     EXPECT_EQ(session->WinCounterValue, 0);
     EXPECT_FLOAT_EQ(Held(fuel), 0);
+}
+
+namespace {
+
+bool IsWithin(const Engine::GameObject* object, const Engine::GameObject* ancestor)
+{
+    for (; object; object = object->Parent())
+        if (object == ancestor) return true;
+    return false;
+}
+
+} // namespace
+
+// Every show builds a new section model; the cards follow it, each a copy of the template with
+// its own widgets, and spare cards wait in the pool holding nothing of the old list.
+TEST_F(RaceSelection, SectionCardsAreRebuiltAtEveryShowWithoutLeakingCards)
+{
+    Engine::LogCapture log;
+    auto* selection = Open<UI::SelectRacePresenter>();
+    auto* view = selection->GetGameObject()->GetComponent<UI::SelectRaceView>();
+    auto* listRoot = view->_sections->GetGameObject();
+    auto* list = listRoot->GetComponent<UI::RaceSectionListView>();
+    auto* cardsParent = list->_itemsParent.Get();
+    auto reopen = [&](float campaignCounter) {
+        manager->CloseFocusedWindow({}, false);
+        Step(30);
+        attributes->GetAttributeByEntityID(77)->SetBaseValue(campaignCounter);
+        attributes->RecalculateAttribute(77);
+        Open<UI::SelectRacePresenter>();
+    };
+    auto expectCards = [&](std::size_t count) {
+        const auto& sections = *selection->Sections()->Values();
+        const auto cards = Cards(*view);
+        ASSERT_EQ(sections.size(), count);
+        ASSERT_EQ(cards.size(), count);
+        EXPECT_EQ(cardsParent->Children().size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            SCOPED_TRACE(i);
+            auto* card = cards[i]->GetGameObject();
+            EXPECT_EQ(cards[i]->SectionData(), sections[i]);
+            EXPECT_EQ(card->Parent(), cardsParent);
+            EXPECT_TRUE(card->ActiveInHierarchy());
+            auto* cardView = card->GetComponent<UI::RaceSectionView>();
+            auto* header = cardView->_raceCollection->GetGameObject()->GetComponent<UI::RaceCollectionView>();
+            EXPECT_TRUE(IsWithin(header->_title->GetGameObject(), card));
+            EXPECT_EQ(header->_title->Text, sections[i]->RaceCollectionData->Title);
+            auto* race = cardView->_racePresenter->GetGameObject()->GetComponent<UI::RaceView>();
+            EXPECT_TRUE(IsWithin(race->_title->GetGameObject(), card));
+            EXPECT_EQ(race->_title->Text, sections[i]->CurrentRaceData->Title);
+            EXPECT_TRUE(IsWithin(cardView->_progress->GetGameObject(), card));
+            EXPECT_TRUE(IsWithin(race->_opponent->GetGameObject(), card));
+            EXPECT_EQ(race->_opponent->Data() ? race->_opponent->Data()->CarEntity : nullptr,
+                      Races::RaceSession(sections[i]->CurrentRaceData, nullptr, Races::RaceSession::GetSeed(*sections[i]->CurrentRaceData), 0, nullptr)
+                          .AICar->CarEntity);
+        }
+    };
+    expectCards(2);
+    const auto first = selection->Sections();
+    reopen(1); // the duel section joins
+    EXPECT_NE(selection->Sections(), first);
+    expectCards(3);
+    reopen(0);
+    expectCards(2);
+    EXPECT_EQ(list->PooledCount(), 1u);
+    auto* pooled = list->ObjectPoolParent()->Children().at(0)->GetComponent<UI::RaceSectionListItemPresenter>();
+    ASSERT_TRUE(pooled);
+    EXPECT_FALSE(pooled->DataModel());
+    // The template, two shown and one pooled: never more cards than the longest list.
+    EXPECT_EQ(listRoot->GetComponentsInChildren<UI::RaceSectionListItemPresenter>(true).size(), 4u);
+    // The earlier model's selection opens nothing any more.
+    first->SetSelectedState(0, true);
+    Step(30);
+    EXPECT_TRUE(manager->IsFocused(selection));
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "can't be cloned"));
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "doesn't clone itself"));
+}
+
+// Each row shows its race on its own widgets; picking a row moves the selection, the session
+// and the large card to its race, and picking the chosen row again changes nothing.
+TEST_F(RaceSelection, RaceRowsShowTheirRacesAndTheChosenOneFillsTheLargeCard)
+{
+    auto* campaign = Open<UI::CampaignPresenter>();
+    campaign->SetData(Section(races->Campaign));
+    Step();
+    auto* view = campaign->GetGameObject()->GetComponent<UI::RaceCategoryView>();
+    const auto& all = races->Campaign->Races;
+    const auto rows = Rows(*view->_racesList);
+    ASSERT_EQ(rows.size(), all.size());
+    ASSERT_GE(rows.size(), 4u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto* row = rows[i]->GetGameObject();
+        auto* card = row->GetComponent<UI::RaceView>();
+        EXPECT_EQ(rows[i]->Data(), all[i]);
+        EXPECT_TRUE(IsWithin(card->_title->GetGameObject(), row));
+        EXPECT_EQ(card->_title->Text, all[i]->Title);
+        EXPECT_TRUE(IsWithin(card->_opponent->GetGameObject(), row));
+        int shown = 0;
+        for (const auto& badge : card->_difficulty->GetGameObject()->GetComponent<UI::RaceDifficultyView>()->_difficulties) {
+            EXPECT_TRUE(IsWithin(badge.Get(), row));
+            shown += badge->ActiveSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, 1);
+    }
+    auto expectChosen = [&](std::size_t index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(campaign->Session()->RaceData, all[index]);
+        EXPECT_EQ(view->_racesPresenter->Data(), all[index]);
+        EXPECT_EQ(view->_racesPresenter->GetGameObject()->GetComponent<UI::RaceView>()->_title->Text, all[index]->Title);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i]->GetGameObject()->GetComponent<Korrin::UI::ListItemView>()->_selected->ActiveSelf(), i == index) << i;
+        EXPECT_EQ(view->_racesList->DataModel()->SelectedIndices, std::vector<std::int32_t>{static_cast<std::int32_t>(index)});
+    };
+    expectChosen(0);
+    ClickOn(rows[3]->GetGameObject());
+    Step();
+    expectChosen(3);
+    const auto session = campaign->Session();
+    ClickOn(rows[3]->GetGameObject());
+    Step();
+    EXPECT_EQ(campaign->Session(), session);
+    expectChosen(3);
+}
+
+namespace {
+
+class CountingCard final : public UI::RacePresenter {
+public:
+    int initializations = 0;
+
+protected:
+    void Initialize() override
+    {
+        RacePresenter::Initialize();
+        ++initializations;
+    }
+};
+
+} // namespace
+
+// A row's card is initialised with the row's locator once, whether the row nests it (as the
+// scene does) or the row's first item does it.
+TEST_F(RaceSelection, ARowsCardIsInitialisedOnceWithTheRowsLocator)
+{
+    UI::RaceList model(races->Campaign->Races);
+    ASSERT_GE(model.Items.size(), 2u);
+    for (bool nested : {true, false}) {
+        SCOPED_TRACE(nested);
+        auto* row = Scenes::Layout::Box("Row", canvasObject, 0, 0, 100, 100);
+        auto* view = row->AddComponent<UI::RaceView>();
+        view->_title = Scenes::Layout::Label("Title", row, 0, 0, 100, 100, "", 20);
+        auto* card = row->AddComponent<CountingCard>();
+        auto* item = row->AddComponent<UI::RaceDataListItemPresenter>();
+        item->_presenter = card;
+        if (nested) item->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(card)};
+        item->InvokeInitialization(AppServiceLocator::Instance());
+        item->SetDataModel(model.Items[0]);
+        item->SetDataModel(model.Items[1]);
+        EXPECT_EQ(card->initializations, 1);
+        EXPECT_EQ(card->ServiceLocator(), item->ServiceLocator());
+        EXPECT_EQ(card->Data(), model.Items[1]->Data);
+        EXPECT_EQ(view->_title->Text, model.Items[1]->Data->Title);
+    }
 }
