@@ -629,6 +629,8 @@ TEST_F(RaceSelection, SectionCardsAreRebuiltAtEveryShowWithoutLeakingCards)
         ASSERT_EQ(sections.size(), count);
         ASSERT_EQ(cards.size(), count);
         EXPECT_EQ(cardsParent->Children().size(), count);
+        // Only the model's cards show: the template and the pooled cards stay hidden.
+        EXPECT_EQ(listRoot->GetComponentsInChildren<UI::RaceSectionPresenter>().size(), count);
         for (std::size_t i = 0; i < count; ++i) {
             SCOPED_TRACE(i);
             auto* card = cards[i]->GetGameObject();
