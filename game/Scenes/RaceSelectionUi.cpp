@@ -8,7 +8,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -29,8 +28,14 @@
 #include "game/UI/Races/RaceCategoryView.h"
 #include "game/UI/Races/RaceCollectionPresenter.h"
 #include "game/UI/Races/RaceCollectionView.h"
+#include "game/UI/Races/RaceDataListItemPresenter.h"
+#include "game/UI/Races/RaceDataListPresenter.h"
+#include "game/UI/Races/RaceDataListView.h"
 #include "game/UI/Races/RacePresenter.h"
 #include "game/UI/Races/RaceSectionPresenter.h"
+#include "game/UI/Races/RaceSectionListItemPresenter.h"
+#include "game/UI/Races/RaceSectionListPresenter.h"
+#include "game/UI/Races/RaceSectionListView.h"
 #include "game/UI/Races/RaceSectionView.h"
 #include "game/UI/Races/RaceView.h"
 #include "game/UI/Races/RegulationRacePresenter.h"
@@ -130,16 +135,24 @@ UI::RacePresenter* RaceCard(GameObject* card, float w, bool large)
     return WithWidgets(card, view);
 }
 
-// One section card of the selection window: a button showing the collection, its current race
-// and how far the player is through it.
-UI::RaceSectionPresenter* SectionCard(GameObject& parent)
+// A list's view and presenter on root, showing one copy of the row template per item under
+// items; the template waits, hidden, beside them.
+template <class ListView, class ListPresenter, class Row>
+ListPresenter* RowList(GameObject* root, GameObject* items, Row* row)
+{
+    auto* view = root->AddComponent<ListView>();
+    view->_itemTemplate = row;
+    view->_itemsParent = items;
+    return root->AddComponent<ListPresenter>();
+}
+
+// The section list's row template: a button showing the collection, its current race and how
+// far the player is through it.
+UI::RaceSectionListItemPresenter* SectionCard(GameObject* parent)
 {
     constexpr float w = 400, h = 560;
-    auto* card = Box("SectionCard", &parent, 0, 0, w, h);
-    auto* element = card->AddComponent<Engine::LayoutElement>();
-    element->PreferredWidth = w;
-    element->PreferredHeight = h;
-    card->AddComponent<Engine::Button>()->TargetGraphic = Layout::Rounded(card, Style::Raised);
+    auto* card = Box("SectionCard", parent, 0, 0, w, h);
+    CarWidgets::ListRow(card, w, h);
     auto* view = card->AddComponent<UI::RaceSectionView>();
     auto* header = RaceCardWidgets::Collection(card, 0, h / 2 - 60, w, 120, Style::HeadingSize);
     view->_raceCollection = header;
@@ -154,18 +167,30 @@ UI::RaceSectionPresenter* SectionCard(GameObject& parent)
     view->_onlineTickets = tickets;
     auto* presenter = card->AddComponent<UI::RaceSectionPresenter>();
     presenter->_nestedPresenters = {racePresenter, header};
-    return presenter;
+    auto* item = card->AddComponent<UI::RaceSectionListItemPresenter>();
+    item->_presenter = presenter;
+    item->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(presenter)};
+    card->SetActive(false);
+    return item;
 }
 
-// A race of a category's list: title and opponent on the left, difficulty and costs on the right.
-UI::RacePresenter* RaceRow(GameObject& parent)
+// A race card as a list row: the card's presenter shows the row's race.
+UI::RaceDataListItemPresenter* RaceItem(GameObject* row, UI::RacePresenter* card)
+{
+    auto* item = row->AddComponent<UI::RaceDataListItemPresenter>();
+    item->_presenter = card;
+    item->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(card)};
+    row->SetActive(false);
+    return item;
+}
+
+// The row template of a category's race list: title and opponent on the left, difficulty and
+// costs on the right; the chosen race's row is highlighted.
+UI::RaceDataListItemPresenter* RaceRow(GameObject* parent)
 {
     constexpr float w = 640, h = 140;
-    auto* row = Box("RaceRow", &parent, 0, 0, w, h);
-    auto* element = row->AddComponent<Engine::LayoutElement>();
-    element->PreferredWidth = w;
-    element->PreferredHeight = h;
-    row->AddComponent<Engine::Button>()->TargetGraphic = Layout::Rounded(row, Style::Raised);
+    auto* row = Box("RaceRow", parent, 0, 0, w, h);
+    CarWidgets::ListRow(row, w, h);
     auto* view = row->AddComponent<UI::RaceView>();
     view->_title = Label("RaceTitle", row, -150, 30, 300, 50, "", 36, Style::Text, TextAlignment::Left);
     view->_title->Style.Bold = true;
@@ -180,23 +205,29 @@ UI::RacePresenter* RaceRow(GameObject& parent)
     Label("Icon", tickets, -20, 0, 140, 40, "Tickets", 26, Style::DimText, TextAlignment::Right);
     view->_onlineTicketConsumptionParent = tickets;
     view->_onlineTicketConsumptionValue = Label("Value", tickets, 70, 0, 60, 40, "", 26, Style::Currency, TextAlignment::Right);
-    return WithWidgets(row, view);
+    return RaceItem(row, WithWidgets(row, view));
 }
 
-// A quick race of the regulation strip: its title and length on one button.
-UI::RacePresenter* QuickRaceCard(GameObject& parent)
+// The row template of the regulation strip: a quick race's title and length on one button.
+UI::RaceDataListItemPresenter* QuickRaceCard(GameObject* parent)
 {
     constexpr float w = 400, h = 84;
-    auto* card = Box("QuickRace", &parent, 0, 0, w, h);
-    auto* element = card->AddComponent<Engine::LayoutElement>();
-    element->PreferredWidth = w;
-    element->PreferredHeight = h;
-    card->AddComponent<Engine::Button>()->TargetGraphic = Layout::Rounded(card, Style::Raised);
+    auto* card = Box("QuickRace", parent, 0, 0, w, h);
+    CarWidgets::ListRow(card, w, h);
     auto* view = card->AddComponent<UI::RaceView>();
     view->_title = Label("RaceTitle", card, -50, 0, 260, 50, "", 32, Style::Text, TextAlignment::Left);
     view->_title->Style.Bold = true;
     view->_length = RaceCardWidgets::Length(card, 130, 0, 120, 40, 26, TextAlignment::Right);
-    return WithWidgets(card, view);
+    return RaceItem(card, WithWidgets(card, view));
+}
+
+// One race selected at a time: a tap on another race deselects the chosen one first, a tap on
+// the chosen one changes nothing.
+void SingleSelection(UI::RaceDataListPresenter* list)
+{
+    list->_interactions = Korrin::UI::Interations::Select;
+    list->_selectedItemsLimit = 1;
+    list->_deselectFirstIfLimitIsReached = true;
 }
 
 // The regulation races under the section cards: free races against a new opponent every visit.
@@ -209,12 +240,15 @@ UI::RegulationRacePresenter* QuickRaces(GameObject* window, float w, float h, co
     auto* row = list->AddComponent<Engine::HorizontalLayoutGroup>();
     row->Spacing = 20;
     row->ChildForceExpandWidth = false;
+    auto* races = RowList<UI::RaceDataListView, UI::RaceDataListPresenter>(strip, list, QuickRaceCard(strip));
+    SingleSelection(races);
     auto* view = strip->AddComponent<UI::RegulationRaceView>();
-    view->_racesList = list;
-    view->_makeRow = [](GameObject& parent) { return QuickRaceCard(parent); };
+    view->_racesList = races;
+    view->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(strip->GetComponent<UI::RaceDataListView>())};
     auto* presenter = strip->AddComponent<UI::RegulationRacePresenter>();
     presenter->Data = data;
     presenter->_loadGameScene = loadGameScene;
+    presenter->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(races)};
     return presenter;
 }
 
@@ -245,14 +279,19 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     column->ChildForceExpandHeight = false;
     list->AddComponent<Engine::ContentSizeFitter>()->VerticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->Content = listRect;
-    view->_racesList = list;
-    view->_makeRow = [](GameObject& parent) { return RaceRow(parent); };
+    auto* racesList = RowList<UI::RaceDataListView, UI::RaceDataListPresenter>(scrollArea, list, RaceRow(scrollArea));
+    auto* racesListView = scrollArea->GetComponent<UI::RaceDataListView>();
+    racesListView->_scrollRect = scroll;
+    racesListView->_layoutGroup = column;
+    SingleSelection(racesList);
+    view->_racesList = racesList;
 
     auto* large = Box("RaceCard", window, 380, cardY, 900, cardHeight);
     Layout::Rounded(large, Style::Raised);
     auto* card = RaceCard(large, 900, true);
     view->_racesPresenter = card;
-    view->_nestedViews = {large->template GetComponent<UI::RaceView>(), header->GetGameObject()->template GetComponent<UI::RaceCollectionView>()};
+    view->_nestedViews = {large->template GetComponent<UI::RaceView>(), header->GetGameObject()->template GetComponent<UI::RaceCollectionView>(),
+                          racesListView};
 
     // Panel 0: the requirement is met and the race button shows; panel 1: what the car lacks.
     auto* ready = Box("Ready", window, 380, -290, 900, 150);
@@ -277,7 +316,7 @@ Presenter* CategoryWindow(GameObject& pool, const char* name, const std::string&
     view->_panelStates = {ready, missing};
 
     auto* presenter = window->template AddComponent<Presenter>();
-    presenter->_nestedPresenters = {card, tier, requiredPresenter, header};
+    presenter->_nestedPresenters = {card, tier, requiredPresenter, header, racesList};
     presenter->_loadGameScene = loadGameScene;
     race->OnClick.Subscribe([p = Engine::Ref<Presenter>(presenter)] {
         if (auto* window = p.Get()) window->Race();
@@ -340,13 +379,15 @@ RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shar
     constexpr float w = 1760, h = 880;
     auto* window = Layout::WindowPanel("SelectRaceWindow", pool, w, h, "Choose a race");
     auto* view = window->AddComponent<UI::SelectRaceView>();
-    auto* cards = Box("Sections", window, 0, 0, w - 80, 580);
+    auto* sectionList = Box("SectionList", window, 0, 0, w - 80, 580);
+    auto* cards = Box("Sections", sectionList, 0, 0, w - 80, 580);
     auto* row = cards->AddComponent<Engine::HorizontalLayoutGroup>();
     row->Spacing = 24;
     row->ChildForceExpandWidth = false;
-    view->_sections = cards;
-    view->_makeCard = [](GameObject& parent) { return SectionCard(parent); };
+    auto* sections = RowList<UI::RaceSectionListView, UI::RaceSectionListPresenter>(sectionList, cards, SectionCard(sectionList));
+    view->_sections = sections;
     auto* presenter = window->AddComponent<UI::SelectRacePresenter>();
+    presenter->_nestedPresenters.emplace_back(sections);
     auto* campaign = AddProvider<CampaignRaceProvider>(window, "CampaignRaceProvider");
     auto* tournament = AddProvider<Races::TournamentRaceProvider>(window, "TournamentRaceProvider");
     auto* duel = AddProvider<DuelRaceProvider>(window, "DuelRaceProvider");
@@ -364,7 +405,10 @@ RaceSelectionWindows BuildRaceSelectionWindows(GameObject& pool, const std::shar
     presenter->_duelRaceProvider = duel;
     presenter->_onlineRaceProvider = online;
     presenter->_carTournamentRaceProvider = carTournament;
-    presenter->_nestedPresenters.emplace_back(QuickRaces(window, w, h, races ? races->Regulation : nullptr, loadGameScene));
+    auto* quickRaces = QuickRaces(window, w, h, races ? races->Regulation : nullptr, loadGameScene);
+    presenter->_nestedPresenters.emplace_back(quickRaces);
+    view->_nestedViews = {Engine::Ref<Korrin::Architecture::MVP::View>(sectionList->GetComponent<UI::RaceSectionListView>()),
+                          Engine::Ref<Korrin::Architecture::MVP::View>(quickRaces->GetGameObject()->GetComponent<UI::RegulationRaceView>())};
     CloseButton(window, w, h);
     Layout::FinishWindow(window, presenter);
     windows.Selection = presenter;

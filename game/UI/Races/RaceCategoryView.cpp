@@ -1,8 +1,5 @@
 #include "game/UI/Races/RaceCategoryView.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "framework/Architecture/AppServiceLocator.h"
 #include "game/Cars/CarEntity.h"
 
 namespace DragRacing::UI {
@@ -14,22 +11,7 @@ void RaceCategoryView::SetRace(const std::shared_ptr<Races::RaceData>& race)
 
 void RaceCategoryView::SetRaces(const std::shared_ptr<RaceList>& races)
 {
-    _selection.Reset();
-    _races = races;
-    _rows.Build(_racesList.Get(), _makeRow, races, ServiceLocator());
-    if (!races || !_racesList.Get() || !_makeRow) return;
-    _selection = races->OnItemSelectedStateChanged.SubscribeScoped([this](std::int32_t, const std::shared_ptr<Races::RaceData>&, bool) { MarkSelected(); });
-    MarkSelected();
-}
-
-void RaceCategoryView::MarkSelected()
-{
-    if (!_races) return;
-    const auto& rows = _rows.Rows();
-    for (std::size_t i = 0; i < rows.size() && i < _races->Items.size(); ++i)
-        if (auto* row = rows[i].Get())
-            if (auto* image = row->GetGameObject()->GetComponent<Engine::Image>())
-                image->Color.a = _races->IsSelected(static_cast<std::int32_t>(i)) ? 1.0f : 0.55f;
+    if (auto* list = _racesList.Get()) list->SetItems(races);
 }
 
 void RaceCategoryView::SetRaceCollection(const std::shared_ptr<Races::RaceCollectionData>& collection)

@@ -24,4 +24,11 @@ void RaceCollectionPresenter::SetData(const std::shared_ptr<Races::RaceCollectio
     view->SetColor(collection->Color);
 }
 
+Engine::Component* RaceCollectionPresenter::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<RaceCollectionPresenter>();
+    CopyPresenterTo(*copy);
+    return copy;
+}
+
 } // namespace DragRacing::UI

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "framework/Architecture/MVP/PresenterOf.h"
 #include "game/Races/RaceCollectionData.h"
 #include "game/UI/Races/IRaceCollectionView.h"
@@ -13,6 +14,10 @@ class RaceCollectionPresenter : public Korrin::Architecture::MVP::PresenterOf<IR
 public:
     // No collection leaves the header as it was.
     void SetData(const std::shared_ptr<Races::RaceCollectionData>& collection);
+
+protected:
+    // The header is part of the section card, a list row template.
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
 };
 
 } // namespace DragRacing::UI

@@ -28,4 +28,24 @@ void RaceCollectionView::SetColor(Engine::Color color)
         if (auto* image = ref.Get()) image->Color = color;
 }
 
+Engine::Component* RaceCollectionView::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<RaceCollectionView>();
+    CopyViewTo(*copy);
+    copy->_type = _type;
+    copy->_background = _background;
+    copy->_colors = _colors;
+    copy->_title = _title;
+    return copy;
+}
+
+void RaceCollectionView::RemapAfterClone(const Engine::CloneMap& map)
+{
+    View::RemapAfterClone(map);
+    _type = map.Map(_type);
+    _background = map.Map(_background);
+    for (auto& image : _colors) image = map.Map(image);
+    _title = map.Map(_title);
+}
+
 } // namespace DragRacing::UI

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -24,6 +25,10 @@ public:
     Engine::Ref<Engine::Image> _background;
     std::vector<Engine::Ref<Engine::Image>> _colors;
     Engine::Ref<Engine::TextLabel> _title;
+
+protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
 };
 
 } // namespace DragRacing::UI

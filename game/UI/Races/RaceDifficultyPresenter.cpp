@@ -19,6 +19,13 @@ std::shared_ptr<Services::GarageService> RaceDifficultyPresenter::GarageService(
         Korrin::Architecture::ServiceLocatorScope::Application);
 }
 
+Engine::Component* RaceDifficultyPresenter::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<RaceDifficultyPresenter>();
+    CopyPresenterTo(*copy);
+    return copy;
+}
+
 void RaceDifficultyPresenter::SetOpponent(const std::shared_ptr<Cars::CarData>& opponent, const OpponentAIData* ai)
 {
     auto garage = GarageService();

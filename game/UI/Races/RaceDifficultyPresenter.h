@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "framework/Architecture/MVP/PresenterOf.h"
 #include "game/Cars/CarData.h"
 #include "game/Cars/GarageService.h"
@@ -18,6 +19,7 @@ public:
 
 protected:
     void Initialize() override;
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
 
 private:
     std::shared_ptr<Services::GarageService> GarageService();

@@ -16,6 +16,10 @@ public:
 
     // Set by the scene builder.
     std::vector<Engine::Ref<Engine::GameObject>> _difficulties;
+
+protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
 };
 
 } // namespace DragRacing::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "framework/Architecture/MVP/PresenterOf.h"
 #include "game/UI/Races/IRaceLengthView.h"
 #include "game/UI/Races/RaceCardText.h"
@@ -13,6 +14,14 @@ public:
     void SetData(Users::RaceLength length)
     {
         if (auto* view = View()) view->SetLength(RaceCardText::Length(length));
+    }
+
+protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override
+    {
+        auto* copy = clone.AddComponent<RaceLengthPresenter>();
+        CopyPresenterTo(*copy);
+        return copy;
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/Architecture/MVP/View.h"
@@ -17,6 +18,20 @@ public:
 
     // Set by the scene builder; may be missing.
     Engine::Ref<Engine::TextLabel> _length;
+
+protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override
+    {
+        auto* copy = clone.AddComponent<RaceLengthView>();
+        CopyViewTo(*copy);
+        copy->_length = _length;
+        return copy;
+    }
+    void RemapAfterClone(const Engine::CloneMap& map) override
+    {
+        View::RemapAfterClone(map);
+        _length = map.Map(_length);
+    }
 };
 
 } // namespace DragRacing::UI

@@ -18,6 +18,13 @@ std::shared_ptr<Cars::CarsService> RacePresenter::CarsService()
     return Korrin::Architecture::AppServiceLocator::Instance().Get<Cars::CarsService>(Korrin::Architecture::ServiceLocatorScope::Application);
 }
 
+Engine::Component* RacePresenter::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<RacePresenter>();
+    CopyPresenterTo(*copy);
+    return copy;
+}
+
 void RacePresenter::SetData(const std::shared_ptr<Races::RaceData>& race)
 {
     _race = race;

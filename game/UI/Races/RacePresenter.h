@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "framework/Architecture/MVP/PresenterOf.h"
 #include "game/Cars/CarsService.h"
 #include "game/Races/RaceData.h"
@@ -18,6 +19,8 @@ public:
 
 protected:
     void Initialize() override;
+    // The card is part of list row templates (race rows, section cards).
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
 
 private:
     std::shared_ptr<Cars::CarsService> CarsService();

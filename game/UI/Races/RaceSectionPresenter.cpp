@@ -24,4 +24,11 @@ void RaceSectionPresenter::SetData(const std::shared_ptr<RaceSection>& section)
     if (!IsShowed()) ShowView();
 }
 
+Engine::Component* RaceSectionPresenter::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<RaceSectionPresenter>();
+    CopyPresenterTo(*copy);
+    return copy;
+}
+
 } // namespace DragRacing::UI

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ScopedSubscription.h"
 #include "framework/Architecture/MVP/PresenterOf.h"
 #include "game/Races/RaceSection.h"
@@ -15,6 +16,10 @@ class RaceSectionPresenter : public Korrin::Architecture::MVP::PresenterOf<IRace
 public:
     void SetData(const std::shared_ptr<RaceSection>& section);
     const std::shared_ptr<RaceSection>& SectionData() const { return _data; }
+
+protected:
+    // The card is the section list's row template.
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
 
 private:
     std::shared_ptr<RaceSection> _data;

@@ -27,4 +27,24 @@ void RaceSectionView::SetShowOnlineTickets(bool show)
     if (auto* tickets = _onlineTickets.Get()) tickets->SetActive(show);
 }
 
+Engine::Component* RaceSectionView::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<RaceSectionView>();
+    CopyViewTo(*copy);
+    copy->_raceCollection = _raceCollection;
+    copy->_racePresenter = _racePresenter;
+    copy->_progress = _progress;
+    copy->_onlineTickets = _onlineTickets;
+    return copy;
+}
+
+void RaceSectionView::RemapAfterClone(const Engine::CloneMap& map)
+{
+    View::RemapAfterClone(map);
+    _raceCollection = map.Map(_raceCollection);
+    _racePresenter = map.Map(_racePresenter);
+    _progress = map.Map(_progress);
+    _onlineTickets = map.Map(_onlineTickets);
+}
+
 } // namespace DragRacing::UI

@@ -23,6 +23,10 @@ public:
     Engine::Ref<RacePresenter> _racePresenter;
     Engine::Ref<Engine::TextLabel> _progress;
     Engine::Ref<Engine::GameObject> _onlineTickets;
+
+protected:
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
 };
 
 } // namespace DragRacing::UI

@@ -59,6 +59,37 @@ void RaceView::Showed()
     ApplyShowDifficulty();
 }
 
+Engine::Component* RaceView::CloneTo(Engine::GameObject& clone) const
+{
+    auto* copy = clone.AddComponent<RaceView>();
+    CopyViewTo(*copy);
+    copy->_title = _title;
+    copy->_opponent = _opponent;
+    copy->_difficulty = _difficulty;
+    copy->_fuelConsumptionParent = _fuelConsumptionParent;
+    copy->_fuelConsumptionValue = _fuelConsumptionValue;
+    copy->_onlineTicketConsumptionParent = _onlineTicketConsumptionParent;
+    copy->_onlineTicketConsumptionValue = _onlineTicketConsumptionValue;
+    copy->_rewardsList = _rewardsList;
+    copy->_length = _length;
+    copy->_showDifficulty = _showDifficulty;
+    return copy;
+}
+
+void RaceView::RemapAfterClone(const Engine::CloneMap& map)
+{
+    View::RemapAfterClone(map);
+    _title = map.Map(_title);
+    _opponent = map.Map(_opponent);
+    _difficulty = map.Map(_difficulty);
+    _fuelConsumptionParent = map.Map(_fuelConsumptionParent);
+    _fuelConsumptionValue = map.Map(_fuelConsumptionValue);
+    _onlineTicketConsumptionParent = map.Map(_onlineTicketConsumptionParent);
+    _onlineTicketConsumptionValue = map.Map(_onlineTicketConsumptionValue);
+    _rewardsList = map.Map(_rewardsList);
+    _length = map.Map(_length);
+}
+
 void RaceView::ApplyShowDifficulty()
 {
     if (auto* difficulty = _difficulty.Get()) difficulty->GetGameObject()->SetActive(_showDifficulty);

@@ -38,6 +38,8 @@ public:
 
 protected:
     void Showed() override;
+    Engine::Component* CloneTo(Engine::GameObject& clone) const override;
+    void RemapAfterClone(const Engine::CloneMap& map) override;
 
 private:
     void ApplyShowDifficulty();

@@ -2,6 +2,9 @@
 
 namespace DragRacing::UI {
 
-void RegulationRaceView::SetRaces(const std::shared_ptr<RaceList>& races) { _rows.Build(_racesList.Get(), _makeRow, races, ServiceLocator()); }
+void RegulationRaceView::SetRaces(const std::shared_ptr<RaceList>& races)
+{
+    if (auto* list = _racesList.Get()) list->SetItems(races);
+}
 
 } // namespace DragRacing::UI

@@ -2,12 +2,14 @@
 
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "framework/UI/ListItemView.h"
 #include "framework/Core/LoadScene.h"
 #include "framework/Worlds/WorldsGameDatabase.h"
 #include "game/Races/IGarageCarTiers.h"
 #include "game/Races/MapMetaData.h"
 #include "game/Races/RaceContent.h"
 #include "game/Races/RaceSession.h"
+#include "game/Scenes/LayoutKit.h"
 #include "game/Scenes/RaceSelectionUi.h"
 #include "game/Services/FuelService.h"
 #include "game/Services/OnlineTicketService.h"
@@ -28,6 +30,10 @@
 #include "game/UI/Races/RaceCategoryView.h"
 #include "game/UI/Races/RaceCollectionPresenter.h"
 #include "game/UI/Races/RaceCollectionView.h"
+#include "game/UI/Races/RaceDataListItemPresenter.h"
+#include "game/UI/Races/RaceDataListView.h"
+#include "game/UI/Races/RaceSectionListItemPresenter.h"
+#include "game/UI/Races/RaceSectionListView.h"
 #include "game/UI/Races/RaceSectionView.h"
 #include "game/UI/Races/RacePresenter.h"
 #include "game/UI/Races/RaceView.h"
@@ -43,6 +49,26 @@ using Korrin::Architecture::ServiceLocatorScope;
 using UI::RaceCardText;
 
 namespace {
+
+// The cards a list shows, in list order: each row's card presenter.
+template <class Item, class List>
+auto Widgets(const List& list)
+{
+    std::vector<decltype(std::declval<Item&>().Widget())> widgets;
+    for (std::size_t i = 0; i < list.RowCount(); ++i) {
+        auto* row = dynamic_cast<Item*>(list.RowAt(i));
+        widgets.push_back(row ? row->Widget() : nullptr);
+    }
+    return widgets;
+}
+std::vector<UI::RaceSectionPresenter*> Cards(const UI::SelectRaceView& view)
+{
+    return Widgets<UI::RaceSectionListItemPresenter>(*view._sections->GetGameObject()->GetComponent<UI::RaceSectionListView>());
+}
+std::vector<UI::RacePresenter*> Rows(const UI::RaceDataListPresenter& list)
+{
+    return Widgets<UI::RaceDataListItemPresenter>(*list.GetGameObject()->GetComponent<UI::RaceDataListView>());
+}
 
 // What a card's length widget reads.
 std::string LengthText(const UI::RaceView& card)
@@ -198,8 +224,8 @@ TEST_F(RaceSelection, SectionsFollowTheCampaignCounterAndTheTrophyRoad)
     EXPECT_EQ(sections(), (std::vector<RaceSectionType>{RaceSectionType::Campaign, RaceSectionType::Tournament, RaceSectionType::Duel}));
     // One card per section, the campaign's showing its second race and its progress.
     auto* view = selection->GetGameObject()->GetComponent<UI::SelectRaceView>();
-    ASSERT_EQ(view->Cards().size(), 3u);
-    auto* card = view->Cards()[0].Get()->GetGameObject();
+    ASSERT_EQ(Cards(*view).size(), 3u);
+    auto* card = Cards(*view)[0]->GetGameObject();
     EXPECT_EQ(card->Find("CurrentRace/RaceTitle")->GetComponent<Engine::TextLabel>()->Text, races->Campaign->Races[1]->Title);
     EXPECT_EQ(card->Find("Progress")->GetComponent<Engine::TextLabel>()->Text,
               RaceCardText::Progress(1.0f / static_cast<float>(races->Campaign->Races.size())));
@@ -223,7 +249,7 @@ TEST_F(RaceSelection, HeadersShowTheCollectionsTitleIconBannerAndColour)
     attributes->GetAttributeByEntityID(77)->SetBaseValue(1);
     attributes->RecalculateAttribute(77);
     auto* selection = Open<UI::SelectRacePresenter>();
-    const auto& cards = selection->GetGameObject()->GetComponent<UI::SelectRaceView>()->Cards();
+    const auto cards = Cards(*selection->GetGameObject()->GetComponent<UI::SelectRaceView>());
     ASSERT_EQ(cards.size(), 3u);
     for (const auto& card : cards) {
         auto* view = card->GetGameObject()->GetComponent<UI::RaceSectionView>();
@@ -255,8 +281,8 @@ TEST_F(RaceSelection, ACardOpensItsCategoryWindowAndCanBeTappedAgain)
 {
     auto* selection = Open<UI::SelectRacePresenter>();
     auto* view = selection->GetGameObject()->GetComponent<UI::SelectRaceView>();
-    ASSERT_FALSE(view->Cards().empty());
-    ClickOn(view->Cards()[0].Get()->GetGameObject());
+    ASSERT_FALSE(Cards(*view).empty());
+    ClickOn(Cards(*view)[0]->GetGameObject());
     Step(30);
     auto* campaign = Window<UI::CampaignPresenter>();
     EXPECT_TRUE(manager->IsFocused(campaign));
@@ -363,8 +389,8 @@ TEST_F(RaceSelection, ChoosingADuelMovesTheDuelCounter)
     duel->SetData(Section(duels));
     Step();
     auto* view = duel->GetGameObject()->GetComponent<UI::RaceCategoryView>();
-    ASSERT_EQ(view->Rows().size(), duels->Races.size());
-    ClickOn(view->Rows()[2].Get()->GetGameObject());
+    ASSERT_EQ(Rows(*view->_racesList).size(), duels->Races.size());
+    ClickOn(Rows(*view->_racesList)[2]->GetGameObject());
     Step();
     EXPECT_FLOAT_EQ(attributes->GetCurrentValue(duels->CounterRPGAttribute.get()), 2);
     EXPECT_EQ(duel->Session()->RaceData, duels->Races[2]);
@@ -402,7 +428,7 @@ TEST_F(RaceSelection, ARaceCardShowsTheOpponentTheSessionBuilds)
     EXPECT_TRUE(rewards.empty() || !card->_rewardsList->DataModel()->IsSelected(0));
     EXPECT_TRUE(card->_rewardsList->GetGameObject()->ActiveSelf());
     // A list row shows the same opponent on one line: "vs", name, tier and power index side by side.
-    const auto& rows = campaign->GetGameObject()->GetComponent<UI::RaceCategoryView>()->Rows();
+    const auto rows = Rows(*campaign->GetGameObject()->GetComponent<UI::RaceCategoryView>()->_racesList);
     ASSERT_FALSE(rows.empty());
     auto* line = rows[0]->GetGameObject()->Find("Opponent");
     ASSERT_TRUE(line);
@@ -551,8 +577,8 @@ TEST_F(RaceSelection, AQuickRaceStartsOnTheFirstTapWithoutCosts)
     Open<UI::SelectRacePresenter>();
     auto* view = windows.Selection->GetGameObject()->GetComponentInChildren<UI::RegulationRaceView>();
     ASSERT_TRUE(view);
-    ASSERT_EQ(view->Rows().size(), races->Regulation->Races.size());
-    auto* second = view->Rows()[1].Get();
+    ASSERT_EQ(Rows(*view->_racesList).size(), races->Regulation->Races.size());
+    auto* second = Rows(*view->_racesList)[1];
     ASSERT_TRUE(second);
     EXPECT_EQ(second->GetGameObject()->GetComponent<UI::RaceView>()->_title->Text, races->Regulation->Races[1]->Title);
     EXPECT_EQ(LengthText(*second->GetGameObject()->GetComponent<UI::RaceView>()), "1/4 Mile");
@@ -567,4 +593,169 @@ TEST_F(RaceSelection, AQuickRaceStartsOnTheFirstTapWithoutCosts)
     EXPECT_EQ(session->RaceCollection, races->Regulation);
     EXPECT_EQ(session->WinCounterValue, 0);
     EXPECT_FLOAT_EQ(Held(fuel), 0);
+}
+
+namespace {
+
+bool IsWithin(const Engine::GameObject* object, const Engine::GameObject* ancestor)
+{
+    for (; object; object = object->Parent())
+        if (object == ancestor) return true;
+    return false;
+}
+
+} // namespace
+
+// Every show builds a new section model; the cards follow it, each a copy of the template with
+// its own widgets, and spare cards wait in the pool holding nothing of the old list.
+TEST_F(RaceSelection, SectionCardsAreRebuiltAtEveryShowWithoutLeakingCards)
+{
+    Engine::LogCapture log;
+    auto* selection = Open<UI::SelectRacePresenter>();
+    auto* view = selection->GetGameObject()->GetComponent<UI::SelectRaceView>();
+    auto* listRoot = view->_sections->GetGameObject();
+    auto* list = listRoot->GetComponent<UI::RaceSectionListView>();
+    auto* cardsParent = list->_itemsParent.Get();
+    auto reopen = [&](float campaignCounter) {
+        manager->CloseFocusedWindow({}, false);
+        Step(30);
+        attributes->GetAttributeByEntityID(77)->SetBaseValue(campaignCounter);
+        attributes->RecalculateAttribute(77);
+        Open<UI::SelectRacePresenter>();
+    };
+    auto expectCards = [&](std::size_t count) {
+        const auto& sections = *selection->Sections()->Values();
+        const auto cards = Cards(*view);
+        ASSERT_EQ(sections.size(), count);
+        ASSERT_EQ(cards.size(), count);
+        EXPECT_EQ(cardsParent->Children().size(), count);
+        // Only the model's cards show: the template and the pooled cards stay hidden.
+        EXPECT_EQ(listRoot->GetComponentsInChildren<UI::RaceSectionPresenter>().size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            SCOPED_TRACE(i);
+            auto* card = cards[i]->GetGameObject();
+            EXPECT_EQ(cards[i]->SectionData(), sections[i]);
+            EXPECT_EQ(card->Parent(), cardsParent);
+            EXPECT_TRUE(card->ActiveInHierarchy());
+            auto* cardView = card->GetComponent<UI::RaceSectionView>();
+            auto* header = cardView->_raceCollection->GetGameObject()->GetComponent<UI::RaceCollectionView>();
+            EXPECT_TRUE(IsWithin(header->_title->GetGameObject(), card));
+            EXPECT_EQ(header->_title->Text, sections[i]->RaceCollectionData->Title);
+            auto* race = cardView->_racePresenter->GetGameObject()->GetComponent<UI::RaceView>();
+            EXPECT_TRUE(IsWithin(race->_title->GetGameObject(), card));
+            EXPECT_EQ(race->_title->Text, sections[i]->CurrentRaceData->Title);
+            EXPECT_TRUE(IsWithin(cardView->_progress->GetGameObject(), card));
+            EXPECT_TRUE(IsWithin(race->_opponent->GetGameObject(), card));
+            EXPECT_EQ(race->_opponent->Data() ? race->_opponent->Data()->CarEntity : nullptr,
+                      Races::RaceSession(sections[i]->CurrentRaceData, nullptr, Races::RaceSession::GetSeed(*sections[i]->CurrentRaceData), 0, nullptr)
+                          .AICar->CarEntity);
+        }
+    };
+    expectCards(2);
+    const auto first = selection->Sections();
+    reopen(1); // the duel section joins
+    EXPECT_NE(selection->Sections(), first);
+    expectCards(3);
+    reopen(0);
+    expectCards(2);
+    EXPECT_EQ(list->PooledCount(), 1u);
+    auto* pooled = list->ObjectPoolParent()->Children().at(0)->GetComponent<UI::RaceSectionListItemPresenter>();
+    ASSERT_TRUE(pooled);
+    EXPECT_FALSE(pooled->DataModel());
+    // The template, two shown and one pooled: never more cards than the longest list.
+    EXPECT_EQ(listRoot->GetComponentsInChildren<UI::RaceSectionListItemPresenter>(true).size(), 4u);
+    // The earlier model's selection opens nothing any more.
+    first->SetSelectedState(0, true);
+    Step(30);
+    EXPECT_TRUE(manager->IsFocused(selection));
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "can't be cloned"));
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "doesn't clone itself"));
+}
+
+// Each row shows its race on its own widgets; picking a row moves the selection, the session
+// and the large card to its race, and picking the chosen row again changes nothing.
+TEST_F(RaceSelection, RaceRowsShowTheirRacesAndTheChosenOneFillsTheLargeCard)
+{
+    auto* campaign = Open<UI::CampaignPresenter>();
+    campaign->SetData(Section(races->Campaign));
+    Step();
+    auto* view = campaign->GetGameObject()->GetComponent<UI::RaceCategoryView>();
+    const auto& all = races->Campaign->Races;
+    const auto rows = Rows(*view->_racesList);
+    ASSERT_EQ(rows.size(), all.size());
+    ASSERT_GE(rows.size(), 4u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto* row = rows[i]->GetGameObject();
+        auto* card = row->GetComponent<UI::RaceView>();
+        EXPECT_EQ(rows[i]->Data(), all[i]);
+        EXPECT_TRUE(IsWithin(card->_title->GetGameObject(), row));
+        EXPECT_EQ(card->_title->Text, all[i]->Title);
+        EXPECT_TRUE(IsWithin(card->_opponent->GetGameObject(), row));
+        int shown = 0;
+        for (const auto& badge : card->_difficulty->GetGameObject()->GetComponent<UI::RaceDifficultyView>()->_difficulties) {
+            EXPECT_TRUE(IsWithin(badge.Get(), row));
+            shown += badge->ActiveSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, 1);
+    }
+    auto expectChosen = [&](std::size_t index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(campaign->Session()->RaceData, all[index]);
+        EXPECT_EQ(view->_racesPresenter->Data(), all[index]);
+        EXPECT_EQ(view->_racesPresenter->GetGameObject()->GetComponent<UI::RaceView>()->_title->Text, all[index]->Title);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i]->GetGameObject()->GetComponent<Korrin::UI::ListItemView>()->_selected->ActiveSelf(), i == index) << i;
+        EXPECT_EQ(view->_racesList->DataModel()->SelectedIndices, std::vector<std::int32_t>{static_cast<std::int32_t>(index)});
+    };
+    expectChosen(0);
+    ClickOn(rows[3]->GetGameObject());
+    Step();
+    expectChosen(3);
+    const auto session = campaign->Session();
+    ClickOn(rows[3]->GetGameObject());
+    Step();
+    EXPECT_EQ(campaign->Session(), session);
+    expectChosen(3);
+}
+
+namespace {
+
+class CountingCard final : public UI::RacePresenter {
+public:
+    int initializations = 0;
+
+protected:
+    void Initialize() override
+    {
+        RacePresenter::Initialize();
+        ++initializations;
+    }
+};
+
+} // namespace
+
+// A row's card is initialised with the row's locator once, whether the row nests it (as the
+// scene does) or the row's first item does it.
+TEST_F(RaceSelection, ARowsCardIsInitialisedOnceWithTheRowsLocator)
+{
+    UI::RaceList model(races->Campaign->Races);
+    ASSERT_GE(model.Items.size(), 2u);
+    for (bool nested : {true, false}) {
+        SCOPED_TRACE(nested);
+        auto* row = Scenes::Layout::Box("Row", canvasObject, 0, 0, 100, 100);
+        auto* view = row->AddComponent<UI::RaceView>();
+        view->_title = Scenes::Layout::Label("Title", row, 0, 0, 100, 100, "", 20);
+        auto* card = row->AddComponent<CountingCard>();
+        auto* item = row->AddComponent<UI::RaceDataListItemPresenter>();
+        item->_presenter = card;
+        if (nested) item->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(card)};
+        item->InvokeInitialization(AppServiceLocator::Instance());
+        item->SetDataModel(model.Items[0]);
+        item->SetDataModel(model.Items[1]);
+        EXPECT_EQ(card->initializations, 1);
+        EXPECT_EQ(card->ServiceLocator(), item->ServiceLocator());
+        EXPECT_EQ(card->Data(), model.Items[1]->Data);
+        EXPECT_EQ(view->_title->Text, model.Items[1]->Data->Title);
+    }
 }
