@@ -37,6 +37,7 @@
 #include "game/UI/Claim/ClaimWindows.h"
 #include "game/Scenes/ClaimWindowsUi.h"
 #include "game/Services/OnlineTicketService.h"
+#include "game/Services/RedeemCodeService.h"
 #include "game/UI/UserAvatarPresenter.h"
 #include "game/UI/UserAvatarView.h"
 #include "game/UI/GameResult/GameResultView.h"
@@ -432,10 +433,10 @@ TEST_F(RaceFinish, ANextOnlineRaceWithoutItsTicketOpensTheTicketRefillGrantedInT
     EXPECT_EQ(tickets->Current(), 5 - cost);
 }
 
-// A claim waiting for a free window (here one left from the menu) never shows over the race or
-// its result: the race scene's claim window is kept for the scene's own. It stays pending and
-// shows in the menu's window once the race scene is left.
-TEST_F(RaceFinish, AClaimWaitingForAWindowSkipsTheRaceSceneAndShowsInTheMenu)
+// Claims waiting for a free window (a shop claim queued in the menu, a redeemed code's rewards
+// offered again) never show over the race or its result: the race scene's claim window is kept
+// for the scene's own. They stay pending and show in the menu's window once the scene is left.
+TEST_F(RaceFinish, ClaimsWaitingForAWindowSkipTheRaceSceneAndShowInTheMenu)
 {
     Runtime().RegisterScene(Scenes::MenuScene, [](Engine::SceneInstance&) {
         auto* canvas = Engine::GameObject::Create("Canvas");
@@ -452,30 +453,54 @@ TEST_F(RaceFinish, AClaimWaitingForAWindowSkipsTheRaceSceneAndShowsInTheMenu)
         for (auto* window : pool->GetComponentsInChildren<Korrin::UI::IWindowPresenter>(true))
             if (auto* presenter = dynamic_cast<Korrin::Architecture::MVP::Presenter*>(window)) presenter->InvokeInitialization(AppServiceLocator::Instance());
     });
-    Start(3, 2);
-    auto* claim = Runtime().FindObjectOfType<UI::Claim::ClaimRewardsPresenter>(true);
-    ASSERT_TRUE(claim && UI::Claim::ClaimWindowAvailable<UI::Claim::ClaimRewardsPresenter>());
+    const auto gems = items->GetItemByEntityID(3);
+    const std::vector<Korrin::RPG::Items::ItemFactoryData> twoGems{{gems, nullptr, 0, 2}};
+    Services::RedeemCodeSaveData pending;
+    pending.PendingItems = {{3, 2}};
+    std::shared_ptr<Services::RedeemCodeService> redeem;
     int confirmed = 0;
-    const std::vector<Korrin::RPG::Items::ItemFactoryData> gems{{items->GetItemByEntityID(3), nullptr, 0, 2}};
-    UI::Claim::ShowClaim<UI::Claim::ClaimRewardsPresenter>(
-        [&gems](UI::Claim::ClaimRewardsPresenter& window, std::function<void()> done) { window.SetData(&gems, std::move(done)); },
-        [&] { ++confirmed; UI::Claim::CloseClaimWindow(); });
-    Race(false);
-    EXPECT_TRUE(Korrin::UI::WindowManager::Existing()->IsFocused(Result()));
-    EXPECT_FALSE(Korrin::UI::WindowManager::Existing()->IsOpened(claim));
+    const std::function<void()> claims[] = {
+        [&] {
+            UI::Claim::ShowClaim<UI::Claim::ClaimRewardsPresenter>(
+                [&twoGems](UI::Claim::ClaimRewardsPresenter& window, std::function<void()> done) { window.SetData(&twoGems, std::move(done)); },
+                [&] {
+                    ++confirmed;
+                    UI::Claim::CloseClaimWindow();
+                });
+        },
+        [&] {
+            redeem = std::make_shared<Services::RedeemCodeService>(
+                nullptr, nullptr, AppServiceLocator::Instance().Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application).get(), nullptr, &pending);
+            redeem->TryClaimContent([&] { ++confirmed; });
+        },
+    };
+    for (std::size_t source = 0; source < std::size(claims); ++source) {
+        SCOPED_TRACE(source == 0 ? "a shop claim" : "a redeemed code");
+        Start(3, 2);
+        auto* claim = Runtime().FindObjectOfType<UI::Claim::ClaimRewardsPresenter>(true);
+        ASSERT_TRUE(claim && UI::Claim::ClaimWindowAvailable<UI::Claim::ClaimRewardsPresenter>());
+        const float held = inventory->GetAmount(gems.get());
+        confirmed = 0;
+        claims[source]();
+        Race(false);
+        EXPECT_TRUE(Korrin::UI::WindowManager::Existing()->IsFocused(Result()));
+        EXPECT_FALSE(Korrin::UI::WindowManager::Existing()->IsOpened(claim));
 
-    ASSERT_TRUE(ui.Click("MainMenuButton"));
-    UI::Claim::ClaimRewardsPresenter* menuClaim = nullptr;
-    ASSERT_TRUE(ui.Until([&] {
-        auto* manager = Korrin::UI::WindowManager::Existing();
-        menuClaim = Runtime().FindObjectOfType<UI::Claim::ClaimRewardsPresenter>(true);
-        return Runtime().GetSceneByName(Scenes::MenuScene) && menuClaim && manager && manager->IsFocused(menuClaim);
-    }, 120));
-    ASSERT_EQ(menuClaim->Rewards()->Items.size(), 1u);
-    EXPECT_EQ(menuClaim->Rewards()->Items[0]->Data->Amount(), 2);
-    EXPECT_EQ(confirmed, 0);
-    menuClaim->Confirm();
-    EXPECT_EQ(confirmed, 1);
+        ASSERT_TRUE(ui.Click("MainMenuButton"));
+        UI::Claim::ClaimRewardsPresenter* menuClaim = nullptr;
+        ASSERT_TRUE(ui.Until([&] {
+            auto* manager = Korrin::UI::WindowManager::Existing();
+            menuClaim = Runtime().FindObjectOfType<UI::Claim::ClaimRewardsPresenter>(true);
+            return Runtime().GetSceneByName(Scenes::MenuScene) && menuClaim && manager && manager->IsFocused(menuClaim);
+        }, 120));
+        ASSERT_EQ(menuClaim->Rewards()->Items.size(), 1u);
+        EXPECT_EQ(menuClaim->Rewards()->Items[0]->Data->Amount(), 2);
+        EXPECT_EQ(confirmed, 0);
+        menuClaim->Confirm();
+        ui.Frames(5);
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_EQ(inventory->GetAmount(gems.get()), held + (source == 1 ? 2 : 0));  // the redeemed code grants its own
+    }
 }
 
 // The leaderboard's rows show each player as the profile badge does: the avatar (face and
