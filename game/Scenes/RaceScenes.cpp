@@ -450,10 +450,11 @@ Engine::GameObject* CreateRaceUi(DragRaceGameSession& session)
     closeLayer->AddComponent<Engine::Image>()->Color = Style::Overlay;
     closeLayer->AddComponent<Engine::Button>()->OnClick.Subscribe([] { Korrin::Core::FocusManager::Close(); });
     closeLayer->SetActive(false);
-    CreateTutorials(*canvas, session);
     auto* pool = Layout::Filled("WindowPool", canvas);
     pool->SetActive(false);
     CreateGameplayScreen(*pool, session);
+    // Over the race screen's controls, under every window opened over that screen (the result).
+    CreateTutorials(*pool->Find("GameplayScreen"), session);
     BuildGameResultWindow(*pool);
     BuildOnlineGameResultWindow(*pool);
     // The result windows open the fuel or ticket refill when the next race's costs are short.

@@ -38,6 +38,7 @@
 #include "game/Scenes/ClaimWindowsUi.h"
 #include "game/Services/OnlineTicketService.h"
 #include "game/Services/RedeemCodeService.h"
+#include "game/Services/SponsorPayoutsService.h"
 #include "game/UI/UserAvatarPresenter.h"
 #include "game/UI/UserAvatarView.h"
 #include "game/UI/GameResult/GameResultView.h"
@@ -398,6 +399,10 @@ TEST_F(RaceFinish, ANextOnlineRaceWithoutItsTicketOpensTheTicketRefillGrantedInT
     auto* manager = Korrin::UI::WindowManager::Existing();
     auto* window = Runtime().FindObjectOfType<UI::OnlineGameResultWindowPresenter>(true);
     ASSERT_TRUE(ui.Until([&] { return window && manager->IsFocused(window); }, 600));
+    // The race's hints stay under the result: a player who never shifted gets no "Shift now!" over it.
+    const auto* hint = frames.LastFrame().FindText("Shift now!");
+    ASSERT_TRUE(hint);
+    EXPECT_LT(frames.LastFrame().IndexOf(hint), frames.LastFrame().IndexOf(frames.LastFrame().FindText("Race result")));
     ASSERT_TRUE(window->NextSession());
     const int cost = window->NextSession()->RaceData->OnlineTickets;
     ASSERT_GT(cost, 0);
@@ -520,7 +525,7 @@ TEST_F(RaceFinish, OnlineLeaderboardRowsShowThePlayersAvatarAndLevelAndALateRepl
     AppServiceLocator::Instance().Register(online, ServiceLocatorScope::Application);
     const auto onlineD = races->Online.at(Cars::CarTier::D);
     Start(onlineD->Races[0]->ID, 0, onlineD);
-    Race(false);
+    Race(true);
     auto* window = Runtime().FindObjectOfType<UI::OnlineGameResultWindowPresenter>(true);
     auto* content = window->GetGameObject()->Find("Leaderboard/Rows/Content");
     ASSERT_TRUE(ui.Until([&] { return !content->Children().empty() && content->Children()[0]->ActiveSelf(); }, 600));
@@ -544,7 +549,7 @@ TEST_F(RaceFinish, OnlineLeaderboardRowsShowThePlayersAvatarAndLevelAndALateRepl
     // The next result's replies held until its scene is gone.
     Start(onlineD->Races[0]->ID, 0, onlineD);
     backend.HoldReplies(true);
-    Race(false);
+    Race(true);
     window = Runtime().FindObjectOfType<UI::OnlineGameResultWindowPresenter>(true);
     ASSERT_TRUE(ui.Until([&] { return window && window->IsShowed(); }, 600));
     ASSERT_TRUE(ui.Click("MainMenuButton"));
@@ -552,4 +557,30 @@ TEST_F(RaceFinish, OnlineLeaderboardRowsShowThePlayersAvatarAndLevelAndALateRepl
     backend.HoldReplies(false);
     ui.Seconds(2);
     EXPECT_EQ(Runtime().FindObjectOfType<UI::OnlineGameResultWindowPresenter>(true), nullptr);
+}
+
+// A won race offers the sponsor payout in the result window; its coins are granted in the race
+// scene's claim window on the confirmation, and the panel goes.
+TEST_F(RaceFinish, TheSponsorPayoutAfterAWinIsClaimedInTheScenesClaimWindow)
+{
+    auto sponsor = std::make_shared<Services::SponsorPayoutsService>(
+        AppServiceLocator::Instance().Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application).get(), nullptr,
+        items->GetItemByEntityID(1), items->GetRarityByEntityID(2));
+    AppServiceLocator::Instance().Register(sponsor, ServiceLocatorScope::Application);
+    Start(1, 0);
+    Race(true);
+    ASSERT_TRUE(events.size() == 1 && events[0].second) << Player()->RaceTime() << " vs " << Computer()->RaceTime();
+    auto* manager = Korrin::UI::WindowManager::Existing();
+    auto* panel = Result()->GetGameObject()->Find("SponsorSlot/SponsorPayouts");
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    const float coins = Coins();
+    ASSERT_TRUE(ui.Click(panel->Find("ClaimButton")));
+    auto* claim = Runtime().FindObjectOfType<UI::Claim::ClaimRewardsPresenter>(true);
+    ASSERT_TRUE(ui.Until([&] { return manager->IsFocused(claim); }, 60));
+    EXPECT_EQ(Coins(), coins);
+    ASSERT_TRUE(ui.Click(claim->GetGameObject()->Find("ConfirmButton")));
+    ASSERT_TRUE(ui.Until([&] { return manager->IsFocused(Result()); }, 60));
+    EXPECT_EQ(Coins(), coins + Services::SponsorPayoutsService::CoinsPerTier);  // a tier-D car's payout
+    EXPECT_EQ(sponsor->GetUsedClaims(), 1);
+    EXPECT_FALSE(panel->ActiveInHierarchy());
 }
