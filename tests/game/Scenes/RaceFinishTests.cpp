@@ -403,6 +403,8 @@ TEST_F(RaceFinish, ANextOnlineRaceWithoutItsTicketOpensTheTicketRefillGrantedInT
     const auto* hint = frames.LastFrame().FindText("Shift now!");
     ASSERT_TRUE(hint);
     EXPECT_LT(frames.LastFrame().IndexOf(hint), frames.LastFrame().IndexOf(frames.LastFrame().FindText("Race result")));
+    // No backend, no period end: no reset countdown.
+    EXPECT_FALSE(window->GetGameObject()->Find("Reset")->ActiveSelf());
     ASSERT_TRUE(window->NextSession());
     const int cost = window->NextSession()->RaceData->OnlineTickets;
     ASSERT_GT(cost, 0);
