@@ -422,7 +422,7 @@ TEST_F(RaceFinish, ANextOnlineRaceWithoutItsTicketOpensTheTicketRefillGrantedInT
     ASSERT_TRUE(ui.Until([&] { return manager->IsFocused(claim); }, 60));
     EXPECT_EQ(inventory->GetAmount(gems.get()), 5);  // the price goes at once
     EXPECT_EQ(tickets->Current(), 0);                // the tickets on the confirmation
-    ui.Seconds(0.5);
+    ui.Seconds(2);
     ASSERT_TRUE(frames.SaveScreenshot("online_result_ticket_claim.png"));
     ui.Back();  // what is paid for waits behind the claim: back leaves it open
     ui.Frames(5);
