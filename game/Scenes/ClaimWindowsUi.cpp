@@ -84,16 +84,22 @@ void BuildClaimPackWindow(GameObject& pool)
 
 } // namespace
 
-void BuildClaimWindows(GameObject& pool)
+UI::Claim::ClaimRewardsPresenter* BuildClaimRewardsWindow(GameObject& pool)
 {
-    BuildClaimPackWindow(pool);
-
     auto* rewardsPanel = Layout::WindowPanel("ClaimRewardsWindow", pool, Width, Height, "Rewards");
     auto* rewardsView = rewardsPanel->AddComponent<UI::Claim::ClaimRewardsView>();
     rewardsView->_content = Layout::Box("Content", rewardsPanel, 0, 20, 700, 320);
     rewardsView->_confirmButton = Layout::Button("ConfirmButton", rewardsPanel, 0, -Height / 2 + Style::Padding + 40, 300, 80, "Claim",
                                                  Layout::ButtonKind::Claim);
-    Finish(rewardsPanel, rewardsPanel->AddComponent<UI::Claim::ClaimRewardsPresenter>());
+    auto* presenter = rewardsPanel->AddComponent<UI::Claim::ClaimRewardsPresenter>();
+    Finish(rewardsPanel, presenter);
+    return presenter;
+}
+
+void BuildClaimWindows(GameObject& pool)
+{
+    BuildClaimPackWindow(pool);
+    BuildClaimRewardsWindow(pool);
 }
 
 } // namespace DragRacing::Scenes

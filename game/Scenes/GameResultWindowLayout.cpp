@@ -158,8 +158,8 @@ GameObject* BuildOnlineGameResultWindow(GameObject& windowPool)
     view->_leaderboardLoading = loading->GetGameObject();
     auto* end = Layout::Countdown("Reset", panel, -490, -470, 520, 36, "Resets in ");
     end->GetGameObject()->SetActive(false);
+    // Not a nested view: showing the window would show it with no moment to count down to.
     view->_countdownPresenter = end;
-    view->_nestedViews.emplace_back(end->GetGameObject()->GetComponent<Korrin::UI::CountdownView>());
     window->_nestedPresenters.emplace_back(end);
     Layout::FinishWindow(panel, window);
     return panel;

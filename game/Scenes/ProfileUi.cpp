@@ -55,37 +55,13 @@ using Layout::FinishWindow;
 using Layout::Label;
 using Layout::WindowPanel;
 
-// An avatar widget: the border under the animated face.
-UI::UserAvatarPresenter* Avatar(GameObject* parent, float x, float y, float size, const UI::UserAvatarCatalogs& catalogs)
-{
-    auto* root = Box("Avatar", parent, x, y, size, size);
-    auto* border = Box("Border", root, 0, 0, size, size)->AddComponent<Engine::Image>();
-    border->RaycastTarget = false;
-    auto* faceObject = Box("Face", root, 0, -size * 0.03f, size * 0.82f, size * 0.82f);
-    auto* face = faceObject->AddComponent<Engine::Image>();
-    face->RaycastTarget = false;
-    face->PreserveAspect = true;
-    auto* animator = faceObject->AddComponent<Engine::Animator>();
-    animator->TargetImage = face;
-    auto* view = root->AddComponent<UI::UserAvatarView>();
-    view->_faceImage = face;
-    view->_faceAnimator = animator;
-    view->_borderImage = border;
-    view->_borderCatalog = catalogs.Borders;
-    view->_defaultFace = catalogs.DefaultFace;
-    view->_defaultBorder = catalogs.DefaultBorder;
-    auto* presenter = root->AddComponent<UI::UserAvatarPresenter>();
-    presenter->_animationCatalog = catalogs.Faces;
-    return presenter;
-}
-
 // A profile card: avatar, nickname and level to its right.
 template <class Presenter>
 Presenter* ProfileCard(const char* name, GameObject* parent, float x, float y, float w, float h, const UI::UserAvatarCatalogs& catalogs)
 {
     auto* root = Box(name, parent, x, y, w, h);
     auto* view = root->AddComponent<UI::UserProfileView>();
-    auto* avatar = Avatar(root, -w / 2 + h / 2, 0, h, catalogs);
+    auto* avatar = AvatarWidget(root, -w / 2 + h / 2, 0, h, catalogs);
     view->_avatarPresenter = avatar;
     const float textX = h / 2 + 16, textW = w - h - 24;
     view->_nickname = Label("Nickname", root, textX, h * 0.16f, textW, h * 0.4f, "", h * 0.26f, Style::Text, Engine::TextAlignment::Left);
@@ -156,7 +132,7 @@ ListPresenter* AvatarList(const char* name, GameObject* panel, float y, size_t c
     auto* rowImage = Layout::Rounded(rowObject, Style::Raised);
     auto* selected = Box("Selected", rowObject, 0, 0, RowSize, RowSize);
     Layout::Rounded(selected, Style::Highlight)->RaycastTarget = false;
-    auto* avatar = Avatar(rowObject, 0, 0, RowSize - 16, catalogs);
+    auto* avatar = AvatarWidget(rowObject, 0, 0, RowSize - 16, catalogs);
     auto* lock = Box("Lock", rowObject, RowSize / 2 - 22, -RowSize / 2 + 22, 40, 40);
     Layout::Rounded(lock, Style::Sunken)->RaycastTarget = false;
     Layout::Number("LockText", lock, 0, 0, 40, 40, "L", 26, Style::Currency);
@@ -190,7 +166,7 @@ void BuildAvatarWindow(GameObject& pool, const UI::UserAvatarCatalogs& catalogs)
     auto* view = panel->AddComponent<UI::EditUserAvatarView>();
     auto* preview = Box("Preview", panel, 0, 230, 220, 220);
     auto* previewView = preview->AddComponent<UI::UserProfileView>();
-    auto* previewAvatar = Avatar(preview, 0, 0, 220, catalogs);
+    auto* previewAvatar = AvatarWidget(preview, 0, 0, 220, catalogs);
     previewView->_avatarPresenter = previewAvatar;
     Label("FacesCaption", panel, -420, 80, 200, 40, "Faces", 28, Style::DimText, Engine::TextAlignment::Left);
     auto* faces = AvatarList<UI::UserAvatarFaceListView, UI::UserAvatarFaceListPresenter, UI::UserAvatarFaceListItemPresenter>(
@@ -332,15 +308,43 @@ void BuildProfileBadge(GameObject& canvas, const UI::UserAvatarCatalogs& catalog
 
 } // namespace
 
-void BuildProfileUi(GameObject& canvas, GameObject& windowPool, const Korrin::RPG::RPGGameDatabase* tags, bool badge)
+UI::UserAvatarPresenter* AvatarWidget(GameObject* parent, float x, float y, float size, const UI::UserAvatarCatalogs& catalogs)
 {
-    UI::UserAvatarCatalogs catalogs;
+    auto* root = Box("Avatar", parent, x, y, size, size);
+    auto* border = Box("Border", root, 0, 0, size, size)->AddComponent<Engine::Image>();
+    border->RaycastTarget = false;
+    auto* faceObject = Box("Face", root, 0, -size * 0.03f, size * 0.82f, size * 0.82f);
+    auto* face = faceObject->AddComponent<Engine::Image>();
+    face->RaycastTarget = false;
+    face->PreserveAspect = true;
+    auto* animator = faceObject->AddComponent<Engine::Animator>();
+    animator->TargetImage = face;
+    auto* view = root->AddComponent<UI::UserAvatarView>();
+    view->_faceImage = face;
+    view->_faceAnimator = animator;
+    view->_borderImage = border;
+    view->_borderCatalog = catalogs.Borders;
+    view->_defaultFace = catalogs.DefaultFace;
+    view->_defaultBorder = catalogs.DefaultBorder;
+    auto* presenter = root->AddComponent<UI::UserAvatarPresenter>();
+    presenter->_animationCatalog = catalogs.Faces;
+    return presenter;
+}
+
+UI::UserAvatarCatalogs ReadAvatarCatalogs(const Korrin::RPG::RPGGameDatabase* tags)
+{
     try {
-        catalogs = UI::UserAvatarCatalogs::LoadFromContent(tags);
+        return UI::UserAvatarCatalogs::LoadFromContent(tags);
     } catch (const std::exception& error) {
         // Empty catalogues: every avatar shows the default face and border.
-        Engine::Log::Error(std::string("[Loader] ") + UI::UserAvatarCatalogs::ContentFile + ": " + error.what());
+        Engine::Log::Error(std::string("[Profile] ") + UI::UserAvatarCatalogs::ContentFile + ": " + error.what());
+        return {};
     }
+}
+
+void BuildProfileUi(GameObject& canvas, GameObject& windowPool, const Korrin::RPG::RPGGameDatabase* tags, bool badge)
+{
+    const UI::UserAvatarCatalogs catalogs = ReadAvatarCatalogs(tags);
     BuildProfileWindow(windowPool, catalogs);
     BuildNicknameWindow(windowPool);
     BuildAvatarWindow(windowPool, catalogs);

@@ -72,6 +72,8 @@
 #include "game/Scenes/OnboardingSetup.h"
 #include "game/Scenes/RaceHudUi.h"
 #include "game/Scenes/RefillWindowsUi.h"
+#include "game/Scenes/ClaimWindowsUi.h"
+#include "game/UI/Claim/ClaimRewardsPresenter.h"
 #include "game/Scenes/Style.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Services/FuelService.h"
@@ -448,15 +450,22 @@ Engine::GameObject* CreateRaceUi(DragRaceGameSession& session)
     closeLayer->AddComponent<Engine::Image>()->Color = Style::Overlay;
     closeLayer->AddComponent<Engine::Button>()->OnClick.Subscribe([] { Korrin::Core::FocusManager::Close(); });
     closeLayer->SetActive(false);
-    CreateTutorials(*canvas, session);
     auto* pool = Layout::Filled("WindowPool", canvas);
     pool->SetActive(false);
     CreateGameplayScreen(*pool, session);
+    // Over the race screen's controls, under every window opened over that screen (the result).
+    CreateTutorials(*pool->Find("GameplayScreen"), session);
     BuildGameResultWindow(*pool);
     BuildOnlineGameResultWindow(*pool);
-    // The result windows open the fuel refill when the next race's fuel is short.
+    // The result windows open the fuel or ticket refill when the next race's costs are short.
     const auto refills = BuildRefillWindows(*pool);
-    for (auto* result : pool->GetComponentsInChildren<UI::BaseGameResultWindowPresenter>(true)) result->_openFuelRefill = refills.Fuel;
+    for (auto* result : pool->GetComponentsInChildren<UI::BaseGameResultWindowPresenter>(true)) {
+        result->_openFuelRefill = refills.Fuel;
+        result->_openTicketRefill = refills.Tickets;
+    }
+    // A refill's tickets and the sponsor payout are granted in a claim window; kept for this
+    // scene's own claims, so one waiting from elsewhere (a shop purchase) waits for the menu.
+    BuildClaimRewardsWindow(*pool)->_takesWaitingClaims = false;
     auto* windows = Engine::GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
     windows->_windowStackParent = stack;
     windows->_windowPoolParent = pool;

@@ -19,12 +19,12 @@ using UI::Claim::ClaimRewardsPresenter;
 
 namespace {
 
-// Waits on the Game (it outlives the screens) until a claim window of the kind is back in the
-// pool, then carries on with the chain.
+// Waits on the Game (it outlives the screens) until a claim window of the kind that takes
+// waiting claims is back in a pool (never the race scene's), then carries on with the chain.
 template <class Window>
 Engine::Routine WaitForWindow(std::weak_ptr<RedeemCodeService> service, std::function<void(RedeemCodeService&)> next)
 {
-    co_await Engine::WaitUntil{[] { return UI::Claim::ClaimWindowAvailable<Window>(); }};
+    co_await Engine::WaitUntil{[] { return UI::Claim::WaitingClaimWindowAvailable<Window>(); }};
     if (auto self = service.lock()) next(*self);
 }
 
@@ -174,7 +174,7 @@ void RedeemCodeService::ClaimStep()
         return;
     }
     if (_items) {
-        if (!UI::Claim::ClaimWindowAvailable<ClaimRewardsPresenter>()) {
+        if (!UI::Claim::WaitingClaimWindowAvailable<ClaimRewardsPresenter>()) {
             Korrin::Core::Game::Instance()->StartRoutine(WaitForWindow<ClaimRewardsPresenter>(weak, [step](RedeemCodeService& s) {
                 if (s._step == step) s.ClaimStep();
             }));
@@ -205,7 +205,7 @@ void RedeemCodeService::ClaimStep()
         return;
     }
     if (!_packs.empty()) {
-        if (!UI::Claim::ClaimWindowAvailable<ClaimPackPresenter>()) {
+        if (!UI::Claim::WaitingClaimWindowAvailable<ClaimPackPresenter>()) {
             Korrin::Core::Game::Instance()->StartRoutine(WaitForWindow<ClaimPackPresenter>(weak, [step](RedeemCodeService& s) {
                 if (s._step == step) s.ClaimStep();
             }));

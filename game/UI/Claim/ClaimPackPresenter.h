@@ -54,6 +54,10 @@ public:
     // Counts SetData calls, so whoever showed a claim can tell it is still the one shown.
     std::uint64_t ClaimId() const { return _claimId; }
 
+    // Set by the scene builder: false keeps the window for the claims its scene opens itself, so
+    // a claim waiting for a free window (from anywhere) never shows in it.
+    bool _takesWaitingClaims = true;
+
 protected:
     void Initialize() override
     {

@@ -54,6 +54,11 @@ public:
     // Counts SetData calls, so whoever showed a claim can tell it is still the one shown.
     std::uint64_t ClaimId() const { return _claimId; }
 
+    // Set by the scene builder: false keeps the window for the claims its scene opens itself
+    // (the race scene's ticket refill and sponsor payout), so a claim waiting for a free window
+    // (a shop purchase, a redeemed code) never shows in it over a race.
+    bool _takesWaitingClaims = true;
+
 protected:
     void Initialize() override
     {

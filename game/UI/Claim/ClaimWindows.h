@@ -23,6 +23,15 @@ bool ClaimWindowAvailable()
     return window && window->Initialized() && window->HasView();
 }
 
+// The same for a claim that waits for a free window (queued behind another, or offered again
+// after its window went): never a window its scene keeps for the claims it opens itself.
+template <class T>
+bool WaitingClaimWindowAvailable()
+{
+    if (!ClaimWindowAvailable<T>()) return false;
+    return Korrin::UI::WindowManager::Existing()->_windowPoolParent.Get()->template GetComponentInChildren<T>(true)->_takesWaitingClaims;
+}
+
 // Whether the scene has a claim window of that type at all, free or open: a claim asked for
 // here is shown sooner or later; without one it could never be confirmed.
 template <class T>
@@ -76,7 +85,7 @@ Engine::Routine ShowClaimRoutine(std::function<bool()> wanted, std::function<voi
         *done = true;
         if (confirmed) confirmed();
     };
-    const Engine::WaitUntil windowFree{[wanted] { return (wanted && !wanted()) || ClaimWindowAvailable<T>(); }};
+    const Engine::WaitUntil windowFree{[wanted] { return (wanted && !wanted()) || WaitingClaimWindowAvailable<T>(); }};
     for (;;) {
         // Shown at once when the window is free; otherwise from the frame it is.
         if (!windowFree.condition()) {
@@ -101,8 +110,9 @@ Engine::Routine ShowClaimRoutine(std::function<bool()> wanted, std::function<voi
 // Shows one claim in a window of type T and keeps it shown until the player confirms it:
 // while another claim holds the window this one queues behind it, and a window that goes
 // without the confirmation (closed with its scene) is opened on the claim again as soon as one
-// is free. `bind` gives the window its data and the confirm action (SetData); `confirmed` runs
-// once. `wanted`, when given and false, drops the claim (its owner is gone).
+// is free. Only a window that takes waiting claims shows it (the race scene keeps its own).
+// `bind` gives the window its data and the confirm action (SetData); `confirmed` runs once.
+// `wanted`, when given and false, drops the claim (its owner is gone).
 template <class T>
 void ShowClaim(std::function<void(T&, std::function<void()>)> bind, std::function<void()> confirmed,
                std::function<bool()> wanted = {})

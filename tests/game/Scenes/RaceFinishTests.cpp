@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/RPG/ItemEntity.h"
+#include "framework/RPG/ItemFactory.h"
 #include "framework/RPG/UI/ItemView.h"
 #include "framework/RPG/AccountActor.h"
 #include "framework/RPG/InventoryComponent.h"
@@ -31,6 +32,15 @@
 #include "game/Services/FuelService.h"
 #include "game/UI/GameResult/GameResultPresenter.h"
 #include "game/UI/Refill/RefillFuelPresenter.h"
+#include "game/UI/Refill/RefillOnlineTicketsPresenter.h"
+#include "game/UI/Claim/ClaimRewardsPresenter.h"
+#include "game/UI/Claim/ClaimWindows.h"
+#include "game/Scenes/ClaimWindowsUi.h"
+#include "game/Services/OnlineTicketService.h"
+#include "game/Services/RedeemCodeService.h"
+#include "game/Services/SponsorPayoutsService.h"
+#include "game/UI/UserAvatarPresenter.h"
+#include "game/UI/UserAvatarView.h"
 #include "game/UI/GameResult/GameResultView.h"
 #include "game/UI/GameResult/OnlineGameResultWindowPresenter.h"
 #include "game/Services/Online/OnlineService.h"
@@ -54,6 +64,9 @@ protected:
         Scenes::RegisterRaceScenes(Runtime());
         Runtime().RegisterScene(Scenes::MenuScene, [](Engine::SceneInstance&) { Engine::GameObject::Create("MenuStub"); });
         AppServiceLocator::Instance().Register(items, ServiceLocatorScope::Application);
+        // As in the game: items put by their data (a refill's tickets) are made by the factory.
+        AppServiceLocator::Instance().Register<Korrin::RPG::Items::IItemFactory>(std::make_shared<Korrin::RPG::Items::ItemFactory>(),
+                                                                                 ServiceLocatorScope::Application);
         auto* account = Engine::GameObject::Create("AccountActor");
         auto* actor = account->AddComponent<Korrin::RPG::AccountActor>();
         attributes = account->AddComponent<Korrin::RPG::RPGAttributesComponent>();
@@ -366,4 +379,210 @@ TEST_F(RaceFinish, ANextRaceWithoutItsFuelOpensTheFuelRefillInsteadOfStarting)
     ui.Back();
     ASSERT_TRUE(ui.Until([&] { return Korrin::UI::WindowManager::Existing()->IsFocused(window); }, 60));
     EXPECT_TRUE(window->GetGameObject()->Find("NextRaceButton")->ActiveSelf());
+}
+
+// An online race finished without a ticket for the next one: the result window opens the
+// ticket refill over itself; a refill for gems is granted in the race scene's claim window,
+// back returns to the result with its next race and the finished race's session, and the next
+// race then starts, paying its ticket.
+TEST_F(RaceFinish, ANextOnlineRaceWithoutItsTicketOpensTheTicketRefillGrantedInTheScenesClaimWindow)
+{
+    Engine::FrameRenderer frames(Runtime());
+    auto* actor = AppServiceLocator::Instance().Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application).get();
+    const auto gems = items->GetItemByEntityID(3);
+    auto tickets = std::make_shared<Services::OnlineTicketService>(items->GetItemByEntityID(5), gems, items->GetRarityByEntityID(4), actor);
+    AppServiceLocator::Instance().Register(tickets, ServiceLocatorScope::Application);
+    inventory->Put(Korrin::RPG::Items::ItemFactoryData{gems, nullptr, 0, 30}, nullptr);
+    const auto onlineD = races->Online.at(Cars::CarTier::D);
+    Start(onlineD->Races[0]->ID, 0, onlineD);
+    Race(false);
+    auto* manager = Korrin::UI::WindowManager::Existing();
+    auto* window = Runtime().FindObjectOfType<UI::OnlineGameResultWindowPresenter>(true);
+    ASSERT_TRUE(ui.Until([&] { return window && manager->IsFocused(window); }, 600));
+    // The race's hints stay under the result: a player who never shifted gets no "Shift now!" over it.
+    const auto* hint = frames.LastFrame().FindText("Shift now!");
+    ASSERT_TRUE(hint);
+    EXPECT_LT(frames.LastFrame().IndexOf(hint), frames.LastFrame().IndexOf(frames.LastFrame().FindText("Race result")));
+    // No backend, no period end: no reset countdown.
+    EXPECT_FALSE(window->GetGameObject()->Find("Reset")->ActiveSelf());
+    ASSERT_TRUE(window->NextSession());
+    const int cost = window->NextSession()->RaceData->OnlineTickets;
+    ASSERT_GT(cost, 0);
+    ASSERT_EQ(tickets->Current(), 0);
+    auto* refill = Runtime().FindObjectOfType<UI::Refill::RefillOnlineTicketsPresenter>(true);
+    auto* claim = Runtime().FindObjectOfType<UI::Claim::ClaimRewardsPresenter>(true);
+    ASSERT_TRUE(refill && claim);
+
+    ASSERT_TRUE(ui.Click(window->GetGameObject()->Find("NextRaceButton")));
+    ASSERT_TRUE(ui.Until([&] { return manager->IsFocused(refill); }, 60));
+    EXPECT_EQ(AppServiceLocator::Instance().Get<Races::RaceSession>(ServiceLocatorScope::Application), session);
+    ui.Seconds(0.5);
+    ASSERT_TRUE(frames.SaveScreenshot("online_result_ticket_refill.png"));
+    ASSERT_TRUE(ui.Click(refill->GetGameObject()->Find("CurrencyRefill/CurrencyRefillButton")));
+    ASSERT_TRUE(ui.Until([&] { return manager->IsFocused(claim); }, 60));
+    EXPECT_EQ(inventory->GetAmount(gems.get()), 5);  // the price goes at once
+    EXPECT_EQ(tickets->Current(), 0);                // the tickets on the confirmation
+    ui.Seconds(2);
+    ASSERT_TRUE(frames.SaveScreenshot("online_result_ticket_claim.png"));
+    ui.Back();  // what is paid for waits behind the claim: back leaves it open
+    ui.Frames(5);
+    EXPECT_TRUE(manager->IsFocused(claim));
+    ASSERT_TRUE(ui.Click(claim->GetGameObject()->Find("ConfirmButton")));
+    ASSERT_TRUE(ui.Until([&] { return manager->IsFocused(refill); }, 60));
+    EXPECT_EQ(tickets->Current(), 5);
+
+    ui.Back();
+    ASSERT_TRUE(ui.Until([&] { return manager->IsFocused(window); }, 60));
+    EXPECT_EQ(AppServiceLocator::Instance().Get<Races::RaceSession>(ServiceLocatorScope::Application), session);
+    ASSERT_TRUE(window->GetGameObject()->Find("NextRaceButton")->ActiveSelf());
+    ASSERT_TRUE(ui.Click(window->GetGameObject()->Find("NextRaceButton")));
+    ASSERT_TRUE(ui.Until([&] { return game != AppServiceLocator::Instance().Get<DragRaceGameSession>(ServiceLocatorScope::Scene).get(); }, 60));
+    EXPECT_EQ(tickets->Current(), 5 - cost);
+}
+
+// Claims waiting for a free window (a shop claim queued in the menu, a redeemed code's rewards
+// offered again) never show over the race or its result: the race scene's claim window is kept
+// for the scene's own. They stay pending and show in the menu's window once the scene is left.
+TEST_F(RaceFinish, ClaimsWaitingForAWindowSkipTheRaceSceneAndShowInTheMenu)
+{
+    Runtime().RegisterScene(Scenes::MenuScene, [](Engine::SceneInstance&) {
+        auto* canvas = Engine::GameObject::Create("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+        auto* stack = Engine::GameObject::Create("Windows", canvas);
+        stack->AddComponent<Engine::RectTransform>()->Stretch();
+        auto* pool = Engine::GameObject::Create("WindowPool", canvas);
+        pool->AddComponent<Engine::RectTransform>()->Stretch();
+        pool->SetActive(false);
+        auto* windows = Engine::GameObject::Create("WindowManager")->AddComponent<Korrin::UI::WindowManager>();
+        windows->_windowStackParent = stack;
+        windows->_windowPoolParent = pool;
+        Scenes::BuildClaimWindows(*pool);
+        for (auto* window : pool->GetComponentsInChildren<Korrin::UI::IWindowPresenter>(true))
+            if (auto* presenter = dynamic_cast<Korrin::Architecture::MVP::Presenter*>(window)) presenter->InvokeInitialization(AppServiceLocator::Instance());
+    });
+    const auto gems = items->GetItemByEntityID(3);
+    const std::vector<Korrin::RPG::Items::ItemFactoryData> twoGems{{gems, nullptr, 0, 2}};
+    Services::RedeemCodeSaveData pending;
+    pending.PendingItems = {{3, 2}};
+    std::shared_ptr<Services::RedeemCodeService> redeem;
+    int confirmed = 0;
+    const std::function<void()> claims[] = {
+        [&] {
+            UI::Claim::ShowClaim<UI::Claim::ClaimRewardsPresenter>(
+                [&twoGems](UI::Claim::ClaimRewardsPresenter& window, std::function<void()> done) { window.SetData(&twoGems, std::move(done)); },
+                [&] {
+                    ++confirmed;
+                    UI::Claim::CloseClaimWindow();
+                });
+        },
+        [&] {
+            redeem = std::make_shared<Services::RedeemCodeService>(
+                nullptr, nullptr, AppServiceLocator::Instance().Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application).get(), nullptr, &pending);
+            redeem->TryClaimContent([&] { ++confirmed; });
+        },
+    };
+    for (std::size_t source = 0; source < std::size(claims); ++source) {
+        SCOPED_TRACE(source == 0 ? "a shop claim" : "a redeemed code");
+        Start(3, 2);
+        auto* claim = Runtime().FindObjectOfType<UI::Claim::ClaimRewardsPresenter>(true);
+        ASSERT_TRUE(claim && UI::Claim::ClaimWindowAvailable<UI::Claim::ClaimRewardsPresenter>());
+        const float held = inventory->GetAmount(gems.get());
+        confirmed = 0;
+        claims[source]();
+        Race(false);
+        EXPECT_TRUE(Korrin::UI::WindowManager::Existing()->IsFocused(Result()));
+        EXPECT_FALSE(Korrin::UI::WindowManager::Existing()->IsOpened(claim));
+
+        ASSERT_TRUE(ui.Click("MainMenuButton"));
+        UI::Claim::ClaimRewardsPresenter* menuClaim = nullptr;
+        ASSERT_TRUE(ui.Until([&] {
+            auto* manager = Korrin::UI::WindowManager::Existing();
+            menuClaim = Runtime().FindObjectOfType<UI::Claim::ClaimRewardsPresenter>(true);
+            return Runtime().GetSceneByName(Scenes::MenuScene) && menuClaim && manager && manager->IsFocused(menuClaim);
+        }, 120));
+        ASSERT_EQ(menuClaim->Rewards()->Items.size(), 1u);
+        EXPECT_EQ(menuClaim->Rewards()->Items[0]->Data->Amount(), 2);
+        EXPECT_EQ(confirmed, 0);
+        menuClaim->Confirm();
+        ui.Frames(5);
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_EQ(inventory->GetAmount(gems.get()), held + (source == 1 ? 2 : 0));  // the redeemed code grants its own
+    }
+}
+
+// The leaderboard's rows show each player as the profile badge does: the avatar (face and
+// border) and the level beside the nickname. A reply that comes after the scene was left reaches
+// nothing.
+TEST_F(RaceFinish, OnlineLeaderboardRowsShowThePlayersAvatarAndLevelAndALateReplyReachesNothing)
+{
+    Engine::FrameRenderer frames(Runtime());
+    Tools::FakeBackend backend;
+    ASSERT_TRUE(backend.Start());
+    auto online = Services::Online::OnlineService::Create(backend.ServerUrl(), "zorvane", std::nullopt);
+    auto login = online->WaitForLogin();
+    ASSERT_TRUE(ui.Until([&] { return login.IsDone(); }, 600));
+    auto level = online->PlayerSetLevel(12);
+    auto avatar = online->PlayerSetAvatarData("3,2");
+    ASSERT_TRUE(ui.Until([&] { return level.IsDone() && avatar.IsDone(); }, 600));
+    AppServiceLocator::Instance().Register(online, ServiceLocatorScope::Application);
+    const auto onlineD = races->Online.at(Cars::CarTier::D);
+    Start(onlineD->Races[0]->ID, 0, onlineD);
+    Race(true);
+    auto* window = Runtime().FindObjectOfType<UI::OnlineGameResultWindowPresenter>(true);
+    auto* content = window->GetGameObject()->Find("Leaderboard/Rows/Content");
+    ASSERT_TRUE(ui.Until([&] { return !content->Children().empty() && content->Children()[0]->ActiveSelf(); }, 600));
+    auto* row = content->Children()[0];
+    EXPECT_EQ(row->Find("Player/Nickname")->GetComponent<Engine::TextLabel>()->Text.rfind("Racer", 0), 0u);
+    EXPECT_EQ(row->Find("Player/Level/Value")->GetComponent<Engine::TextLabel>()->Text, "12");
+    auto* face = row->Find("Player/Avatar")->GetComponent<UI::UserAvatarPresenter>();
+    ASSERT_TRUE(face && face->BoundAvatar());
+    EXPECT_EQ(face->BoundAvatar()->FaceId(), 3);
+    ASSERT_TRUE(ui.Until([&] { return face->LoadedController() != nullptr; }, 120));
+    EXPECT_EQ(face->LoadedController()->Name, "Avatars/Face03");
+    auto* avatarView = row->Find("Player/Avatar")->GetComponent<UI::UserAvatarView>();
+    std::shared_ptr<UI::UserAvatarBorderDefinition> border;
+    ASSERT_TRUE(avatarView->_borderCatalog && avatarView->_borderCatalog->TryGetBorder(2, border));
+    EXPECT_EQ(avatarView->_borderImage->Sprite, border->BorderSprite);
+    ui.Seconds(0.5);
+    ASSERT_TRUE(frames.SaveScreenshot("online_result_leaderboard.png"));
+    ASSERT_TRUE(ui.Click("MainMenuButton"));
+    ui.Frames(5);
+
+    // The next result's replies held until its scene is gone.
+    Start(onlineD->Races[0]->ID, 0, onlineD);
+    backend.HoldReplies(true);
+    Race(true);
+    window = Runtime().FindObjectOfType<UI::OnlineGameResultWindowPresenter>(true);
+    ASSERT_TRUE(ui.Until([&] { return window && window->IsShowed(); }, 600));
+    ASSERT_TRUE(ui.Click("MainMenuButton"));
+    ASSERT_TRUE(ui.Until([this] { return Runtime().GetSceneByName(Scenes::MenuScene) != nullptr; }, 60));
+    backend.HoldReplies(false);
+    ui.Seconds(2);
+    EXPECT_EQ(Runtime().FindObjectOfType<UI::OnlineGameResultWindowPresenter>(true), nullptr);
+}
+
+// A won race offers the sponsor payout in the result window; its coins are granted in the race
+// scene's claim window on the confirmation, and the panel goes.
+TEST_F(RaceFinish, TheSponsorPayoutAfterAWinIsClaimedInTheScenesClaimWindow)
+{
+    auto sponsor = std::make_shared<Services::SponsorPayoutsService>(
+        AppServiceLocator::Instance().Get<Korrin::RPG::AccountActor>(ServiceLocatorScope::Application).get(), nullptr,
+        items->GetItemByEntityID(1), items->GetRarityByEntityID(2));
+    AppServiceLocator::Instance().Register(sponsor, ServiceLocatorScope::Application);
+    Start(1, 0);
+    Race(true);
+    ASSERT_TRUE(events.size() == 1 && events[0].second) << Player()->RaceTime() << " vs " << Computer()->RaceTime();
+    auto* manager = Korrin::UI::WindowManager::Existing();
+    auto* panel = Result()->GetGameObject()->Find("SponsorSlot/SponsorPayouts");
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    const float coins = Coins();
+    ASSERT_TRUE(ui.Click(panel->Find("ClaimButton")));
+    auto* claim = Runtime().FindObjectOfType<UI::Claim::ClaimRewardsPresenter>(true);
+    ASSERT_TRUE(ui.Until([&] { return manager->IsFocused(claim); }, 60));
+    EXPECT_EQ(Coins(), coins);
+    ASSERT_TRUE(ui.Click(claim->GetGameObject()->Find("ConfirmButton")));
+    ASSERT_TRUE(ui.Until([&] { return manager->IsFocused(Result()); }, 60));
+    EXPECT_EQ(Coins(), coins + Services::SponsorPayoutsService::CoinsPerTier);  // a tier-D car's payout
+    EXPECT_EQ(sponsor->GetUsedClaims(), 1);
+    EXPECT_FALSE(panel->ActiveInHierarchy());
 }
