@@ -34,13 +34,6 @@ Engine::Image* Art(const char* name, GameObject* parent, float x, float y, float
     return image;
 }
 
-template <class Presenter>
-void Finish(GameObject* panel, Presenter* presenter)
-{
-    presenter->_ignoreCloseAction = true;
-    presenter->_hiddenCloseLayer = true;
-    Layout::FinishWindow(panel, presenter);
-}
 
 // The closed pack the player taps open: its two halves around the pack's card, the prompt and
 // the control that takes the taps; what the pack held flies in from the middle.
@@ -79,7 +72,7 @@ void BuildClaimPackWindow(GameObject& pool)
                                           Layout::ButtonKind::Claim);
     auto* presenter = panel->AddComponent<UI::Claim::ClaimPackPresenter>();
     presenter->_nestedPresenters = {Engine::Ref<Korrin::Architecture::MVP::Presenter>(view->_topPartPackPresenter.Get())};
-    Finish(panel, presenter);
+    Layout::FinishWindow(panel, presenter);
 }
 
 } // namespace
@@ -92,7 +85,7 @@ UI::Claim::ClaimRewardsPresenter* BuildClaimRewardsWindow(GameObject& pool)
     rewardsView->_confirmButton = Layout::Button("ConfirmButton", rewardsPanel, 0, -Height / 2 + Style::Padding + 40, 300, 80, "Claim",
                                                  Layout::ButtonKind::Claim);
     auto* presenter = rewardsPanel->AddComponent<UI::Claim::ClaimRewardsPresenter>();
-    Finish(rewardsPanel, presenter);
+    Layout::FinishWindow(rewardsPanel, presenter);
     return presenter;
 }
 

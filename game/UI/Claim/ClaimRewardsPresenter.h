@@ -21,12 +21,9 @@ public:
     using Claimed = std::function<void()>;
     using ItemPtr = std::shared_ptr<Korrin::RPG::Items::Item>;
 
-    // As the pack window: something paid for may wait behind it.
-    ClaimRewardsPresenter()
-    {
-        _ignoreCloseAction = true;
-        _hiddenCloseLayer = true;
-    }
+    // As the pack window: something paid for may wait behind it. The close layer dims what is
+    // underneath; its tap is a close action, so it is ignored too.
+    ClaimRewardsPresenter() { _ignoreCloseAction = true; }
 
     // Each entry becomes an item of the same entity, rarity, level and amount, in list order.
     void SetData(const std::vector<Korrin::RPG::Items::ItemFactoryData>* rewards, Claimed claimed)

@@ -240,6 +240,18 @@ TEST_F(RedeemCodeWindowTest, TheStarterCodeGivesItsItemsThenItsTwoPacks)
     auto* pack = canvas->GetComponentInChildren<UI::Claim::ClaimPackPresenter>(true);
     ASSERT_TRUE(Opened(rewards));
     EXPECT_EQ(rewards->Rewards()->Items.size(), 3u);
+    // The close layer dims the windows under the claim, and a tap on it leaves this claim open.
+    const auto claim = rewards->ClaimId();
+    auto* layer = Korrin::UI::WindowManager::Existing()->_closeLayer.Get();
+    ASSERT_TRUE(layer && layer->ActiveInHierarchy());
+    const auto screen = layer->GetComponent<Engine::RectTransform>()->WorldRect();
+    const Engine::Vector2 corner{screen.xMin() + screen.width * 0.05f, screen.Center().y}; // beside the claim
+    auto& input = Engine::UiInput::Current();
+    input.Pointers = {{Engine::PointerEventType::Down, -1, corner, {}}, {Engine::PointerEventType::Up, -1, corner, {}}};
+    driver.Step(30);
+    input.Clear();
+    EXPECT_TRUE(Opened(rewards));
+    EXPECT_EQ(rewards->ClaimId(), claim) << "the claim was closed and offered again";
     ConfirmRewards();
     EXPECT_EQ(Held(3), gems + 100);
     auto shop = AppServiceLocator::Instance().Get<Cars::CarsShopService>(ServiceLocatorScope::Application);
