@@ -2,9 +2,13 @@
 
 #include <set>
 
+#include "framework/Core/ContentError.h"
+#include "framework/Core/ContentFiles.h"
 #include "framework/RPG/ItemsGameDatabase.h"
 #include "framework/RPG/RPGGameDatabase.h"
 #include "game/Cars/CarData.h"
+#include "game/Cars/CarDesignData.h"
+#include "game/Cars/CarDesignLayers.h"
 #include "game/Cars/CarsService.h"
 #include "game/Core/ZorvaneItemInfoMetaData.h"
 #include "game/Database/CarPacksJson.h"
@@ -78,4 +82,40 @@ TEST_F(CarPacksContent, EveryStepCostsMoreThanTheOneBefore)
                 }
             }
         }
+}
+
+// Every part a pack lists points back to that pack, which locks it until the pack is owned; the
+// stock parts (index 0 of each layer) belong to no pack.
+TEST_F(CarPacksContent, EveryPackedPartPointsBackToItsOnlyPack)
+{
+    std::size_t packed = 0;
+    for (const auto& pack : packs->Packs)
+        for (const auto& part : pack->Parts) {
+            SCOPED_TRACE(pack->Title);
+            EXPECT_EQ(part->Pack.lock(), pack);
+            ++packed;
+        }
+    EXPECT_GT(packed, 0u);
+    auto stock = [](const Cars::CarDesignData& design) {
+        for (const auto& layer : design.Layers)
+            if (!layer.Parts.empty()) {
+                EXPECT_TRUE(layer.Parts[0]->Pack.expired()) << Cars::CarDesignLayerName(layer.LayerID);
+            }
+    };
+    stock(*cars->Art.SharedDesignData);
+    for (const auto& car : cars->Cars) stock(*car->CarDesignData);
+}
+
+TEST_F(CarPacksContent, APartListedByTwoPacksIsAContentError)
+{
+    auto json = Korrin::Core::ContentFiles::ReadJson(CarPacksJson::FileName);
+    for (auto& pack : json["PartPacks"])
+        if (pack["ID"] == 82) pack["Parts"].push_back({{"Layer", "decals"}, {"Index", 1}}); // a stripe of pack 81, read first
+    auto fresh = ZorvaneDatabase::LoadFromContent();
+    try {
+        CarPacksJson::Apply(json, *fresh, {items.get(), rpg.get()});
+        ADD_FAILURE() << "no content error";
+    } catch (const Korrin::Core::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("part 1 of layer 'decals' is already in pack 81"), std::string::npos) << error.what();
+    }
 }
