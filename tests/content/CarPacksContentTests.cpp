@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "framework/Core/ContentError.h"
@@ -117,5 +118,18 @@ TEST_F(CarPacksContent, APartListedByTwoPacksIsAContentError)
         ADD_FAILURE() << "no content error";
     } catch (const Korrin::Core::ContentError& error) {
         EXPECT_NE(std::string(error.what()).find("part 1 of layer 'decals' is already in pack 81"), std::string::npos) << error.what();
+    }
+}
+
+// Every card is drawn on its own art, so it reads the same on any window behind it.
+TEST_F(CarPacksContent, EveryPacksCardHasALogoAndABackgroundThatExist)
+{
+    auto exists = [](const std::string& key) {
+        return !key.empty() && std::filesystem::exists(Korrin::Core::ContentFiles::Directory() / (key + ".svg"));
+    };
+    for (const auto& pack : packs->Packs) {
+        SCOPED_TRACE(pack->Title);
+        EXPECT_TRUE(exists(pack->Logo)) << pack->Logo;
+        EXPECT_TRUE(exists(pack->BackgroundSprite)) << pack->BackgroundSprite;
     }
 }

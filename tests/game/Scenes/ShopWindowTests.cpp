@@ -193,6 +193,11 @@ TEST_F(ShopWindowTest, TheHubOpensTheShopOnBestAndEachTabShowsItsDefaultSection)
     ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Wheels")));
     ui.Seconds(0.5);
     ASSERT_TRUE(frames.SaveScreenshot("shop_wheels_section.png"));
+    for (const char* tab : {"Paint", "Cockpits"}) {
+        ASSERT_TRUE(ui.Click(Tab("SectionTabs", tab)));
+        ui.Seconds(0.5);
+        ASSERT_TRUE(frames.SaveScreenshot(std::string("shop_") + tab + "_section.png"));
+    }
 
     // A class sub-tab left on C comes back on the default class when the section shows again.
     ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars")));
