@@ -193,10 +193,10 @@ TEST_F(ShopWindowTest, TheHubOpensTheShopOnBestAndEachTabShowsItsDefaultSection)
     ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Wheels")));
     ui.Seconds(0.5);
     ASSERT_TRUE(frames.SaveScreenshot("shop_wheels_section.png"));
-    for (const char* tab : {"Paint", "Cockpits"}) {
+    for (auto [tab, file] : {std::pair{"Paint", "shop_paint_section.png"}, std::pair{"Cockpits", "shop_cockpits_section.png"}}) {
         ASSERT_TRUE(ui.Click(Tab("SectionTabs", tab)));
         ui.Seconds(0.5);
-        ASSERT_TRUE(frames.SaveScreenshot(std::string("shop_") + tab + "_section.png"));
+        ASSERT_TRUE(frames.SaveScreenshot(file));
     }
 
     // A class sub-tab left on C comes back on the default class when the section shows again.
