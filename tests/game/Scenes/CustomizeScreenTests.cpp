@@ -7,6 +7,7 @@
 #include "game/UI/Garage/CustomizePresenter.h"
 #include "game/UI/Garage/GaragePresenter.h"
 #include "game/UI/PartThumbnailView.h"
+#include "game/UI/WindowTransparencyListView.h"
 #include "tests/game/Scenes/GarageScreensSupport.h"
 
 namespace {
@@ -186,6 +187,7 @@ TEST_F(CustomizeScreen, TheBackKeyWalksBackThroughThePanels)
         {"Front bumperButton", false, CustomizePanelState::Parts, CustomizePanelState::Layers},
         {"Front bumperButton", true, CustomizePanelState::Colors, CustomizePanelState::Parts},
         {"PaintButton", false, CustomizePanelState::Colors, CustomizePanelState::Layers},
+        {"DecalsButton", false, CustomizePanelState::Decals, CustomizePanelState::Layers}, // on the body layer
         {"WindowsButton", false, CustomizePanelState::Colors, CustomizePanelState::Layers},
         {"UnderglowButton", false, CustomizePanelState::Neons, CustomizePanelState::Layers},
         {"Ride heightButton", false, CustomizePanelState::Suspensions, CustomizePanelState::Layers},
@@ -209,6 +211,18 @@ TEST_F(CustomizeScreen, TheBackKeyWalksBackThroughThePanels)
     ui.Back();
     driver.StepSeconds(0.3);
     EXPECT_FALSE(Focused<UI::CustomizePresenter>());
+}
+
+// A window tint is never locked: a tap on its tile tints the real car and the preview.
+TEST_F(CustomizeScreen, ATappedWindowTintReachesTheCar)
+{
+    ASSERT_TRUE(Click("WindowsButton"));
+    auto tints = Testing::UiDriver::Find("WindowTintPanel")->GetComponentsInChildren<UI::WindowTransparencyListView>();
+    ASSERT_EQ(tints.size(), 1u);
+    ASSERT_EQ(tints[0]->RowCount(), 3u);
+    ASSERT_TRUE(Click(tints[0]->RowAt(2)->GetGameObject()));
+    EXPECT_EQ(car->GetCurrendDesign()->WindowTransparency, 2);
+    EXPECT_EQ(window->PreviewCar()->GetCurrendDesign()->WindowTransparency, 2);
 }
 
 // Values read from a save that the lists can't show select nothing or are refused, and the
