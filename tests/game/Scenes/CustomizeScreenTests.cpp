@@ -8,6 +8,7 @@
 #include "game/UI/Garage/GaragePresenter.h"
 #include "game/UI/PartThumbnailView.h"
 #include "game/UI/WindowTransparencyListView.h"
+#include "game/UI/WindowTransparencyView.h"
 #include "tests/game/Scenes/GarageScreensSupport.h"
 
 namespace {
@@ -220,6 +221,7 @@ TEST_F(CustomizeScreen, ATappedWindowTintReachesTheCar)
     auto tints = Testing::UiDriver::Find("WindowTintPanel")->GetComponentsInChildren<UI::WindowTransparencyListView>();
     ASSERT_EQ(tints.size(), 1u);
     ASSERT_EQ(tints[0]->RowCount(), 3u);
+    EXPECT_EQ(tints[0]->GetGameObject()->GetComponentsInChildren<UI::WindowTransparencyView>(false).size(), 3u) << "the tile template is not drawn";
     ASSERT_TRUE(Click(tints[0]->RowAt(2)->GetGameObject()));
     EXPECT_EQ(car->GetCurrendDesign()->WindowTransparency, 2);
     EXPECT_EQ(window->PreviewCar()->GetCurrendDesign()->WindowTransparency, 2);
