@@ -16,7 +16,9 @@ public:
     std::string Thumbnail;
     std::vector<std::string> Sprites;
     bool Unpackable = false;
-    std::shared_ptr<CarPackData> Pack; // none: always available
+    // The pack that unlocks this part; none: always available. The pack holds its parts, so
+    // the part only points back.
+    std::weak_ptr<CarPackData> Pack;
     bool IsColor = false;
     bool IsNeonColor = false;
     std::int32_t ColorPaletteID = 0;

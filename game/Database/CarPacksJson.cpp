@@ -1,6 +1,7 @@
 #include "game/Database/CarPacksJson.h"
 
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 
@@ -149,8 +150,11 @@ public:
     }
 
     // The pack's content: design parts by layer name and index, in the car's own layers for an
-    // expansion of a car, else in the layers every car shares.
-    void Parts(const ContentReader& r, const Json& json, const Cars::CarDesignData* design, Cars::CarPackData& pack) const
+    // expansion of a car, else in the layers every car shares. Each part is linked to the pack,
+    // which locks it until the pack is owned; a part unlocks with one pack only (packOf: the pack
+    // tag each part is already in).
+    void Parts(const ContentReader& r, const Json& json, const Cars::CarDesignData* design, const std::shared_ptr<Cars::CarPackData>& pack,
+               std::map<const Cars::CarDesignPartData*, std::int32_t>& packOf) const
     {
         for (const auto& part : r.Optional(json, "Parts", Json::array())) {
             const auto layerName = r.Required<std::string>(part, "Layer");
@@ -162,7 +166,12 @@ public:
             r.Require(layer != nullptr, "part layer '" + layerName + "' is not in the design");
             r.Require(index >= 0 && static_cast<std::size_t>(index) < layer->Parts.size() && layer->Parts[static_cast<std::size_t>(index)],
                       "part " + std::to_string(index) + " of layer '" + layerName + "' doesn't exist");
-            pack.Parts.push_back(layer->Parts[static_cast<std::size_t>(index)]);
+            const auto& found = layer->Parts[static_cast<std::size_t>(index)];
+            const auto [owner, first] = packOf.emplace(found.get(), pack->ID->ID());
+            r.Require(first, "part " + std::to_string(index) + " of layer '" + layerName + "' is already in pack " +
+                                 std::to_string(owner->second));
+            found->Pack = pack;
+            pack->Parts.push_back(found);
         }
     }
 
@@ -204,6 +213,7 @@ std::shared_ptr<Cars::CarPackCollection> CarPacksJson::Apply(const Json& json, Z
         // car's pack (its ExpansionPacks).
         const ContentReader partPacks = file.List("PartPacks");
         std::set<std::int32_t> tags;
+        std::map<const Cars::CarDesignPartData*, std::int32_t> packOf;
         for (const auto& pack : collection->Packs)
             if (pack->ID) tags.insert(pack->ID->ID());
         for (const auto& entry : file.Optional(json, "PartPacks", Json::array())) {
@@ -222,7 +232,7 @@ std::shared_ptr<Cars::CarPackCollection> CarPacksJson::Apply(const Json& json, Z
                 car->CarPack->ExpansionPacks.push_back(pack);
                 design = car->CarDesignData.get();
             }
-            reader.Parts(r, entry, design, *pack);
+            reader.Parts(r, entry, design, pack, packOf);
             collection->Packs.push_back(pack);
         }
         const ContentReader prices = file.List("UpgradePrices");

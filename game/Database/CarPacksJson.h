@@ -15,7 +15,8 @@ namespace DragRacing {
 // every upgrade step, read from their own file into an already loaded car database. Prices
 // name items and packs name tags by ID. Anything that could be bought for nothing (a price of
 // 0 or less, a pack sold by Selectable or All without a price, a step without a price) is a
-// content error, as is an unknown car, tag, item or name.
+// content error, as is an unknown car, tag, item or name, or a part listed by two packs. A part
+// pack's parts point back to it (their Pack): the collection owns the part packs.
 class CarPacksJson final {
 public:
     static constexpr const char* FileName = "CarPacks.json";

@@ -32,8 +32,6 @@ ControlSkin::ControlSkinSelectorView* BuildSkinSelector(Engine::GameObject& wind
     view->_thumbnail = thumbnail;
     auto* locked = Layout::Box("Locked", selector, 0, 0, 700, 380);
     view->_requiredPack = PackCard("RequiredPack", locked, 0, 0, 260, 320);
-    // Cockpit packs come without a card background: the card reads as a raised panel.
-    view->_requiredPack->GetGameObject()->Find("Background")->GetComponent<Engine::Image>()->Color = Style::Raised;
     Layout::Label("LockedHint", locked, 0, -190, 700, 44, "Get this cockpit to race with it", Style::BodySize, Style::Currency);
     locked->SetActive(false);
     view->_requiredParent = locked;

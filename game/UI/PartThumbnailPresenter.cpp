@@ -18,7 +18,7 @@ void PartThumbnailPresenter::Initialize()
         Korrin::Architecture::ServiceLocatorScope::Application);
     if (_shopService)
         _purchased = _shopService->OnPurchased.SubscribeScoped([this](Cars::CarsShopService::PackPtr pack) {
-            if (_data && pack && pack == _data->Pack) UpdateLockedShowState();
+            if (_data && pack && pack == _data->Pack.lock()) UpdateLockedShowState();
         });
 }
 
@@ -45,7 +45,7 @@ void PartThumbnailPresenter::UpdateLockedShowState()
 {
     if (!_data) return;
     if (IPartThumbnailView* view = ThumbnailView())
-        view->SetLockShowState(_shopService && _shopService->IsLocked(_data->Pack.get()));
+        view->SetLockShowState(_shopService && _shopService->IsLocked(_data->Pack.lock().get()));
 }
 
 void PartThumbnailPresenter::OnEnable()

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
+#include "framework/Core/ContentError.h"
+#include "framework/Core/ContentFiles.h"
 #include "framework/RPG/ItemsGameDatabase.h"
 #include "framework/RPG/RPGGameDatabase.h"
 #include "game/Cars/CarData.h"
+#include "game/Cars/CarDesignData.h"
+#include "game/Cars/CarDesignLayers.h"
 #include "game/Cars/CarsService.h"
 #include "game/Core/ZorvaneItemInfoMetaData.h"
 #include "game/Database/CarPacksJson.h"
@@ -78,4 +83,53 @@ TEST_F(CarPacksContent, EveryStepCostsMoreThanTheOneBefore)
                 }
             }
         }
+}
+
+// Every part a pack lists points back to that pack, which locks it until the pack is owned; the
+// stock parts (index 0 of each layer) belong to no pack.
+TEST_F(CarPacksContent, EveryPackedPartPointsBackToItsOnlyPack)
+{
+    std::size_t packed = 0;
+    for (const auto& pack : packs->Packs)
+        for (const auto& part : pack->Parts) {
+            SCOPED_TRACE(pack->Title);
+            EXPECT_EQ(part->Pack.lock(), pack);
+            ++packed;
+        }
+    EXPECT_GT(packed, 0u);
+    auto stock = [](const Cars::CarDesignData& design) {
+        for (const auto& layer : design.Layers)
+            if (!layer.Parts.empty()) {
+                EXPECT_TRUE(layer.Parts[0]->Pack.expired()) << Cars::CarDesignLayerName(layer.LayerID);
+            }
+    };
+    stock(*cars->Art.SharedDesignData);
+    for (const auto& car : cars->Cars) stock(*car->CarDesignData);
+}
+
+TEST_F(CarPacksContent, APartListedByTwoPacksIsAContentError)
+{
+    auto json = Korrin::Core::ContentFiles::ReadJson(CarPacksJson::FileName);
+    for (auto& pack : json["PartPacks"])
+        if (pack["ID"] == 82) pack["Parts"].push_back({{"Layer", "decals"}, {"Index", 1}}); // a stripe of pack 81, read first
+    auto fresh = ZorvaneDatabase::LoadFromContent();
+    try {
+        CarPacksJson::Apply(json, *fresh, {items.get(), rpg.get()});
+        ADD_FAILURE() << "no content error";
+    } catch (const Korrin::Core::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("part 1 of layer 'decals' is already in pack 81"), std::string::npos) << error.what();
+    }
+}
+
+// Every card is drawn on its own art, so it reads the same on any window behind it.
+TEST_F(CarPacksContent, EveryPacksCardHasALogoAndABackgroundThatExist)
+{
+    auto exists = [](const std::string& key) {
+        return !key.empty() && std::filesystem::exists(Korrin::Core::ContentFiles::Directory() / (key + ".svg"));
+    };
+    for (const auto& pack : packs->Packs) {
+        SCOPED_TRACE(pack->Title);
+        EXPECT_TRUE(exists(pack->Logo)) << pack->Logo;
+        EXPECT_TRUE(exists(pack->BackgroundSprite)) << pack->BackgroundSprite;
+    }
 }

@@ -137,10 +137,12 @@ def logo(name, colour):
                512, 128)
 
 
-def background(colour):
+def background(colour, mark=""):
+    # `mark`: a 256 x 256 drawing shown large in the middle, for a card with nothing else there.
     stripes = "".join(f'<path d="M{x} 512 L{x + 120} 0 L{x + 170} 0 L{x + 50} 512 Z" fill="{colour}" opacity="0.18"/>'
                       for x in range(-100, 512, 140))
-    return svg(f'<rect width="512" height="512" rx="36" fill="{RAISED}"/>{stripes}'
+    middle = f'<g transform="translate(141 180) scale(0.9)" opacity="0.7">{mark}</g>' if mark else ""
+    return svg(f'<rect width="512" height="512" rx="36" fill="{RAISED}"/>{stripes}{middle}'
                f'<rect x="0" y="440" width="512" height="72" fill="{colour}" opacity="0.55"/>', 512, 512)
 
 
@@ -153,6 +155,10 @@ def content_mark(colour):
 def glow(colour):
     return svg(f'<circle cx="128" cy="128" r="120" fill="{colour}" opacity="0.22"/>'
                f'<circle cx="128" cy="128" r="80" fill="{colour}" opacity="0.28"/>')
+
+
+PART_COLOURS = {"Paint": ACCENT, "Wheels": "#a9afba", "Decals": CURRENCY, "Neons": "#5ec8f2", "Cockpits": "#f29b38",
+                "Avatar": "#b779f2", "Roofracks": "#3fa8d8"}
 
 
 def packs():
@@ -171,9 +177,14 @@ def packs():
         if pack.get("GlowMaterial"):
             write(pack["GlowMaterial"], glow(colour))
     for pack in data["PartPacks"]:
-        colour = tier_of.get(pack.get("ExpansionOf"), ACCENT)
+        # A car's expansion in the car's tier colour, any other part pack in its section's.
+        colour = tier_of.get(pack.get("ExpansionOf"), PART_COLOURS.get(pack.get("ShopSection"), ACCENT))
         if pack.get("Logo"):
             write(pack["Logo"], logo(pack_name(pack["Logo"]), colour))
+        if pack.get("BackgroundSprite"):
+            # A pack that shows no parts (a cockpit, an avatar piece) carries its section's mark.
+            mark = "" if pack.get("Parts") else SECTION_GLYPHS.get(pack.get("ShopSection"), "")
+            write(pack["BackgroundSprite"], background(colour, mark))
 
 
 def tier_badges():

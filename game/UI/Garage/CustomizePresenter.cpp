@@ -282,7 +282,7 @@ void CustomizePresenter::TryShowPackInfo(const std::shared_ptr<Cars::CarDesignPa
 {
     ICustomizeView* view = View();
     if (!view) return;
-    const auto& pack = part ? part->Pack : nullptr;
+    const auto pack = part ? part->Pack.lock() : nullptr;
     if (pack) view->SetPackInfoData(pack);
     view->SetPackInfoShowState(pack && _shopService && _shopService->IsLocked(pack.get()));
 }
@@ -297,7 +297,8 @@ void CustomizePresenter::TryApplyDesignToSource(const std::shared_ptr<Cars::CarD
 {
     // 1-3. Remember the pick; a pick of a pack not owned stays on the preview.
     _cachedDesignToApply = CachedDesignToApply{part, layer, index, colorIndex};
-    const bool locked = part && part->Pack && (!_shopService || _shopService->IsLocked(part->Pack.get()));
+    const auto pack = part ? part->Pack.lock() : nullptr;
+    const bool locked = pack && (!_shopService || _shopService->IsLocked(pack.get()));
     (fromColor ? _isLockedColor : _islockedPart) = locked;
     if (_isLockedColor || _islockedPart || !_selectedCardata) return;
     // 4-5. The real car.

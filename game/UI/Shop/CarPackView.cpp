@@ -54,6 +54,9 @@ void CarPackView::SetCarDesign(std::shared_ptr<Cars::CarDesignData> designData, 
 void CarPackView::SetCarShowState(bool shown)
 {
     if (auto* picture = _designPresenter.Get()) SetShown(picture->GetGameObject(), shown);
+    // The tier is the car's: a pack of parts has none to show.
+    if (auto* badge = _tierPresenter.Get()) SetShown(badge->GetGameObject(), shown);
+    if (auto* letter = _tierLetter.Get()) SetShown(letter->GetGameObject(), shown);
 }
 
 void CarPackView::SetLogo(const std::string& sprite) { Load(_logo.Get(), sprite); }

@@ -7,6 +7,8 @@
 #include "game/UI/Garage/CustomizePresenter.h"
 #include "game/UI/Garage/GaragePresenter.h"
 #include "game/UI/PartThumbnailView.h"
+#include "game/UI/WindowTransparencyListView.h"
+#include "game/UI/WindowTransparencyView.h"
 #include "tests/game/Scenes/GarageScreensSupport.h"
 
 namespace {
@@ -49,9 +51,12 @@ protected:
     UI::CustomizePresenter* window = nullptr;
 };
 
-// A free part reaches the real car, its save record and its picture; the preview shows it too.
-TEST_F(CustomizeScreen, AFreePartIsAppliedToTheCar)
+// A part of an owned pack reaches the real car, its save record and its picture; the preview
+// shows it too.
+TEST_F(CustomizeScreen, AnOwnedPartIsAppliedToTheCar)
 {
+    auto shop = App<Cars::CarsShopService>();
+    shop->UnlockPack(shop->GetPack(22)); // the Pico body kit, which holds bumper 1
     ASSERT_TRUE(Click("Front bumperButton"));
     EXPECT_EQ(window->PanelState(), CustomizePanelState::Parts);
     ASSERT_TRUE(PicturesDone(window->GetGameObject()));
@@ -79,7 +84,7 @@ TEST_F(CustomizeScreen, ALockedPartWaitsForItsPack)
     auto shop = App<Cars::CarsShopService>();
     auto pack = shop->GetPack(22); // the Pico body kit
     ASSERT_TRUE(pack && shop->IsLocked(pack.get()));
-    BumperPart(2)->Pack = pack;
+    ASSERT_EQ(BumperPart(2)->Pack.lock(), pack);
     ASSERT_TRUE(Click("Front bumperButton"));
     ASSERT_TRUE(Testing::UiDriver::Find("PartList")->GetComponentsInChildren<UI::PartThumbnailView>().size() >= 3);
     EXPECT_TRUE(Tile("PartList", 2)->Find("Lock")->ActiveInHierarchy());
@@ -105,18 +110,16 @@ TEST_F(CustomizeScreen, ALockedPartWaitsForItsPack)
     EXPECT_EQ(Amount(1), 0);
     EXPECT_EQ(Entry(car, CarDesignLayers::front_bumper).ID, 2);
     EXPECT_FALSE(Testing::UiDriver::Find("PackInfo"));
-    BumperPart(2)->Pack = nullptr;
 }
 
-// A tile's lock follows its own pack: buying that pack lifts it, buying another leaves it. Each
-// tile frames its part: the picture fills the tile instead of a speck on the car's canvas.
+// A tile's lock follows its own pack: buying that pack lifts it, buying another leaves it; a
+// part of no pack never shows one. Each tile frames its part: the picture fills the tile
+// instead of a speck on the car's canvas.
 TEST_F(CustomizeScreen, APartTilesLockFollowsItsOwnPackAndItsPictureIsFramedToThePart)
 {
     auto shop = App<Cars::CarsShopService>();
-    auto kit = shop->GetPack(22), other = shop->GetPack(28);
-    ASSERT_TRUE(kit && other && shop->IsLocked(kit.get()) && shop->IsLocked(other.get()));
-    BumperPart(1)->Pack = kit;
-    BumperPart(2)->Pack = other;
+    auto kit = shop->GetPack(22), classicRims = shop->GetPack(8);
+    ASSERT_TRUE(kit && classicRims && shop->IsLocked(kit.get()) && shop->IsLocked(classicRims.get()));
     ASSERT_TRUE(Click("Front bumperButton"));
     driver.StepSeconds(0.3);
     auto lock = [&](std::size_t tile) { return Tile("PartList", tile)->Find("Lock")->ActiveInHierarchy(); };
@@ -130,18 +133,31 @@ TEST_F(CustomizeScreen, APartTilesLockFollowsItsOwnPackAndItsPictureIsFramedToTh
         EXPECT_LT(region.width, image->Sprite->Source->Width() * 0.6f) << "framed to the bumper, not the whole car";
     }
     ASSERT_TRUE(frames.SaveScreenshot("customize_part_tiles.png"));
-
     shop->UnlockPack(kit);
     shop->OnPurchased.Raise(kit);
     EXPECT_FALSE(lock(1));
+    EXPECT_FALSE(lock(2));
+
+    // Each rim is a pack of its own.
+    ui.Back();
+    driver.StepSeconds(0.3);
+    ASSERT_TRUE(Click("RimsButton"));
+    driver.StepSeconds(0.3);
+    EXPECT_FALSE(lock(0));
+    EXPECT_TRUE(lock(1));
+    EXPECT_TRUE(lock(2));
+    shop->UnlockPack(classicRims);
+    shop->OnPurchased.Raise(classicRims);
+    EXPECT_FALSE(lock(1));
     EXPECT_TRUE(lock(2)) << "another pack's tile keeps its lock";
-    BumperPart(1)->Pack = nullptr;
-    BumperPart(2)->Pack = nullptr;
 }
 
-// With the symmetry switch on, a rim pick also sets the rear rims; off, only the front.
+// With the symmetry switch on, a rim pick also sets the rear rims; off, only the front. The
+// stock rims belong to no pack and go back on without buying anything.
 TEST_F(CustomizeScreen, SymmetrySetsBothAxles)
 {
+    auto shop = App<Cars::CarsShopService>();
+    shop->UnlockPack(shop->GetPack(9)); // the sport rims, rim 2
     ASSERT_TRUE(Click("RimsButton"));
     ASSERT_TRUE(Testing::UiDriver::Find("Symmetry"));
     ASSERT_TRUE(Click(Tile("PartList", 2)));
@@ -149,8 +165,8 @@ TEST_F(CustomizeScreen, SymmetrySetsBothAxles)
     EXPECT_EQ(Entry(car, CarDesignLayers::rear_rims).ID, 2);
     EXPECT_EQ(Entry(window->PreviewCar(), CarDesignLayers::rear_rims).ID, 2);
     ASSERT_TRUE(Click("SymmetryToggle"));
-    ASSERT_TRUE(Click(Tile("PartList", 3)));
-    EXPECT_EQ(Entry(car, CarDesignLayers::front_rims).ID, 3);
+    ASSERT_TRUE(Click(Tile("PartList", 0)));
+    EXPECT_EQ(Entry(car, CarDesignLayers::front_rims).ID, 0);
     EXPECT_EQ(Entry(car, CarDesignLayers::rear_rims).ID, 2);
     // The body shows no symmetry switch.
     ui.Back();
@@ -172,6 +188,7 @@ TEST_F(CustomizeScreen, TheBackKeyWalksBackThroughThePanels)
         {"Front bumperButton", false, CustomizePanelState::Parts, CustomizePanelState::Layers},
         {"Front bumperButton", true, CustomizePanelState::Colors, CustomizePanelState::Parts},
         {"PaintButton", false, CustomizePanelState::Colors, CustomizePanelState::Layers},
+        {"DecalsButton", false, CustomizePanelState::Decals, CustomizePanelState::Layers}, // on the body layer
         {"WindowsButton", false, CustomizePanelState::Colors, CustomizePanelState::Layers},
         {"UnderglowButton", false, CustomizePanelState::Neons, CustomizePanelState::Layers},
         {"Ride heightButton", false, CustomizePanelState::Suspensions, CustomizePanelState::Layers},
@@ -195,6 +212,19 @@ TEST_F(CustomizeScreen, TheBackKeyWalksBackThroughThePanels)
     ui.Back();
     driver.StepSeconds(0.3);
     EXPECT_FALSE(Focused<UI::CustomizePresenter>());
+}
+
+// A window tint is never locked: a tap on its tile tints the real car and the preview.
+TEST_F(CustomizeScreen, ATappedWindowTintReachesTheCar)
+{
+    ASSERT_TRUE(Click("WindowsButton"));
+    auto tints = Testing::UiDriver::Find("WindowTintPanel")->GetComponentsInChildren<UI::WindowTransparencyListView>();
+    ASSERT_EQ(tints.size(), 1u);
+    ASSERT_EQ(tints[0]->RowCount(), 3u);
+    EXPECT_EQ(tints[0]->GetGameObject()->GetComponentsInChildren<UI::WindowTransparencyView>(false).size(), 3u) << "the tile template is not drawn";
+    ASSERT_TRUE(Click(tints[0]->RowAt(2)->GetGameObject()));
+    EXPECT_EQ(car->GetCurrendDesign()->WindowTransparency, 2);
+    EXPECT_EQ(window->PreviewCar()->GetCurrendDesign()->WindowTransparency, 2);
 }
 
 // Values read from a save that the lists can't show select nothing or are refused, and the

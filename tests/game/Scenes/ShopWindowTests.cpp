@@ -26,6 +26,7 @@
 #include "game/Services/FuelService.h"
 #include "game/UI/CarDesignPartDataListView.h"
 #include "game/UI/CarParameterListView.h"
+#include "game/UI/CarParameterView.h"
 #include "game/UI/Claim/ClaimPackPresenter.h"
 #include "game/UI/ClaimViews/ClaimPackView.h"
 #include "game/UI/Refill/RefillFuelPresenter.h"
@@ -193,6 +194,11 @@ TEST_F(ShopWindowTest, TheHubOpensTheShopOnBestAndEachTabShowsItsDefaultSection)
     ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Wheels")));
     ui.Seconds(0.5);
     ASSERT_TRUE(frames.SaveScreenshot("shop_wheels_section.png"));
+    for (auto [tab, file] : {std::pair{"Paint", "shop_paint_section.png"}, std::pair{"Cockpits", "shop_cockpits_section.png"}}) {
+        ASSERT_TRUE(ui.Click(Tab("SectionTabs", tab)));
+        ui.Seconds(0.5);
+        ASSERT_TRUE(frames.SaveScreenshot(file));
+    }
 
     // A class sub-tab left on C comes back on the default class when the section shows again.
     ASSERT_TRUE(ui.Click(Tab("SectionTabs", "Cars")));
@@ -228,6 +234,7 @@ TEST_F(ShopWindowTest, APackBoughtForCoinsIsPaidOnceAndGrantedAfterTheTapsWhileB
     auto* figures = detailView->_parametersPresenter.Get();
     ASSERT_TRUE(figures && figures->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(figures->GetGameObject()->GetComponent<CarParameterListView>()->RowCount(), 4u);
+    EXPECT_EQ(figures->GetGameObject()->GetComponentsInChildren<CarParameterView>(false).size(), 4u) << "the row template is not drawn";
 
     // A double tap on Buy: one payment, one claim.
     auto* buy = In(detail, "BuyButton");
@@ -377,6 +384,7 @@ TEST_F(ShopWindowTest, ACarCardsPacksButtonOpensTheCarsOfferWithOneOfferPerExpan
     auto* bars = card->GetComponent<Shop::CarShopOfferView>()->_parametersPresenter.Get();
     ASSERT_TRUE(bars && bars->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(bars->GetGameObject()->GetComponent<CarParameterListView>()->RowCount(), 4u);
+    EXPECT_EQ(bars->GetGameObject()->GetComponentsInChildren<CarParameterView>(false).size(), 4u) << "the row template is not drawn";
     // Its one expansion pack as a small pack card; the second thumbnail stays hidden.
     const auto& thumbnails = card->GetComponent<Shop::CarShopOfferView>()->_expansionPackThumbnails;
     ASSERT_EQ(thumbnails.size(), 2u);

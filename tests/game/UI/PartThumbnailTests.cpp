@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Core/SpriteAssetCache.h"
+#include "framework/RPG/AccountActor.h"
+#include "framework/RPG/RPGGameDatabase.h"
+#include "framework/RPG/RPGTagsComponent.h"
+#include "game/Cars/CarsShopService.h"
 #include "game/UI/PartThumbnailPresenter.h"
 #include "game/UI/PartThumbnailView.h"
 #include "tests/support/EngineFixture.h"
@@ -134,4 +139,44 @@ TEST_F(PartThumbnail, BothImagesAreFramedAlikeToWhatThePartDraws)
     EXPECT_LT(c->Region.width, c->Source->Width() * 0.5f);
     EXPECT_FLOAT_EQ(c->Region.x / c->Source->Width(), o->Region.x / o->Source->Width());
     EXPECT_FLOAT_EQ(c->Region.width / c->Source->Width(), o->Region.width / o->Source->Width());
+}
+
+// A purchase lifts the lock of the tiles that show its pack's parts, not of another pack's.
+TEST_F(PartThumbnail, APurchaseLiftsTheLockOfItsOwnPacksPartsOnly)
+{
+    using Korrin::Architecture::ServiceLocatorScope;
+    auto& locator = Korrin::Architecture::AppServiceLocator::Instance();
+    auto rpg = std::make_shared<Korrin::RPG::RPGGameDatabase>();
+    const std::shared_ptr<Korrin::RPG::RPGTagEntity> owned[] = {rpg->AddTag(), rpg->AddTag()};
+    rpg->InitializeCache();
+    locator.Register(rpg, ServiceLocatorScope::Application);
+    auto* account = Engine::GameObject::Create("AccountActor");
+    auto* actor = account->AddComponent<Korrin::RPG::AccountActor>();
+    auto* tags = account->AddComponent<Korrin::RPG::RPGTagsComponent>();
+    actor->_actorComponents = {Engine::Ref<Korrin::Core::BaseActorComponent>(tags)};
+    actor->Initialize();
+    auto shop = std::make_shared<Cars::CarsShopService>(nullptr, nullptr, nullptr, nullptr, actor, nullptr);
+    locator.Register(shop, ServiceLocatorScope::Application);
+    std::vector<std::shared_ptr<Cars::CarPackData>> packs; // the pack owns its parts; a part only points back
+    auto lockedTile = [&](const std::shared_ptr<Korrin::RPG::RPGTagEntity>& tag) {
+        auto* object = Engine::GameObject::Create("LockedTile");
+        auto* lock = Engine::GameObject::Create("Lock", object);
+        object->AddComponent<PartThumbnailView>()->_lock = Engine::Ref<Engine::GameObject>(lock);
+        auto* tile = object->AddComponent<PartThumbnailPresenter>();
+        tile->InvokeInitialization(locator);
+        auto& pack = packs.emplace_back(std::make_shared<Cars::CarPackData>());
+        pack->ID = tag;
+        pack->Parts.push_back(std::make_shared<Cars::CarDesignPartData>());
+        pack->Parts[0]->Pack = pack;
+        tile->SetData(pack->Parts[0]);
+        return lock;
+    };
+    auto* bought = lockedTile(owned[0]);
+    auto* other = lockedTile(owned[1]);
+    ASSERT_TRUE(bought->ActiveSelf() && other->ActiveSelf());
+    tags->AddTag(owned[0]);
+    ASSERT_FALSE(shop->IsLocked(packs[0].get()));
+    shop->OnPurchased.Raise(packs[0]);
+    EXPECT_FALSE(bought->ActiveSelf());
+    EXPECT_TRUE(other->ActiveSelf());
 }

@@ -6,8 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Core/SpriteAssetCache.h"
+#include "game/Cars/CarEntity.h"
+#include "game/UI/CarTierPresenter.h"
 #include "game/UI/Shop/CarPackPresenter.h"
 #include "game/UI/Shop/CarPackView.h"
 #include "game/UI/Shop/CarPartPresenter.h"
@@ -103,4 +106,34 @@ TEST_F(PackCard, APartTileTintsColoursFromItsPaletteAndShowsAPartsFirstPicture)
     presenter->SetData(nullptr);
     EXPECT_EQ(Refs(), held - 1);
     EXPECT_EQ(view->_image->Sprite, nullptr);
+}
+
+// The tier is the car's: a card of a pack with a car shows its tier, a card of a pack of parts
+// shows none (its default tier D would read as a class it doesn't have).
+TEST_F(PackCard, OnlyACarPacksCardShowsATier)
+{
+    auto* card = Engine::GameObject::Create("Card");
+    auto* view = card->AddComponent<CarPackView>();
+    view->_tierPresenter = Engine::GameObject::Create("Tier", card)->AddComponent<UI::CarTierPresenter>();
+    view->_tierLetter = Engine::GameObject::Create("TierLetter", card)->AddComponent<Engine::TextLabel>();
+    auto* presenter = card->AddComponent<CarPackPresenter>();
+    presenter->InvokeInitialization(Korrin::Architecture::AppServiceLocator::Instance());
+    auto shown = [&] {
+        const bool badge = view->_tierPresenter->GetGameObject()->ActiveSelf();
+        EXPECT_EQ(view->_tierLetter->GetGameObject()->ActiveSelf(), badge);
+        return badge;
+    };
+
+    auto car = std::make_shared<CarEntity>();
+    auto carPack = std::make_shared<Cars::CarPackData>();
+    carPack->CarEntity = car;
+    carPack->CarTier = Cars::CarTier::C;
+    auto parts = std::make_shared<Cars::CarPackData>();
+    presenter->SetData(parts);
+    EXPECT_FALSE(shown());
+    presenter->SetData(carPack);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(view->_tierLetter->Text, "C");
+    presenter->SetData(parts);
+    EXPECT_FALSE(shown());
 }
