@@ -252,7 +252,10 @@ TEST_F(RedeemCodeWindowTest, TheStarterCodeGivesItsItemsThenItsTwoPacks)
     input.Clear();
     EXPECT_TRUE(Opened(rewards));
     EXPECT_EQ(rewards->ClaimId(), claim) << "the claim was closed and offered again";
-    ConfirmRewards();
+    // A double tap on Claim grants once.
+    rewards->Confirm();
+    rewards->Confirm();
+    driver.Step(30);
     EXPECT_EQ(Held(3), gems + 100);
     auto shop = AppServiceLocator::Instance().Get<Cars::CarsShopService>(ServiceLocatorScope::Application);
     auto* tags = Actor()->GetComponentFromLocator<Korrin::RPG::RPGTagsComponent>();
