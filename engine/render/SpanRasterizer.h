@@ -26,6 +26,10 @@ private:
         std::weak_ptr<const Texture> owner;
         std::uint64_t version = 0;
         std::vector<std::int32_t> first, last; // per row; first > last when the row is empty
+        // Runs of opaque texels (first and last column) of at least a few texels, row by row:
+        // row y's are runs[runFirst[y]] up to runs[runFirst[y + 1]], pairs in column order.
+        std::vector<std::int32_t> runFirst, runs;
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the drawn texels' bounds, inclusive; x0 > x1 when none
     };
     struct Clip {
         int x0, y0, x1, y1; // pixels, x1 and y1 excluded
