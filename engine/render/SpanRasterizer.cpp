@@ -28,6 +28,9 @@ inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 // Opaque runs shorter than this are left to the texel-by-texel loop.
 constexpr int MinimumRun = 8;
 
+// Rows drawn together: 1280 pixels wide, a band is 160 KB and stays in a core's cache.
+constexpr int BandRows = 32;
+
 // A triangle's one tint in bytes.
 struct Tint {
     std::uint32_t r = 255, g = 255, b = 255, a = 255;
@@ -92,7 +95,9 @@ void SampleRow(std::uint8_t* d, std::int64_t n, const std::uint8_t* texelRow, st
 // n pixels whose columns all lie in one opaque run: the texels as they are.
 void CopyRow(std::uint8_t* d, std::int64_t n, const std::uint8_t* texelRow, std::int64_t fu, std::int64_t fdu)
 {
-    if (fdu == 65536) {
+    // Steps of about a texel that climb n - 1 columns over n - 1 pixels climb one each: the
+    // texture's own run, copied whole.
+    if (n > 0 && ((fu + fdu * (n - 1)) >> 16) - (fu >> 16) == n - 1) {
         std::memcpy(d, texelRow + (fu >> 16) * 4, static_cast<std::size_t>(n) * 4);
         return;
     }
@@ -215,13 +220,7 @@ void SpanRasterizer::Draw(const DrawList& list, Texture& target, Color clear)
     const int width = target.Width(), height = target.Height();
     auto& pixels = target.MutablePixels();
     const std::uint8_t fill[4] = {ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
-    if (fill[0] == fill[1] && fill[1] == fill[2] && fill[2] == fill[3]) {
-        std::fill(pixels.begin(), pixels.end(), fill[0]);
-    } else {
-        Fill(pixels.data(), width * height, fill);
-    }
-    const auto& vertices = list.Vertices();
-    const auto& indices = list.Indices();
+    _commands.clear();
     for (const DrawCommand& command : list) {
         if (command.IndexCount == 0) continue;
         Clip clip{0, 0, width, height};
@@ -235,9 +234,27 @@ void SpanRasterizer::Draw(const DrawList& list, Texture& target, Color clear)
         const Texture* texture = command.Texture && command.Texture->Width() > 0 && command.Texture->Height() > 0 ? command.Texture.get() : nullptr;
         const Spans* spans = texture ? &SpansOf(command.Texture) : nullptr;
         if (spans && spans->x0 > spans->x1) continue; // a texture with nothing drawn
-        for (std::uint32_t i = 0; i + 2 < command.IndexCount; i += 3) {
-            const std::uint32_t at = command.FirstIndex + i;
-            DrawTriangle(vertices[indices[at]], vertices[indices[at + 1]], vertices[indices[at + 2]], texture, spans, clip, target);
+        _commands.push_back({&command, clip, texture, spans});
+    }
+    // A band of rows at a time, every command over it: the rows stay in cache while layer after
+    // layer is drawn on them. Rows are drawn each on their own, so the pixels are as in one pass.
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    for (int band = 0; band < height; band += BandRows) {
+        const int bandEnd = std::min(height, band + BandRows);
+        std::uint8_t* bandPixels = pixels.data() + static_cast<std::size_t>(band) * static_cast<std::size_t>(width) * 4;
+        if (fill[0] == fill[1] && fill[1] == fill[2] && fill[2] == fill[3])
+            std::memset(bandPixels, fill[0], static_cast<std::size_t>(bandEnd - band) * static_cast<std::size_t>(width) * 4);
+        else
+            Fill(bandPixels, (bandEnd - band) * width, fill);
+        for (const Command& command : _commands) {
+            Clip clip = command.clip;
+            clip.y0 = std::max(clip.y0, band), clip.y1 = std::min(clip.y1, bandEnd);
+            if (clip.y0 >= clip.y1) continue;
+            for (std::uint32_t i = 0; i + 2 < command.source->IndexCount; i += 3) {
+                const std::uint32_t at = command.source->FirstIndex + i;
+                DrawTriangle(vertices[indices[at]], vertices[indices[at + 1]], vertices[indices[at + 2]], command.texture, command.spans, clip, target);
+            }
         }
     }
     Prune();
@@ -247,13 +264,13 @@ void SpanRasterizer::DrawTriangle(const DrawVertex& a, const DrawVertex& b, cons
                                   const Spans* spans, const Clip& clip, Texture& target)
 {
     const float x0 = a.Position.x, y0 = a.Position.y, x1 = b.Position.x, y1 = b.Position.y, x2 = c.Position.x, y2 = c.Position.y;
-    const float area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
-    if (!(std::fabs(area) > 1e-12f) || !std::isfinite(area)) return;
-    const float inverseArea = 1 / area;
-
     const int rowFirst = CeilWithin(std::min({y0, y1, y2}) - 0.5f, clip.y0, clip.y1);
     const int rowEnd = CeilWithin(std::max({y0, y1, y2}) - 0.5f, clip.y0, clip.y1);
     if (rowFirst >= rowEnd) return;
+
+    const float area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
+    if (!(std::fabs(area) > 1e-12f) || !std::isfinite(area)) return;
+    const float inverseArea = 1 / area;
 
     // Edges oriented so the inside is where each edge function is positive.
     const float sign = area > 0 ? 1.0f : -1.0f;

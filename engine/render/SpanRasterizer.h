@@ -12,10 +12,11 @@
 namespace Engine {
 
 // Draws a draw list's triangles straight into a texture on the CPU, row span by row span with
-// nearest sampling and source-over blending. Each texture's drawn (non-transparent) columns per
-// row are found once per version, so the mostly empty canvases of car parts cost only what they
-// draw. Screenshots, headless frames, render targets and car captures all draw through it, so
-// they show the same pixels.
+// nearest sampling and source-over blending. Each texture's drawn (non-transparent) columns and
+// opaque runs per row are found once per version, so the mostly empty canvases of car parts
+// cost only what they draw and opaque stretches are copied. The target is drawn a band of rows
+// at a time. Screenshots, headless frames, render targets and car captures all draw through it,
+// so they show the same pixels.
 class SpanRasterizer final {
 public:
     // Fills target with clear, then draws the list on top.
@@ -34,6 +35,13 @@ private:
     struct Clip {
         int x0, y0, x1, y1; // pixels, x1 and y1 excluded
     };
+    // A command with what drawing it needs, found once a frame.
+    struct Command {
+        const DrawCommand* source;
+        Clip clip;
+        const Texture* texture;
+        const Spans* spans;
+    };
 
     const Spans& SpansOf(const std::shared_ptr<const Texture>& texture);
     void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture* texture, const Spans* spans,
@@ -41,6 +49,7 @@ private:
     void Prune();
 
     std::unordered_map<const Texture*, Spans> _spans;
+    std::vector<Command> _commands;
 };
 
 } // namespace Engine
