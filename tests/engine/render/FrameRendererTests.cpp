@@ -144,6 +144,25 @@ TEST_F(Rendering, RasterizedFrameShowsTheSpritesColoursAndClips)
     EXPECT_EQ(loaded->GetPixel(50, 50), Color(0, 1, 0));
 }
 
+TEST_F(Rendering, AFramesPicturesStayAsTheyWereWhileHeld)
+{
+    auto* panel = GameObject::Create("Panel")->AddComponent<Panel>();
+    panel->Fill = Color(0, 1, 0, 1);
+    Step();
+    auto green = frames.Rasterize();
+    panel->Fill = Color(1, 0, 0, 1);
+    Step();
+    auto red = frames.Rasterize();
+    EXPECT_EQ(green->GetPixel(50, 50), Color(0, 1, 0)) << "held: not drawn over";
+    EXPECT_EQ(red->GetPixel(50, 50), Color(1, 0, 0));
+    // Let go of, a picture is drawn over by the next one.
+    green.reset();
+    red.reset();
+    panel->Fill = Color(0, 0, 1, 1);
+    Step();
+    EXPECT_EQ(frames.Rasterize()->GetPixel(50, 50), Color(0, 0, 1));
+}
+
 TEST_F(Rendering, CameraDrawsIntoItsRenderTarget)
 {
     auto* capture = GameObject::Create("Capture")->AddComponent<Camera>();
