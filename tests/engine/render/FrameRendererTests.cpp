@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -161,6 +162,15 @@ TEST_F(Rendering, AFramesPicturesStayAsTheyWereWhileHeld)
     panel->Fill = Color(0, 0, 1, 1);
     Step();
     EXPECT_EQ(frames.Rasterize()->GetPixel(50, 50), Color(0, 0, 1));
+    // A new screen size takes a picture of its own size.
+    for (const auto& [width, height] : {std::pair{640, 720}, std::pair{640, 360}}) {
+        Screen::SetSize(width, height);
+        Step();
+        auto resized = frames.Rasterize();
+        EXPECT_EQ(resized->Width(), width);
+        EXPECT_EQ(resized->Height(), height);
+        EXPECT_EQ(resized->GetPixel(50, 50), Color(0, 0, 1));
+    }
 }
 
 TEST_F(Rendering, CameraDrawsIntoItsRenderTarget)
