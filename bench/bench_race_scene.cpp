@@ -104,7 +104,7 @@ void BM_RaceSceneRasterise(benchmark::State& state)
     race.Step();
     for (auto _ : state) benchmark::DoNotOptimize(race.frames.Rasterize());
 }
-BENCHMARK(BM_RaceSceneRasterise)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RaceSceneRasterise)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

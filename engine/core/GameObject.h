@@ -83,6 +83,13 @@ public:
         CollectInChildren(result, includeInactive);
         return result;
     }
+    // The same into out (cleared first), reusing its storage: for code that runs every frame.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
+    {
+        out.clear();
+        CollectInChildren(out, includeInactive);
+    }
     template <class T>
     T* GetComponentInParent() const
     {

@@ -210,9 +210,17 @@ void Runtime::DisableComponent(Component* component)
 
 void Runtime::Activate(GameObject* object, bool active)
 {
+    if (_activateDepth == _activateLists.size()) _activateLists.push_back(std::make_unique<ActivateLists>());
+    ActivateLists& lists = *_activateLists[_activateDepth++];
+    struct Leave {
+        size_t& depth;
+        ~Leave() { --depth; }
+    } leave{_activateDepth};
     // Parent first; a child switched off by itself keeps its subtree off.
-    std::vector<GameObject*> order;
-    std::vector<GameObject*> stack{object};
+    auto& order = lists.order;
+    auto& stack = lists.stack;
+    order.clear();
+    stack.assign(1, object);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
@@ -222,7 +230,8 @@ void Runtime::Activate(GameObject* object, bool active)
     }
     for (GameObject* o : order) {
         // Copy: a hook may add components.
-        std::vector<Component*> components;
+        auto& components = lists.components;
+        components.clear();
         for (auto& c : o->_components) components.push_back(c.get());
         for (Component* c : components) {
             if (c->IsDestroying() && active) continue;

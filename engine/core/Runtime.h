@@ -197,6 +197,14 @@ private:
     std::unique_ptr<RoutineScheduler> _routines;
     Random _random;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _globals;
+    // Activate's lists, kept so switching objects on and off allocates nothing once warm; one
+    // set per nesting level, as a hook may switch other objects.
+    struct ActivateLists {
+        std::vector<GameObject*> order, stack;
+        std::vector<Component*> components;
+    };
+    std::vector<std::unique_ptr<ActivateLists>> _activateLists;
+    size_t _activateDepth = 0;
 };
 
 } // namespace Engine

@@ -30,9 +30,11 @@ void FrameRenderer::Render()
 
 std::shared_ptr<Texture> FrameRenderer::Rasterize()
 {
-    auto texture = std::make_shared<Texture>(_width, _height);
-    _rasterizer.Draw(_list, *texture, ClearColor);
-    return texture;
+    // The last picture is drawn over again unless someone still holds it.
+    if (!_pixels || _pixels.use_count() > 1 || _pixels->Width() != _width || _pixels->Height() != _height)
+        _pixels = std::make_shared<Texture>(_width, _height);
+    _rasterizer.Draw(_list, *_pixels, ClearColor);
+    return _pixels;
 }
 
 bool FrameRenderer::SaveScreenshot(const std::string& path)

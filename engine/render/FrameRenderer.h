@@ -24,7 +24,8 @@ public:
     Color ClearColor = Color::Black();
 
     const DrawList& LastFrame() const { return _list; }
-    // The last frame in pixels at the screen size (the last good one while minimised).
+    // The last frame in pixels at the screen size (the last good one while minimised). A picture
+    // returned earlier and still held is never drawn over.
     std::shared_ptr<Texture> Rasterize();
     // Writes the last frame as a PNG; false (logged) when it can't.
     bool SaveScreenshot(const std::string& path);
@@ -37,6 +38,7 @@ private:
     DrawList _targetList;
     DrawListBuilder _builder;
     SpanRasterizer _rasterizer;
+    std::shared_ptr<Texture> _pixels;
     ScopedSubscription _onRender;
     int _width = 1280;
     int _height = 720;

@@ -53,9 +53,8 @@ std::shared_ptr<Texture> SpriteMaskComposer::Compose(const SpriteRenderer& rende
     const Sprite& sprite = *renderer.Sprite;
     if (!sprite.Source || renderer.MaskInteraction == SpriteMaskInteraction::None) return sprite.Source;
 
-    _masks.clear();
-    for (const SpriteMask* mask : MaskScope(renderer.GetGameObject())->GetComponentsInChildren<SpriteMask>())
-        if (mask->IsActiveAndEnabled() && mask->Sprite && mask->Sprite->Source) _masks.push_back(mask);
+    MaskScope(renderer.GetGameObject())->GetComponentsInChildren(_masks);
+    std::erase_if(_masks, [](const SpriteMask* mask) { return !mask->IsActiveAndEnabled() || !mask->Sprite || !mask->Sprite->Source; });
 
     std::size_t key = std::hash<const void*>{}(sprite.Source.get());
     Mix(key, static_cast<std::size_t>(sprite.Source->Version()));

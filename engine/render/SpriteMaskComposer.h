@@ -19,7 +19,7 @@ public:
     std::shared_ptr<Texture> Compose(const SpriteRenderer& renderer);
 
 private:
-    std::vector<const SpriteMask*> _masks;
+    std::vector<SpriteMask*> _masks; // kept between calls: composing runs every frame
 };
 
 } // namespace Engine

@@ -31,6 +31,18 @@ private:
     std::vector<std::string>* _journal;
 };
 
+// Switches another object on from its own OnEnable.
+class SwitchesOn : public Engine::Component {
+public:
+    explicit SwitchesOn(GameObject* other) : _other(other) {}
+
+protected:
+    void OnEnable() override { _other->SetActive(true); }
+
+private:
+    GameObject* _other;
+};
+
 // Outlives the runtime, whose teardown still writes to it.
 struct Journal {
     std::vector<std::string> journal;
@@ -151,6 +163,42 @@ TEST_F(RuntimeTest, DeactivatingAParentDisablesTheSubtreeAndInactiveObjectsWakeW
     EXPECT_EQ(journal.back(), "child:disable");
     EXPECT_FALSE(child->ActiveInHierarchy());
     EXPECT_TRUE(child->ActiveSelf());
+}
+
+TEST_F(RuntimeTest, AHookSwitchingAnotherObjectOnLeavesTheSwitchUnderWayWhole)
+{
+    auto* other = GameObject::Create("other");
+    other->SetActive(false);
+    GameObject::Create("o1", other)->AddComponent<Journaled>(&journal);
+    GameObject::Create("o2", other)->AddComponent<Journaled>(&journal);
+    auto* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    auto* a = GameObject::Create("a", parent);
+    a->AddComponent<SwitchesOn>(other);
+    a->AddComponent<Journaled>(&journal);
+    GameObject::Create("b", parent)->AddComponent<Journaled>(&journal);
+
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"o1:wake", "o1:enable", "o2:wake", "o2:enable", "a:wake", "a:enable", "b:wake", "b:enable"}));
+    // Again, over the lists the first switch left behind: woken once, so only enabled now.
+    parent->SetActive(false);
+    other->SetActive(false);
+    journal.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"o1:enable", "o2:enable", "a:enable", "b:enable"}));
+}
+
+TEST_F(RuntimeTest, ComponentsInChildrenIntoAListReplaceWhatItHeld)
+{
+    auto* root = GameObject::Create("root");
+    auto* first = GameObject::Create("first", root)->AddComponent<Journaled>(&journal);
+    auto* second = GameObject::Create("second", root)->AddComponent<Journaled>(&journal);
+    std::vector<Journaled*> found{nullptr};
+    root->GetComponentsInChildren(found);
+    EXPECT_EQ(found, (std::vector<Journaled*>{first, second}));
+    second->GetGameObject()->SetActive(false);
+    root->GetComponentsInChildren(found);
+    EXPECT_EQ(found, (std::vector<Journaled*>{first}));
 }
 
 TEST_F(RuntimeTest, FindObjectsOfTypeSeesInactiveObjectsOnlyWhenAsked)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -142,6 +143,34 @@ TEST_F(Rendering, RasterizedFrameShowsTheSpritesColoursAndClips)
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Width(), 1280);
     EXPECT_EQ(loaded->GetPixel(50, 50), Color(0, 1, 0));
+}
+
+TEST_F(Rendering, AFramesPicturesStayAsTheyWereWhileHeld)
+{
+    auto* panel = GameObject::Create("Panel")->AddComponent<Panel>();
+    panel->Fill = Color(0, 1, 0, 1);
+    Step();
+    auto green = frames.Rasterize();
+    panel->Fill = Color(1, 0, 0, 1);
+    Step();
+    auto red = frames.Rasterize();
+    EXPECT_EQ(green->GetPixel(50, 50), Color(0, 1, 0)) << "held: not drawn over";
+    EXPECT_EQ(red->GetPixel(50, 50), Color(1, 0, 0));
+    // Let go of, a picture is drawn over by the next one.
+    green.reset();
+    red.reset();
+    panel->Fill = Color(0, 0, 1, 1);
+    Step();
+    EXPECT_EQ(frames.Rasterize()->GetPixel(50, 50), Color(0, 0, 1));
+    // A new screen size takes a picture of its own size.
+    for (const auto& [width, height] : {std::pair{640, 720}, std::pair{640, 360}}) {
+        Screen::SetSize(width, height);
+        Step();
+        auto resized = frames.Rasterize();
+        EXPECT_EQ(resized->Width(), width);
+        EXPECT_EQ(resized->Height(), height);
+        EXPECT_EQ(resized->GetPixel(50, 50), Color(0, 0, 1));
+    }
 }
 
 TEST_F(Rendering, CameraDrawsIntoItsRenderTarget)
