@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace AssetUtils {
@@ -19,6 +20,16 @@ const char* StatusName(const std::shared_ptr<Engine::AssetHandle<Engine::Sprite>
     default: return "None";
     }
 }
+
+// An acquisition whose routine is stopped before it settles is given back.
+struct PendingAcquisition {
+    AssetReference reference;
+    bool settled = false;
+    ~PendingAcquisition()
+    {
+        if (!settled && Engine::Runtime::TryCurrent()) SpriteAssetCache::Release(&reference);
+    }
+};
 
 } // namespace
 
@@ -46,6 +57,18 @@ Engine::Routine SpriteAssetCache::Acquire(const AssetReference* reference, Loade
     AssetCacheTable<Engine::Sprite>::ReleaseHandle(Table().Release(key));
     if (onError) onError(std::runtime_error(Engine::Format("Failed to load sprite (key: {0}), status: {1}", key, status)));
     if (onLoaded) onLoaded(nullptr);
+}
+
+Engine::Routine SpriteAssetCache::AcquireHeld(std::string key, std::string owner, HeldCallback onAcquired)
+{
+    PendingAcquisition pending{AssetReference(key)};
+    std::shared_ptr<Engine::Sprite> result;
+    LoadedCallback onLoaded = [&result](std::shared_ptr<Engine::Sprite> sprite) { result = std::move(sprite); };
+    ErrorCallback onError = [&owner](const std::exception& error) { Engine::Log::Exception(error, owner); };
+    Engine::Routine acquire = Acquire(&pending.reference, std::move(onLoaded), std::move(onError));
+    co_await std::move(acquire);
+    pending.settled = true; // a failed load gave its reference back itself
+    if (result && onAcquired) onAcquired(std::move(result), pending.reference);
 }
 
 void SpriteAssetCache::Release(const AssetReference* reference)

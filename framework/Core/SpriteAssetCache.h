@@ -20,6 +20,11 @@ public:
 
     // A routine the caller runs; it ends with onLoaded(sprite), or onError then onLoaded(none).
     static Engine::Routine Acquire(const AssetReference* reference, LoadedCallback onLoaded, ErrorCallback onError);
+    // Acquire for a widget that keeps what it loads: a sprite that came is handed over with the
+    // reference its holder releases later; a failure is logged with owner as context and hands
+    // nothing; a routine stopped before the load settles gives the reference back itself.
+    using HeldCallback = std::function<void(std::shared_ptr<Engine::Sprite>, const AssetReference&)>;
+    static Engine::Routine AcquireHeld(std::string key, std::string owner, HeldCallback onAcquired);
     static void Release(const AssetReference* reference);
     static void ReleaseAll();
 

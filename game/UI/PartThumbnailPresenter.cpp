@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/Core/SpriteAssetCache.h"
 
@@ -146,48 +145,24 @@ void PartThumbnailPresenter::LoadGraphics()
         StartRoutine(LoadSprite(_data->Sprites[i], static_cast<int>(i), _generation));
 }
 
-namespace {
-
-// An acquisition whose routine is dropped before it settles (the widget was disabled) is given
-// back, so stopping loads never keeps a sprite alive in the cache.
-struct PendingAcquisition {
-    AssetUtils::AssetReference reference;
-    bool settled = false;
-    ~PendingAcquisition()
-    {
-        if (!settled && Engine::Runtime::TryCurrent()) AssetUtils::SpriteAssetCache::Release(&reference);
-    }
-};
-
-} // namespace
-
 Engine::Routine PartThumbnailPresenter::LoadSprite(std::string key, int index, std::uint32_t generation)
 {
     if (key.empty()) {
         Engine::Log::Warning("SpriteRef is null");
         co_return;
     }
-    PendingAcquisition pending{AssetUtils::AssetReference(key)};
-    auto result = std::make_shared<std::shared_ptr<Engine::Sprite>>();
-    auto settled = std::make_shared<bool>(false);
-    const std::string owner = GetGameObject()->Path();
-    AssetUtils::SpriteAssetCache::LoadedCallback onLoaded = [result, settled](std::shared_ptr<Engine::Sprite> sprite) {
-        *result = std::move(sprite);
-        *settled = true;
-    };
-    AssetUtils::SpriteAssetCache::ErrorCallback onError = [owner](const std::exception& error) { Engine::Log::Exception(error, owner); };
-    Engine::Routine acquire = AssetUtils::SpriteAssetCache::Acquire(&pending.reference, std::move(onLoaded), std::move(onError));
-    co_await std::move(acquire);
-    pending.settled = true;
-    if (!*result) co_return;
-    // A load of an older part, or one that outlived a disable: given back at once.
-    if (generation != _generation) {
-        AssetUtils::SpriteAssetCache::Release(&pending.reference);
-        co_return;
-    }
-    _acquired.push_back(pending.reference);
-    _loadedSprites.push_back(*result);
-    ShowFramed(*result, index == 0 ? 0 : 1);
+    co_await AssetUtils::SpriteAssetCache::AcquireHeld(
+        std::move(key), GetGameObject()->Path(),
+        [this, index, generation](std::shared_ptr<Engine::Sprite> sprite, const AssetUtils::AssetReference& reference) {
+            // A load of an older part, or one that outlived a disable: given back at once.
+            if (generation != _generation) {
+                AssetUtils::SpriteAssetCache::Release(&reference);
+                return;
+            }
+            _acquired.push_back(reference);
+            _loadedSprites.push_back(sprite);
+            ShowFramed(std::move(sprite), index == 0 ? 0 : 1);
+        });
 }
 
 Engine::Component* PartThumbnailPresenter::CloneTo(Engine::GameObject& clone) const

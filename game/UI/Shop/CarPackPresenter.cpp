@@ -4,7 +4,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "framework/Core/SpriteAssetCache.h"
 #include "framework/Architecture/AppServiceLocator.h"
 #include "framework/UI/WindowManager.h"
@@ -103,20 +102,6 @@ void CarPackPresenter::ReleaseSprites()
     _loadedSprites.clear();
 }
 
-namespace {
-
-// An acquisition whose load is stopped before it settles is given back.
-struct PendingAcquisition {
-    AssetUtils::AssetReference reference;
-    bool settled = false;
-    ~PendingAcquisition()
-    {
-        if (!settled && Engine::Runtime::TryCurrent()) AssetUtils::SpriteAssetCache::Release(&reference);
-    }
-};
-
-} // namespace
-
 Engine::Routine CarPackPresenter::LoadBackgroundSprite(std::string key)
 {
     if (key.empty()) {
@@ -124,18 +109,13 @@ Engine::Routine CarPackPresenter::LoadBackgroundSprite(std::string key)
         if (auto* view = View()) view->SetBackground(nullptr);
         co_return;
     }
-    PendingAcquisition pending{AssetUtils::AssetReference(key)};
-    auto result = std::make_shared<std::shared_ptr<Engine::Sprite>>();
-    const std::string owner = GetGameObject()->Path();
-    AssetUtils::SpriteAssetCache::LoadedCallback onLoaded = [result](std::shared_ptr<Engine::Sprite> sprite) { *result = std::move(sprite); };
-    AssetUtils::SpriteAssetCache::ErrorCallback onError = [owner](const std::exception& error) { Engine::Log::Exception(error, owner); };
-    Engine::Routine acquire = AssetUtils::SpriteAssetCache::Acquire(&pending.reference, std::move(onLoaded), std::move(onError));
-    co_await std::move(acquire);
-    pending.settled = true;   // a failed load gave its reference back itself
-    if (!*result) co_return;  // the background stays as it was
-    _acquired.push_back(pending.reference);
-    _loadedSprites.push_back(*result);
-    if (auto* view = View()) view->SetBackground(*result);
+    // A failure leaves the background as it was.
+    co_await AssetUtils::SpriteAssetCache::AcquireHeld(
+        std::move(key), GetGameObject()->Path(), [this](std::shared_ptr<Engine::Sprite> sprite, const AssetUtils::AssetReference& reference) {
+            _acquired.push_back(reference);
+            _loadedSprites.push_back(sprite);
+            if (auto* view = View()) view->SetBackground(std::move(sprite));
+        });
 }
 
 void CarPackPresenter::OpenDetail()

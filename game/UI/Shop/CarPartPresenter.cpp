@@ -2,25 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "framework/Core/SpriteAssetCache.h"
 
 namespace DragRacing::UI::Shop {
-
-namespace {
-
-// An acquisition whose load is stopped before it settles (the tile was disabled or rebound)
-// is given back, so a stopped load never keeps a sprite in the cache.
-struct PendingAcquisition {
-    AssetUtils::AssetReference reference;
-    bool settled = false;
-    ~PendingAcquisition()
-    {
-        if (!settled && Engine::Runtime::TryCurrent()) AssetUtils::SpriteAssetCache::Release(&reference);
-    }
-};
-
-} // namespace
 
 ICarPartView* CarPartPresenter::PartView()
 {
@@ -94,18 +78,13 @@ Engine::Routine CarPartPresenter::LoadSprite(std::string key)
         if (ICarPartView* view = PartView()) view->SetSprite(nullptr);
         co_return;
     }
-    PendingAcquisition pending{AssetUtils::AssetReference(key)};
-    auto result = std::make_shared<std::shared_ptr<Engine::Sprite>>();
-    const std::string owner = GetGameObject()->Path();
-    AssetUtils::SpriteAssetCache::LoadedCallback onLoaded = [result](std::shared_ptr<Engine::Sprite> sprite) { *result = std::move(sprite); };
-    AssetUtils::SpriteAssetCache::ErrorCallback onError = [owner](const std::exception& error) { Engine::Log::Exception(error, owner); };
-    Engine::Routine acquire = AssetUtils::SpriteAssetCache::Acquire(&pending.reference, std::move(onLoaded), std::move(onError));
-    co_await std::move(acquire);
-    pending.settled = true; // a failed load gave its reference back itself
-    if (!*result) co_return; // the picture shown stays as it was
-    _acquired.push_back(pending.reference);
-    _loadedSprites.push_back(*result);
-    if (ICarPartView* view = PartView()) view->SetSprite(*result);
+    // A failure leaves the picture shown as it was.
+    co_await AssetUtils::SpriteAssetCache::AcquireHeld(
+        std::move(key), GetGameObject()->Path(), [this](std::shared_ptr<Engine::Sprite> sprite, const AssetUtils::AssetReference& reference) {
+            _acquired.push_back(reference);
+            _loadedSprites.push_back(sprite);
+            if (ICarPartView* view = PartView()) view->SetSprite(std::move(sprite));
+        });
 }
 
 Engine::Component* CarPartPresenter::CloneTo(Engine::GameObject& clone) const
