@@ -164,3 +164,33 @@ TEST_F(AssetCaches, CallbacksMayCallBackIntoTheCache)
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(SpriteAssetCache::Table().RefCount(*car.RuntimeKey), -1);
 }
+
+// A widget's held acquisition: the sprite and its reference handed over once it came, nothing
+// on a failure (its reference is already given back), and a load stopped midway given back.
+TEST_F(AssetCaches, AHeldAcquisitionHandsOverOnlyWhatCameAndGivesBackAStoppedLoad)
+{
+    Engine::Assets::Current().FakeDelayFrames = 2;
+    Engine::Assets::Current().FailingKeys.insert("art/missing");
+    int handed = 0;
+    std::string handedKey;
+    auto keep = [&](std::shared_ptr<Engine::Sprite> sprite, const AssetReference& reference) {
+        ++handed;
+        EXPECT_NE(sprite, nullptr);
+        handedKey = *reference.RuntimeKey;
+    };
+    runner->StartRoutine(SpriteAssetCache::AcquireHeld(*car.RuntimeKey, "Runner", keep));
+    runner->StartRoutine(SpriteAssetCache::AcquireHeld("art/missing", "Runner", keep));
+    Step(5);
+    EXPECT_EQ(handed, 1);
+    EXPECT_EQ(handedKey, *car.RuntimeKey);
+    EXPECT_EQ(SpriteAssetCache::Table().RefCount(*car.RuntimeKey), 1);
+    EXPECT_EQ(SpriteAssetCache::Table().RefCount("art/missing"), -1);
+
+    const AssetReference other{"art/other"};
+    runner->StartRoutine(SpriteAssetCache::AcquireHeld(*other.RuntimeKey, "Runner", keep));
+    EXPECT_EQ(SpriteAssetCache::Table().RefCount(*other.RuntimeKey), 1);
+    runner->StopAllRoutines();
+    EXPECT_EQ(SpriteAssetCache::Table().RefCount(*other.RuntimeKey), -1);
+    Step(5);
+    EXPECT_EQ(handed, 1);
+}
